@@ -1,0 +1,42 @@
+#include "app/run_loop.h"
+
+#include <algorithm>
+
+#include "platform/backend.h"
+#include "platform/world.h"
+
+namespace rift {
+
+LoopResult RunLoop(World& world, Backend& backend, const LoopSettings& s, const DrawList* drawList,
+                   const std::function<bool()>& keepGoing) {
+  constexpr double kFixedFrame = 1.0 / 60.0;
+  static const DrawList kEmpty;
+  LoopResult result;
+  double last = backend.Now();
+  for (;;) {
+    if (s.frames && result.frames >= *s.frames) break;
+    if (s.seconds && result.seconds + 1e-9 >= *s.seconds) break;
+    if (keepGoing && !keepGoing()) break;
+
+    double frameStart = backend.Now();
+    double dt = kFixedFrame;
+    if (s.realTime) {
+      dt = std::clamp(frameStart - last, 0.0, 0.25);
+      last = frameStart;
+    }
+    backend.PumpEvents(world.input());
+    world.screenSize(backend.screenSize());
+    world.Frame(static_cast<float>(dt));
+    backend.Present(drawList ? *drawList : kEmpty);
+    ++result.frames;
+    result.seconds += dt;
+    if (world.input().quitRequested()) {
+      result.quitRequested = true;
+      break;
+    }
+    if (!s.realTime && s.speed > 0.0) backend.WaitForNextFrame(frameStart, kFixedFrame / s.speed);
+  }
+  return result;
+}
+
+}  // namespace rift

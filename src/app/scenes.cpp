@@ -1,0 +1,16 @@
+#include "app/scenes.h"
+
+#include "frame/time_system.h"
+#include "platform/world.h"
+
+namespace rift {
+
+void RegisterScenes(World& world, const Options& options) {
+  // The home scene holds the update hub, which then survives every load.
+  world.RegisterScene("menu", [](World& w) {
+    GameObject* hub = w.CreateGameObject("TimeSystem");
+    hub->AddComponent<TimeSystem>();
+  });
+}
+
+}  // namespace rift

@@ -1,0 +1,49 @@
+#pragma once
+// The small interface between the engine and a device: a window (or none),
+// input events, drawing and sound. The SDL back-end implements it for
+// desktops and phones, the headless back-end for tests and servers; a web
+// back-end would be a third. Nothing above platform/ knows which one runs.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/draw_list.h"
+#include "platform/input.h"
+
+namespace rift {
+
+// Mono 16-bit samples, synthesised by the audio kit.
+struct AudioClip {
+  std::string name;
+  int sampleRate = 44100;
+  std::vector<std::int16_t> samples;
+};
+
+class AudioOut {
+ public:
+  virtual ~AudioOut() = default;
+  virtual bool available() const = 0;
+  // Plays once at `volume` in [0, 1]; never fails (silent without a device).
+  virtual void Play(const AudioClip& clip, float volume) = 0;
+};
+
+class Backend {
+ public:
+  virtual ~Backend() = default;
+  virtual const char* name() const = 0;
+  // Moves pending device events into `input`.
+  virtual void PumpEvents(InputState& input) = 0;
+  virtual void Present(const DrawList& list) = 0;
+  virtual AudioOut& audio() = 0;
+  // Drawable size in pixels.
+  virtual Vector2 screenSize() const = 0;
+  virtual bool hasTouchScreen() const = 0;
+  // Monotonic seconds, for pacing real-time play.
+  virtual double Now() const = 0;
+  // Writes the last presented frame as a PNG; false when not possible.
+  virtual bool SaveScreenshot(const std::string& path) { return false; }
+  // Waits until the next frame is due (vsync or sleep).
+  virtual void WaitForNextFrame(double frameStartSeconds, double targetSeconds);
+};
+
+}  // namespace rift

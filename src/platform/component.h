@@ -1,0 +1,75 @@
+#pragma once
+// Behaviour attached to a game object. The world calls the lifecycle hooks:
+//   Awake      once, when the object is first active
+//   OnEnable   every time the component becomes active and enabled
+//   Start      once, before its first Update or FixedUpdate (the "first frame")
+//   FixedUpdate every physics step; Update and LateUpdate every frame
+//   OnDisable  every deactivation, synchronously inside SetActive(false)
+//   OnDestroy  once, when destroyed, only if Awake ran
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "platform/object.h"
+
+namespace rift {
+
+class GameObject;
+class Transform;
+class World;
+class Collider2D;
+
+class Component : public Object {
+ public:
+  Component() = default;
+  ~Component() override = default;
+
+  GameObject* gameObject() const { return owner_; }
+  Transform* transform() const;
+  World& world() const { return *world_; }
+  const std::string& name() const;
+  const std::string& tag() const;
+  bool CompareTag(std::string_view tag) const;
+
+  bool enabled() const { return enabled_; }
+  void enabled(bool on);
+  // Active in the hierarchy and enabled: the state in which hooks run.
+  bool isActiveAndEnabled() const;
+
+  // Calls `fn` after `seconds` of scaled game time. `name` identifies the call
+  // for CancelInvoke; calls end with the component.
+  void Invoke(std::string name, std::function<void()> fn, float seconds);
+  void CancelInvoke(std::string_view name);
+  void CancelInvoke();
+  bool IsInvoking(std::string_view name) const;
+
+  // Trigger contacts, delivered to every component of both objects.
+  virtual void OnTriggerEnter2D(Collider2D* other) {}
+  virtual void OnTriggerStay2D(Collider2D* other) {}
+  virtual void OnTriggerExit2D(Collider2D* other) {}
+
+ protected:
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void Update() {}
+  virtual void FixedUpdate() {}
+  virtual void LateUpdate() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+
+ private:
+  friend class GameObject;
+  friend class World;
+
+  GameObject* owner_ = nullptr;
+  World* world_ = nullptr;
+  bool enabled_ = true;
+  bool awoken_ = false;
+  bool started_ = false;
+  bool onEnableCalled_ = false;  // between OnEnable and OnDisable
+  bool destroyPending_ = false;
+  bool dead_ = false;            // OnDestroy ran; freed at the end of the frame
+};
+
+}  // namespace rift

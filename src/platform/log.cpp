@@ -1,0 +1,71 @@
+#include "platform/log.h"
+
+#include <cstdio>
+
+namespace rift {
+namespace {
+LogCapture* g_innermost = nullptr;
+int g_errors = 0;
+bool g_verbose = true;
+
+const char* LevelName(LogLevel level) {
+  switch (level) {
+    case LogLevel::Info: return "info";
+    case LogLevel::Warning: return "warning";
+    case LogLevel::Error: return "error";
+  }
+  return "?";
+}
+}  // namespace
+
+namespace Log {
+void Info(std::string_view text) { Write(LogLevel::Info, text); }
+void Warning(std::string_view text) { Write(LogLevel::Warning, text); }
+void Error(std::string_view text) { Write(LogLevel::Error, text); }
+int ErrorCount() { return g_errors; }
+void SetVerbose(bool verbose) { g_verbose = verbose; }
+
+void Write(LogLevel level, std::string_view text) {
+  if (level == LogLevel::Error) ++g_errors;
+  bool silenced = false;
+  for (LogCapture* c = g_innermost; c; c = c->outer_) {
+    c->lines_.push_back({level, std::string(text)});
+    silenced = silenced || c->silence_;
+  }
+  bool echo = level == LogLevel::Error ? !silenced : (g_verbose && !silenced);
+  if (echo) {
+    std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), static_cast<int>(text.size()), text.data());
+  }
+}
+}  // namespace Log
+
+LogCapture::LogCapture(bool silence) : silence_(silence), outer_(g_innermost) { g_innermost = this; }
+
+LogCapture::~LogCapture() {
+  // Captures are scoped, so the innermost is always the one ending.
+  g_innermost = outer_;
+}
+
+std::vector<std::string> LogCapture::Texts(LogLevel level) const {
+  std::vector<std::string> out;
+  for (const auto& line : lines_)
+    if (line.level == level) out.push_back(line.text);
+  return out;
+}
+
+std::vector<std::string> LogCapture::Texts() const {
+  std::vector<std::string> out;
+  for (const auto& line : lines_) out.push_back(line.text);
+  return out;
+}
+
+bool LogCapture::Has(std::string_view text) const { return Count(text) > 0; }
+
+int LogCapture::Count(std::string_view text) const {
+  int n = 0;
+  for (const auto& line : lines_)
+    if (line.text == text) ++n;
+  return n;
+}
+
+}  // namespace rift

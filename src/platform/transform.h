@@ -1,0 +1,84 @@
+#pragma once
+// Position, rotation about z and scale of a game object, relative to its
+// parent. World values are composed on demand from the parent chain, which
+// stays shallow in this game (pools and screens one or two levels deep).
+#include <string>
+#include <vector>
+
+#include "platform/math.h"
+
+namespace rift {
+
+class GameObject;
+
+enum class Space { Self, World };
+
+class Transform {
+ public:
+  explicit Transform(GameObject* owner) : owner_(owner) {}
+  Transform(const Transform&) = delete;
+  Transform& operator=(const Transform&) = delete;
+
+  GameObject* gameObject() const { return owner_; }
+
+  // Local values, relative to the parent.
+  Vector2 localPosition() const { return localPosition_; }
+  void localPosition(Vector2 p) { localPosition_ = p; }
+  float localEulerZ() const { return Mathf::Repeat360(localRotation_); }
+  void localEulerZ(float degrees) { localRotation_ = degrees; }
+  Vector2 localScale() const { return localScale_; }
+  void localScale(Vector2 s) { localScale_ = s; }
+
+  // World values.
+  Vector2 position() const;
+  void position(Vector2 p);
+  float eulerZ() const { return Mathf::Repeat360(WorldRotation()); }
+  void eulerZ(float degrees);
+  Vector2 lossyScale() const;
+
+  // Axes of the object in world space: `up` is local +y, `right` local +x.
+  Vector2 up() const { return TransformDirection({0.f, 1.f}); }
+  Vector2 right() const { return TransformDirection({1.f, 0.f}); }
+  // Turns the object so that its local +y points along `direction`.
+  void up(Vector2 direction);
+  void right(Vector2 direction);
+
+  // Points carry position, rotation and scale; directions only rotation;
+  // vectors rotation and scale.
+  Vector2 TransformPoint(Vector2 local) const;
+  Vector2 InverseTransformPoint(Vector2 world) const;
+  Vector2 TransformDirection(Vector2 local) const { return Vector2::Rotate(local, WorldRotation()); }
+  Vector2 InverseTransformDirection(Vector2 world) const { return Vector2::Rotate(world, -WorldRotation()); }
+  Vector2 TransformVector(Vector2 local) const;
+
+  void Translate(Vector2 delta, Space space = Space::Self);
+  // Rotation about the world z axis; in 2D, own and world z are the same axis.
+  void Rotate(float degrees) { localRotation_ += degrees; }
+  void RotateAround(Vector2 worldPoint, float degrees);
+
+  // Hierarchy.
+  Transform* parent() const { return parent_; }
+  void SetParent(Transform* parent, bool worldPositionStays = true);
+  int childCount() const { return static_cast<int>(children_.size()); }
+  Transform* GetChild(int index) const { return children_[static_cast<std::size_t>(index)]; }
+  const std::vector<Transform*>& children() const { return children_; }
+  Transform* root();
+  bool IsChildOf(const Transform* ancestor) const;
+  // First descendant whose object has this name, searching depth first.
+  Transform* Find(const std::string& name) const;
+
+ private:
+  friend class World;
+  float WorldRotation() const;
+  Vector2 LocalToParent(Vector2 p) const;
+  Vector2 ParentToLocal(Vector2 p) const;
+
+  GameObject* owner_;
+  Transform* parent_ = nullptr;
+  std::vector<Transform*> children_;
+  Vector2 localPosition_;
+  float localRotation_ = 0.f;
+  Vector2 localScale_{1.f, 1.f};
+};
+
+}  // namespace rift

@@ -1,0 +1,306 @@
+#include "platform/world.h"
+
+#include <algorithm>
+#include <cassert>
+#include <exception>
+#include <stdexcept>
+
+#include "platform/log.h"
+
+namespace rift {
+namespace {
+World* g_current = nullptr;
+
+template <class F>
+void Guarded(F&& f) {
+  try {
+    f();
+  } catch (const std::exception& e) {
+    Log::Error(e.what());
+  }
+}
+
+// Sub-nanosecond slack so that frames of exactly one step never lose a step
+// to rounding in the accumulator.
+constexpr double kStepSlack = 1e-9;
+}  // namespace
+
+World::World() : previous_(g_current) { g_current = this; }
+
+World::~World() {
+  Shutdown();
+  modules_.clear();
+  if (g_current == this) g_current = previous_;
+}
+
+World& World::Current() {
+  if (!g_current) throw std::logic_error("no world is current");
+  return *g_current;
+}
+
+bool World::HasCurrent() { return g_current != nullptr; }
+
+// ---- objects ---------------------------------------------------------------
+
+GameObject* World::CreateGameObject(std::string name, Transform* parent) {
+  objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
+  GameObject* go = objects_.back().get();
+  if (parent) go->transform()->SetParent(parent, false);
+  return go;
+}
+
+void World::Register(Component* component) {
+  behaviours_.push_back(component);
+  pendingStart_.push_back(component);
+}
+
+void World::Destroy(GameObject* object) {
+  if (!object || object->destroyPending_ || object->destroyed_) return;
+  object->destroyPending_ = true;
+  destroyQueue_.push_back(object);
+}
+
+void World::Destroy(GameObject* object, float seconds) {
+  if (!object) return;
+  delayedDestroys_.push_back({Handle<GameObject>(object), time_.time + seconds});
+}
+
+void World::Destroy(Component* component) {
+  if (!component || component->destroyPending_ || component->dead_) return;
+  component->destroyPending_ = true;
+  componentDestroyQueue_.push_back(component);
+}
+
+void World::DontDestroyOnLoad(GameObject* object) {
+  if (object) object->transform()->root()->gameObject()->dontDestroyOnLoad_ = true;
+}
+
+std::vector<GameObject*> World::RootObjects() const {
+  std::vector<GameObject*> roots;
+  for (const auto& o : objects_)
+    if (!o->destroyed_ && !o->transform()->parent()) roots.push_back(o.get());
+  return roots;
+}
+
+bool World::Findable(const Component* c, bool includeInactive) {
+  if (c->dead_ || c->destroyPending_ || c->gameObject()->destroyPending()) return false;
+  return includeInactive || c->gameObject()->activeInHierarchy();
+}
+
+void World::DestroyNow(GameObject* object) {
+  if (object->destroyed_) return;
+  if (object->activeInHierarchy_) object->PropagateActivation(false);
+  object->destroyed_ = true;
+  object->destroyPending_ = true;
+  for (std::size_t i = 0; i < object->components_.size(); ++i) {
+    Component* c = object->components_[i].get();
+    if (c->dead_) continue;
+    c->dead_ = true;
+    if (c->awoken_) Guarded([c] { c->OnDestroy(); });
+  }
+  // Children go with their parent; copy since each one detaches itself.
+  std::vector<Transform*> kids = object->transform()->children();
+  for (Transform* kid : kids) DestroyNow(kid->gameObject());
+  auto callbacks = std::move(object->destroyedCallbacks_);
+  for (auto& fn : callbacks) Guarded(fn);
+  Transform* parent = object->transform()->parent();
+  if (parent && !parent->gameObject()->destroyed_) {
+    // Detach without touching activation: the object is already inactive.
+    auto& siblings = parent->children_;
+    std::erase(siblings, object->transform());
+    object->transform()->parent_ = nullptr;
+  }
+  anyDead_ = true;
+}
+
+void World::DestroyComponentNow(Component* c) {
+  if (c->dead_) return;
+  if (c->onEnableCalled_) {
+    c->onEnableCalled_ = false;
+    Guarded([c] { c->OnDisable(); });
+  }
+  c->dead_ = true;
+  if (c->awoken_) Guarded([c] { c->OnDestroy(); });
+  c->owner_->hasDeadComponents_ = true;
+  anyDead_ = true;
+}
+
+void World::FreeDead() {
+  if (!anyDead_) return;
+  anyDead_ = false;
+  auto dead = [](const Component* c) { return c->dead_; };
+  std::erase_if(behaviours_, dead);
+  std::erase_if(pendingStart_, dead);
+  for (auto& o : objects_) {
+    if (o->destroyed_ || !o->hasDeadComponents_) continue;
+    std::erase_if(o->components_, [](const std::unique_ptr<Component>& c) { return c->dead_; });
+    o->hasDeadComponents_ = false;
+  }
+  std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->destroyed_; });
+}
+
+// ---- scenes ------------------------------------------------------------------
+
+void World::RegisterScene(const std::string& name, SceneBuilder builder) { scenes_[name] = std::move(builder); }
+
+void World::LoadScene(const std::string& name) {
+  pendingScene_ = name;
+  scenePending_ = true;
+}
+
+void World::RunPendingSceneLoad() {
+  if (!scenePending_) return;
+  scenePending_ = false;
+  auto it = scenes_.find(pendingScene_);
+  if (it == scenes_.end()) {
+    Log::Error("scene not found: " + pendingScene_);
+    return;
+  }
+  for (auto& m : modules_) m->OnSceneUnloading(*this);
+  for (GameObject* root : RootObjects())
+    if (!root->dontDestroyOnLoad_) DestroyNow(root);
+  // Destroys queued by the outgoing scene's hooks belong to it too.
+  RunDestroys();
+  activeScene_ = pendingScene_;
+  SceneBuilder builder = it->second;
+  Guarded([&] { builder(*this); });
+}
+
+// ---- delayed calls ------------------------------------------------------------
+
+void World::Invoke(Component* owner, std::string name, std::function<void()> fn, float seconds) {
+  delayedCalls_.push_back({Handle<Component>(owner), std::move(name), time_.time + seconds, std::move(fn)});
+}
+
+void World::CancelInvoke(const Component* owner, std::string_view name, bool allNames) {
+  for (auto& call : delayedCalls_)
+    if (call.owner.get() == owner && (allNames || call.name == name)) call.cancelled = true;
+}
+
+bool World::IsInvoking(const Component* owner, std::string_view name) const {
+  for (const auto& call : delayedCalls_)
+    if (!call.cancelled && call.owner.get() == owner && call.name == name) return true;
+  return false;
+}
+
+void World::RunDelayedCalls() {
+  // Calls added while we run wait for a later frame.
+  const std::size_t n = delayedCalls_.size();
+  bool anyDone = false;
+  for (std::size_t i = 0; i < n; ++i) {
+    DelayedCall& call = delayedCalls_[i];
+    if (call.cancelled) {
+      anyDone = true;
+      continue;
+    }
+    Component* owner = call.owner.get();
+    if (!owner || owner->dead_) {
+      call.cancelled = true;
+      anyDone = true;
+      continue;
+    }
+    if (time_.time < call.due) continue;
+    call.cancelled = true;
+    anyDone = true;
+    auto fn = std::move(call.fn);
+    Guarded(fn);
+  }
+  if (anyDone) std::erase_if(delayedCalls_, [](const DelayedCall& c) { return c.cancelled; });
+
+  for (auto& d : delayedDestroys_)
+    if (time_.time >= d.due) {
+      if (GameObject* o = d.object.get()) Destroy(o);
+      d.object.reset();
+    }
+  std::erase_if(delayedDestroys_, [](const DelayedDestroy& d) { return !d.object; });
+}
+
+// ---- frame loop ---------------------------------------------------------------
+
+void World::Frame(float realDeltaTime) {
+  g_current = this;
+  float capped = std::clamp(realDeltaTime, 0.f, time_.maximumDeltaTime);
+  time_.unscaledDeltaTime = capped;
+  time_.deltaTime = capped * time_.timeScale;
+  time_.unscaledTime += capped;
+  time_.time += time_.deltaTime;
+  ++time_.frameCount;
+
+  input_.BeginFrame();
+  for (auto& m : modules_) m->OnFrameBegin(*this);
+  RunPendingSceneLoad();
+  RunStarts();
+  RunPhysicsSteps();
+  RunUpdates();
+  RunDelayedCalls();
+  for (auto& m : modules_) m->OnAfterUpdate(*this, time_.deltaTime);
+  RunLateUpdates();
+  RunDestroys();
+  for (auto& m : modules_) m->OnFrameEnd(*this);
+}
+
+void World::RunStarts() {
+  for (std::size_t i = 0; i < pendingStart_.size(); ++i) {
+    Component* c = pendingStart_[i];
+    if (c->started_ || c->dead_ || !c->isActiveAndEnabled()) continue;
+    c->started_ = true;
+    Guarded([c] { c->Start(); });
+  }
+  std::erase_if(pendingStart_, [](const Component* c) { return c->started_ || c->dead_; });
+}
+
+void World::RunPhysicsSteps() {
+  fixedAccumulator_ += time_.deltaTime;
+  const double step = time_.fixedDeltaTime;
+  while (fixedAccumulator_ + kStepSlack >= step) {
+    fixedAccumulator_ -= step;
+    time_.fixedTime += step;
+    time_.inFixedStep = true;
+    for (std::size_t i = 0; i < behaviours_.size(); ++i) {
+      Component* c = behaviours_[i];
+      if (c->started_ && c->isActiveAndEnabled()) Guarded([c] { c->FixedUpdate(); });
+    }
+    for (auto& m : modules_) m->OnPhysicsStep(*this, time_.fixedDeltaTime);
+    time_.inFixedStep = false;
+  }
+  if (fixedAccumulator_ < 0.0) fixedAccumulator_ = 0.0;
+}
+
+void World::RunUpdates() {
+  for (std::size_t i = 0; i < behaviours_.size(); ++i) {
+    Component* c = behaviours_[i];
+    if (c->started_ && c->isActiveAndEnabled()) Guarded([c] { c->Update(); });
+  }
+}
+
+void World::RunLateUpdates() {
+  for (std::size_t i = 0; i < behaviours_.size(); ++i) {
+    Component* c = behaviours_[i];
+    if (c->started_ && c->isActiveAndEnabled()) Guarded([c] { c->LateUpdate(); });
+  }
+}
+
+void World::RunDestroys() {
+  while (!destroyQueue_.empty() || !componentDestroyQueue_.empty()) {
+    auto objects = std::move(destroyQueue_);
+    destroyQueue_.clear();
+    for (GameObject* o : objects) DestroyNow(o);
+    auto components = std::move(componentDestroyQueue_);
+    componentDestroyQueue_.clear();
+    for (Component* c : components) DestroyComponentNow(c);
+  }
+  FreeDead();
+}
+
+void World::Shutdown() {
+  if (shutDown_) return;
+  shutDown_ = true;
+  World* outer = g_current;
+  g_current = this;
+  for (GameObject* root : RootObjects()) DestroyNow(root);
+  RunDestroys();
+  delayedCalls_.clear();
+  g_current = outer;
+}
+
+}  // namespace rift

@@ -3,10 +3,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
 #include <memory>
 
 #include "app/run_loop.h"
 #include "app/scenes.h"
+#include "platform/assets.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/log.h"
 #include "platform/random.h"
@@ -23,6 +25,17 @@ bool HasDisplay() {
 }
 
 namespace {
+// The data next to the installed program, else the source tree it was built from.
+std::filesystem::path DefaultAssetsRoot() {
+  std::error_code ec;
+  auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (!ec) {
+    for (auto candidate : {exe.parent_path() / "assets", exe.parent_path().parent_path() / "assets"})
+      if (std::filesystem::is_directory(candidate / "tables")) return candidate;
+  }
+  return RIFTSHOT_SOURCE_ASSETS;
+}
+
 // Length of the demo run shown when there is no display to open a window on.
 constexpr double kNoDisplayDemoSeconds = 10.0;
 
@@ -44,6 +57,7 @@ int RunHeadless(World& world, const Options& o, bool demo) {
 
 int RunApp(const Options& o) {
   Random::InitState(o.seed.value_or(static_cast<unsigned>(std::time(nullptr))));
+  Assets::SetRoot(o.assetsDir.empty() ? DefaultAssetsRoot() : std::filesystem::path(o.assetsDir));
   World world;
   RegisterScenes(world, o);
   world.LoadScene(o.scene.empty() ? std::string(kFirstScene) : o.scene);

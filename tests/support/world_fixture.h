@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/assets.h"
 #include "platform/random.h"
 #include "platform/world.h"
 
@@ -12,7 +13,10 @@ namespace rift::testing {
 
 class WorldTest : public ::testing::Test {
  protected:
-  WorldTest() { Random::InitState(1234); }
+  WorldTest() {
+    Random::InitState(1234);
+    Assets::SetRoot(RIFTSHOT_SOURCE_ASSETS);
+  }
   // Ends the world while the derived fixture's members still exist, since
   // OnDisable/OnDestroy of test components may write to them.
   void TearDown() override { world.Shutdown(); }

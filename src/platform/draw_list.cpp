@@ -11,7 +11,9 @@ std::uint32_t DrawList::BeginShape(int texture, std::uint32_t vertexCount) {
   shapeBase_ = static_cast<std::uint32_t>(vertices.size());
   shapeFirstIndex_ = static_cast<std::uint32_t>(indices.size());
   shapeTexture_ = texture;
-  vertices.reserve(vertices.size() + vertexCount);
+  // No reserve here: reserving exactly would defeat the vectors' geometric
+  // growth and reallocate on every shape until capacity settles.
+  (void)vertexCount;
   return shapeBase_;
 }
 
@@ -47,12 +49,35 @@ void DrawList::AddQuad(float x, float y, float w, float h, Color c) {
   EndShape();
 }
 
-void DrawList::AddText(TextRun run) {
-  if (textCount_ < texts_.size()) texts_[textCount_] = std::move(run);
-  else texts_.push_back(std::move(run));
+TextRun& DrawList::AddText(std::string_view text) {
+  if (textCount_ == texts_.size()) texts_.emplace_back();
+  TextRun& run = texts_[textCount_];
+  std::string keep = std::move(run.text);
+  run = TextRun{};
+  run.text = std::move(keep);
+  run.text.assign(text.data(), text.size());
   DrawCommand cmd{DrawCommand::Kind::Text};
   cmd.textIndex = static_cast<std::uint32_t>(textCount_++);
   commands.push_back(cmd);
+  return run;
+}
+
+void DrawList::PushClip(float x, float y, float w, float h) {
+  DrawCommand cmd{DrawCommand::Kind::ClipPush};
+  cmd.clipX = x;
+  cmd.clipY = y;
+  cmd.clipW = w;
+  cmd.clipH = h;
+  commands.push_back(cmd);
+}
+
+void DrawList::PopClip() { commands.push_back(DrawCommand{DrawCommand::Kind::ClipPop}); }
+
+std::size_t DrawList::DrawCallCount() const {
+  std::size_t n = 0;
+  for (const auto& c : commands)
+    n += c.kind == DrawCommand::Kind::Triangles || c.kind == DrawCommand::Kind::Text;
+  return n;
 }
 
 }  // namespace rift

@@ -1,15 +1,20 @@
 #pragma once
 // What a frame draws, handed to the back-end in one piece: coloured,
 // optionally textured triangles in batches, and text runs, in painter's order.
-// The list is cleared and refilled every frame without freeing its storage.
+// The list is cleared and refilled every frame without freeing its storage:
+// vertex, index, command and text slots keep their capacity, and a text slot
+// keeps its string buffer, so a steady frame allocates nothing.
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/math.h"
 
 namespace rift {
 
+// Laid out like the SDL vertex (position, colour, texture coordinate) so a
+// back-end can hand the array to the GPU as it is.
 struct DrawVertex {
   float x, y;              // window pixels, origin top left, y down
   std::uint8_t r, g, b, a;
@@ -17,14 +22,20 @@ struct DrawVertex {
 };
 
 enum class TextAlign : std::uint8_t { Left, Center, Right };
+enum class TextVAlign : std::uint8_t { Top, Middle, Bottom };
 
+// A run of text laid out by the back-end inside a box (window pixels, origin
+// top left). Lines break at `box` width when `wrap` is set; the back-end
+// knows the font, so measuring and line breaking happen there.
 struct TextRun {
   std::string text;        // UTF-8
-  float x, y;              // anchor in window pixels (top of the first line)
-  float size;              // pixel height
+  float x = 0, y = 0, w = 0, h = 0;
+  float size = 16.f;       // font pixel size
   Color color;
   TextAlign align = TextAlign::Left;
-  float wrapWidth = 0.f;   // 0: no wrapping
+  TextVAlign valign = TextVAlign::Top;
+  bool wrap = false;
+  bool caret = false;      // draw a text caret after the last character
 };
 
 struct DrawCommand {
@@ -35,6 +46,13 @@ struct DrawCommand {
   float clipX = 0, clipY = 0, clipW = 0, clipH = 0;
 };
 
+// Where the frame edits text, so a back-end can open the on-screen keyboard
+// and place the input method's candidate window next to the field.
+struct TextInputArea {
+  bool active = false;
+  float x = 0, y = 0, w = 0, h = 0;
+};
+
 class DrawList {
  public:
   void Clear() {
@@ -42,24 +60,31 @@ class DrawList {
     indices.clear();
     commands.clear();
     textCount_ = 0;
+    textInput = {};
   }
 
-  // Appends one triangle fan/list: vertices and indices relative to them.
+  // Appends triangles: vertices, then indices relative to them.
   // Consecutive triangles with the same texture merge into one command.
   std::uint32_t BeginShape(int texture, std::uint32_t vertexCount);
   void AddVertex(float x, float y, Color c, float u = 0.f, float v = 0.f);
   void AddIndex(std::uint32_t relative) { indices.push_back(shapeBase_ + relative); }
   void EndShape();
   void AddQuad(float x, float y, float w, float h, Color c);
-  void AddText(TextRun run);
+  // Returns a text slot to fill; its string keeps last frame's buffer.
+  TextRun& AddText(std::string_view text);
+  void PushClip(float x, float y, float w, float h);
+  void PopClip();
 
   const TextRun& text(std::uint32_t i) const { return texts_[i]; }
   std::size_t textCount() const { return textCount_; }
+  // Number of draw calls the list needs (triangle batches and text runs).
+  std::size_t DrawCallCount() const;
 
   Color clearColor{0.02f, 0.03f, 0.07f, 1.f};
   std::vector<DrawVertex> vertices;
   std::vector<std::uint32_t> indices;
   std::vector<DrawCommand> commands;
+  TextInputArea textInput;
 
  private:
   std::vector<TextRun> texts_;  // reused slots; textCount_ of them are live

@@ -1,0 +1,141 @@
+#include "platform/i18n/localization.h"
+
+#include <algorithm>
+#include <fstream>
+#include <stdexcept>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/assets.h"
+#include "platform/log.h"
+
+namespace rift {
+
+Localization& Localization::Instance() {
+  static Localization instance;
+  return instance;
+}
+
+const std::vector<std::string>& Localization::Languages() {
+  static const std::vector<std::string> names{"English", "Chinese", "Japanese", "Korean"};
+  return names;
+}
+
+void Localization::Load(const std::filesystem::path& folder) {
+  std::map<std::string, Translations, std::less<>> loaded;
+  std::vector<std::filesystem::path> files;
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, ec))
+    if (entry.path().extension() == ".json") files.push_back(entry.path());
+  if (ec) throw std::runtime_error("i18n: cannot read the folder " + folder.filename().string() + ": " + ec.message());
+  std::sort(files.begin(), files.end());  // a fixed order, so a duplicate term resolves the same way every run
+  for (const auto& file : files) {
+    const std::string label = "i18n/" + file.filename().string();
+    std::ifstream in(file);
+    nlohmann::json doc;
+    try {
+      doc = nlohmann::json::parse(in);
+    } catch (const nlohmann::json::parse_error& e) {
+      throw std::runtime_error(label + ": " + e.what());
+    }
+    if (!doc.is_object()) throw std::runtime_error(label + ": must be an object of terms");
+    for (auto& [term, langs] : doc.items()) {
+      if (!langs.is_object()) throw std::runtime_error(label + ": term \"" + term + "\" must map languages to texts");
+      if (loaded.count(term)) throw std::runtime_error(label + ": term \"" + term + "\" is defined twice");
+      Translations& t = loaded[term];
+      for (auto& [lang, text] : langs.items()) {
+        if (!text.is_string())
+          throw std::runtime_error(label + ": term \"" + term + "\", " + lang + " must be a text");
+        t[lang] = text.get<std::string>();
+      }
+    }
+  }
+  terms_ = std::move(loaded);
+  reported_.clear();
+  loaded_ = true;
+}
+
+void Localization::EnsureLoaded() {
+  if (loaded_) return;
+  loaded_ = true;
+  try {
+    Load(Assets::Path("i18n"));
+  } catch (const std::exception& e) {
+    Log::Error(e.what());
+  }
+}
+
+void Localization::SetTerm(const std::string& term, std::map<std::string, std::string, std::less<>> byLanguage) {
+  terms_[term] = std::move(byLanguage);
+}
+
+void Localization::Clear() {
+  terms_.clear();
+  reported_.clear();
+  loaded_ = false;
+}
+
+bool Localization::CurrentLanguage(std::string_view name) {
+  const auto& known = Languages();
+  if (std::find(known.begin(), known.end(), name) == known.end()) {
+    Log::Warning("unknown language: " + std::string(name));
+    return false;
+  }
+  if (language_ == name) return true;
+  language_ = std::string(name);
+  onLanguageChanged.Raise();
+  return true;
+}
+
+bool Localization::HasTerm(std::string_view term) const { return terms_.find(term) != terms_.end(); }
+
+std::string_view Localization::Translate(std::string_view term) {
+  EnsureLoaded();
+  if (auto it = terms_.find(term); it != terms_.end())
+    if (auto t = it->second.find(language_); t != it->second.end()) return t->second;
+  // Shown as the term itself; said once, so a missing text is noticed
+  // without flooding the log every frame.
+  if (!term.empty() && reported_.emplace(std::string(term), language_).second)
+    Log::Warning("missing translation: \"" + std::string(term) + "\" (" + language_ + ")");
+  return term;
+}
+
+std::vector<std::string> Localization::Terms() const {
+  std::vector<std::string> out;
+  for (const auto& [term, _] : terms_) out.push_back(term);
+  return out;
+}
+
+std::vector<std::string> Localization::LanguagesOf(std::string_view term) const {
+  std::vector<std::string> out;
+  if (auto it = terms_.find(term); it != terms_.end())
+    for (const auto& [lang, text] : it->second)
+      if (!text.empty()) out.push_back(lang);
+  return out;
+}
+
+std::string FillTokens(std::string_view text, const TokenValues& values) {
+  std::string out;
+  out.reserve(text.size());
+  std::size_t i = 0;
+  while (i < text.size()) {
+    std::size_t open = text.find('{', i);
+    if (open == std::string_view::npos) break;
+    std::size_t close = text.find('}', open + 1);
+    if (close == std::string_view::npos) break;
+    std::string_view name = text.substr(open + 1, close - open - 1);
+    auto hit = std::find_if(values.begin(), values.end(), [&](const auto& v) { return v.first == name; });
+    out.append(text.substr(i, open - i));
+    if (hit != values.end()) {
+      out.append(hit->second);
+      i = close + 1;
+    } else {
+      out.push_back('{');  // not a token we know: keep the brace and go on after it
+      i = open + 1;
+    }
+  }
+  out.append(text.substr(i));
+  return out;
+}
+
+}  // namespace rift

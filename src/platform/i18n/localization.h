@@ -1,0 +1,65 @@
+#pragma once
+// Translations of every player-facing term, read from assets/i18n/*.json:
+//
+//   { "开始游戏": { "English": "Start", "Chinese": "开始游戏",
+//                  "Japanese": "ゲーム開始", "Korean": "게임 시작" } }
+//
+// The current language is chosen by name. A term without a translation in
+// the current language shows the term itself and is logged once. Texts may
+// hold named tokens written {NAME}, filled by the text's tokens.
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/event.h"
+
+namespace rift {
+
+class Localization {
+ public:
+  static Localization& Instance();
+  // The languages the game offers, in the order of the settings list.
+  static const std::vector<std::string>& Languages();
+
+  // Reads every .json file of `folder` (replacing what was loaded). Throws
+  // std::runtime_error naming the file and the term at fault.
+  void Load(const std::filesystem::path& folder);
+  // Loads Assets::Path("i18n") unless something was loaded already.
+  void EnsureLoaded();
+  // Adds or replaces one term (tests, generated texts).
+  void SetTerm(const std::string& term, std::map<std::string, std::string, std::less<>> byLanguage);
+  void Clear();
+
+  const std::string& CurrentLanguage() const { return language_; }
+  // One of Languages(); any other name is refused (logged) and changes nothing.
+  bool CurrentLanguage(std::string_view name);
+
+  bool HasTerm(std::string_view term) const;
+  // The translation in the current language, or the term itself.
+  std::string_view Translate(std::string_view term);
+  std::vector<std::string> Terms() const;
+  // The languages a term has translations for.
+  std::vector<std::string> LanguagesOf(std::string_view term) const;
+
+  // Raised after the current language changed.
+  Event<> onLanguageChanged;
+
+ private:
+  using Translations = std::map<std::string, std::string, std::less<>>;
+  std::map<std::string, Translations, std::less<>> terms_;
+  std::set<std::pair<std::string, std::string>> reported_;  // (term, language) logged as missing
+  std::string language_ = "Chinese";
+  bool loaded_ = false;
+};
+
+// Named values for a text's {NAME} tokens.
+using TokenValues = std::vector<std::pair<std::string, std::string>>;
+
+// Replaces each {NAME} whose name has a value; other braces stay as written.
+std::string FillTokens(std::string_view text, const TokenValues& values);
+
+}  // namespace rift

@@ -1,0 +1,274 @@
+#include "platform/render/sprite.h"
+
+#include <cmath>
+#include <fstream>
+#include <stdexcept>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/assets.h"
+#include "platform/log.h"
+#include "platform/render/geometry.h"
+
+namespace rift {
+namespace {
+using nlohmann::json;
+
+int HexDigit(char ch) {
+  if (ch >= '0' && ch <= '9') return ch - '0';
+  if (ch >= 'a' && ch <= 'f') return ch - 'a' + 10;
+  if (ch >= 'A' && ch <= 'F') return ch - 'A' + 10;
+  return -1;
+}
+
+// Tessellates one shape object into the sprite's mesh.
+class ShapeBuilder {
+ public:
+  ShapeBuilder(Sprite& sprite, std::string where) : s_(sprite), where_(std::move(where)) {}
+
+  void Build(const json& shape) {
+    if (!shape.is_object()) Fail("", "must be an object");
+    std::string type = shape.value("type", "");
+    Color color = Color::white();
+    if (shape.contains("color")) {
+      if (!shape["color"].is_string() || !ParseColor(shape["color"].get<std::string>(), color))
+        Fail("color", "must be a colour like \"#rrggbb\" or \"#rrggbbaa\"");
+    }
+    if (type == "polygon") Polygon(Points(shape, "points", 3), color);
+    else if (type == "circle") Circle(Point(shape, "center"), Positive(shape, "radius"), color);
+    else if (type == "ring") Ring(shape, color);
+    else if (type == "stroke") Stroke(Points(shape, "points", 2), Positive(shape, "width"), shape.value("closed", false), color);
+    else if (type == "rect") RectShape(Point(shape, "center"), PointField(shape, "size"), color);
+    else Fail("type", "must be one of polygon, circle, ring, stroke, rect");
+  }
+
+ private:
+  [[noreturn]] void Fail(const std::string& field, const std::string& what) const {
+    throw std::runtime_error(where_ + (field.empty() ? "" : ": " + field) + " " + what);
+  }
+  static bool IsPoint(const json& j) {
+    return j.is_array() && j.size() == 2 && j[0].is_number() && j[1].is_number();
+  }
+  Vector2 PointField(const json& shape, const char* field) const {
+    if (!shape.contains(field) || !IsPoint(shape[field])) Fail(field, "must be a pair of numbers [x, y]");
+    return {shape[field][0].get<float>(), shape[field][1].get<float>()};
+  }
+  Vector2 Point(const json& shape, const char* field) const {
+    return shape.contains(field) ? PointField(shape, field) : Vector2{};
+  }
+  float Positive(const json& shape, const char* field) const {
+    if (!shape.contains(field) || !shape[field].is_number() || shape[field].get<float>() <= 0.f)
+      Fail(field, "must be a positive number");
+    return shape[field].get<float>();
+  }
+  std::vector<Vector2> Points(const json& shape, const char* field, std::size_t minimum) const {
+    if (!shape.contains(field) || !shape[field].is_array() || shape[field].size() < minimum)
+      Fail(field, "must be a list of at least " + std::to_string(minimum) + " points");
+    std::vector<Vector2> pts;
+    for (const auto& p : shape[field]) {
+      if (!IsPoint(p)) Fail(field, "must hold pairs of numbers [x, y]");
+      pts.push_back({p[0].get<float>(), p[1].get<float>()});
+    }
+    return pts;
+  }
+
+  std::uint32_t Base() const { return static_cast<std::uint32_t>(s_.vertices.size()); }
+  void Tri(std::uint32_t a, std::uint32_t b, std::uint32_t c) { s_.indices.insert(s_.indices.end(), {a, b, c}); }
+
+  void Polygon(const std::vector<Vector2>& pts, Color color) {
+    std::vector<std::uint32_t> idx;
+    if (!Triangulate(pts, idx)) Fail("points", "must outline a simple polygon with an area");
+    std::uint32_t base = Base();
+    for (Vector2 p : pts) s_.vertices.push_back({p, color});
+    for (std::uint32_t i : idx) s_.indices.push_back(base + i);
+  }
+
+  static int Segments(float radius, float degrees) {
+    int n = static_cast<int>(std::ceil(std::fabs(degrees) / 360.f * 48.f));
+    (void)radius;
+    return n < 6 ? 6 : n;
+  }
+
+  void Circle(Vector2 c, float r, Color color) {
+    int n = Segments(r, 360.f);
+    std::uint32_t base = Base();
+    s_.vertices.push_back({c, color});
+    for (int i = 0; i < n; ++i) s_.vertices.push_back({c + Vector2::FromAngle(360.f * i / n) * r, color});
+    for (int i = 0; i < n; ++i)
+      Tri(base, base + 1 + static_cast<std::uint32_t>(i), base + 1 + static_cast<std::uint32_t>((i + 1) % n));
+  }
+
+  void Ring(const json& shape, Color color) {
+    Vector2 c = Point(shape, "center");
+    float r = Positive(shape, "radius"), w = Positive(shape, "width");
+    if (w > r) Fail("width", "must not exceed the radius");
+    float from = shape.value("from", 0.f), to = shape.value("to", 360.f);
+    if (to <= from) Fail("to", "must be greater than from");
+    bool full = to - from >= 360.f;
+    int n = Segments(r, to - from);
+    int verts = full ? n : n + 1;
+    std::uint32_t base = Base();
+    for (int i = 0; i < verts; ++i) {
+      Vector2 dir = Vector2::FromAngle(from + (to - from) * i / n);
+      s_.vertices.push_back({c + dir * r, color});
+      s_.vertices.push_back({c + dir * (r - w), color});
+    }
+    for (int i = 0; i < n; ++i) {
+      auto a = base + 2 * static_cast<std::uint32_t>(i);
+      auto b = base + 2 * static_cast<std::uint32_t>((i + 1) % verts);
+      Tri(a, b, a + 1);
+      Tri(a + 1, b, b + 1);
+    }
+  }
+
+  void Stroke(const std::vector<Vector2>& pts, float width, bool closed, Color color) {
+    const std::size_t n = pts.size();
+    const float half = width * 0.5f;
+    auto normalOf = [](Vector2 a, Vector2 b) {
+      Vector2 d = (b - a).normalized();
+      return Vector2{-d.y, d.x};
+    };
+    std::uint32_t base = Base();
+    for (std::size_t i = 0; i < n; ++i) {
+      bool hasPrev = closed || i > 0, hasNext = closed || i + 1 < n;
+      Vector2 nPrev = hasPrev ? normalOf(pts[(i + n - 1) % n], pts[i]) : Vector2{};
+      Vector2 nNext = hasNext ? normalOf(pts[i], pts[(i + 1) % n]) : Vector2{};
+      Vector2 miter = hasPrev && hasNext ? (nPrev + nNext).normalized() : (hasPrev ? nPrev : nNext);
+      float cosHalf = hasPrev && hasNext ? Vector2::Dot(miter, nNext) : 1.f;
+      float len = half / std::max(cosHalf, 0.3f);  // limit spikes at sharp corners
+      s_.vertices.push_back({pts[i] + miter * len, color});
+      s_.vertices.push_back({pts[i] - miter * len, color});
+    }
+    std::size_t segs = closed ? n : n - 1;
+    for (std::size_t i = 0; i < segs; ++i) {
+      auto a = base + 2 * static_cast<std::uint32_t>(i);
+      auto b = base + 2 * static_cast<std::uint32_t>((i + 1) % n);
+      Tri(a, b, a + 1);
+      Tri(a + 1, b, b + 1);
+    }
+  }
+
+  void RectShape(Vector2 c, Vector2 size, Color color) {
+    if (size.x <= 0 || size.y <= 0) Fail("size", "must be positive");
+    Vector2 h = size * 0.5f;
+    Polygon({{c.x - h.x, c.y - h.y}, {c.x + h.x, c.y - h.y}, {c.x + h.x, c.y + h.y}, {c.x - h.x, c.y + h.y}}, color);
+  }
+
+  Sprite& s_;
+  std::string where_;
+};
+}  // namespace
+
+bool ParseColor(const std::string& text, Color& out) {
+  if (text.size() < 4 || text[0] != '#') return false;
+  std::string hex = text.substr(1);
+  if (hex.size() == 3 || hex.size() == 4) {
+    std::string wide;
+    for (char ch : hex) wide += std::string(2, ch);
+    hex = wide;
+  }
+  if (hex.size() != 6 && hex.size() != 8) return false;
+  float ch[4] = {1, 1, 1, 1};
+  for (std::size_t i = 0; i < hex.size() / 2; ++i) {
+    int hi = HexDigit(hex[2 * i]), lo = HexDigit(hex[2 * i + 1]);
+    if (hi < 0 || lo < 0) return false;
+    ch[i] = static_cast<float>(hi * 16 + lo) / 255.f;
+  }
+  out = {ch[0], ch[1], ch[2], ch[3]};
+  return true;
+}
+
+Sprite LoadSpriteFile(const std::filesystem::path& file, const std::string& name) {
+  const std::string label = "sprites/" + file.filename().string();
+  std::ifstream in(file);
+  if (!in) throw std::runtime_error(label + ": cannot be read");
+  json doc;
+  try {
+    doc = json::parse(in);
+  } catch (const json::parse_error& e) {
+    throw std::runtime_error(label + ": " + e.what());
+  }
+  Sprite sprite;
+  sprite.name = name;
+  if (doc.contains("size")) {
+    const json& s = doc["size"];
+    if (!s.is_array() || s.size() != 2 || !s[0].is_number() || !s[1].is_number() || s[0].get<float>() <= 0 ||
+        s[1].get<float>() <= 0)
+      throw std::runtime_error(label + ": size must be two positive numbers [w, h]");
+    sprite.size = {s[0].get<float>(), s[1].get<float>()};
+  }
+  if (!doc.contains("shapes") || !doc["shapes"].is_array() || doc["shapes"].empty())
+    throw std::runtime_error(label + ": shapes must be a non-empty list");
+  for (std::size_t i = 0; i < doc["shapes"].size(); ++i)
+    ShapeBuilder(sprite, label + ": shape " + std::to_string(i)).Build(doc["shapes"][i]);
+  return sprite;
+}
+
+SpriteLibrary& SpriteLibrary::Instance() {
+  static SpriteLibrary library;
+  return library;
+}
+
+const Sprite* SpriteLibrary::Get(const std::string& name) {
+  if (auto it = sprites_.find(name); it != sprites_.end()) return it->second.get();
+  std::unique_ptr<Sprite> loaded;
+  // Names are plain file stems; anything that could leave the folder is refused.
+  bool safe = !name.empty() && name.find_first_of("/\\") == std::string::npos && name != "." && name != "..";
+  try {
+    if (!safe) throw std::runtime_error("sprite name \"" + name + "\" is not a plain name");
+    auto file = Assets::Path("sprites") / (name + ".json");
+    if (!std::filesystem::exists(file)) throw std::runtime_error("sprite not found: " + name);
+    loaded = std::make_unique<Sprite>(LoadSpriteFile(file, name));
+  } catch (const std::exception& e) {
+    Log::Error(e.what());
+  }
+  // A missing sprite is remembered as missing, so the error is logged once.
+  const Sprite* result = loaded.get();
+  sprites_[name] = std::move(loaded);
+  return result;
+}
+
+const Sprite* SpriteLibrary::Find(const std::string& name) const {
+  auto it = sprites_.find(name);
+  return it == sprites_.end() ? nullptr : it->second.get();
+}
+
+const Sprite* SpriteLibrary::Add(Sprite sprite) {
+  std::string name = sprite.name;
+  auto& slot = sprites_[name];
+  // Replaced in place, so pointers handed out earlier stay valid.
+  if (slot) *slot = std::move(sprite);
+  else slot = std::make_unique<Sprite>(std::move(sprite));
+  return slot.get();
+}
+
+void SpriteLibrary::Clear() { sprites_.clear(); }
+
+namespace {
+std::vector<std::unique_ptr<ResourceLoader>>& LoaderCache() {
+  static std::vector<std::unique_ptr<ResourceLoader>> cache;
+  return cache;
+}
+}  // namespace
+
+std::unique_ptr<ResourceLoader> ResourceLoader::Allocate() {
+  auto& cache = LoaderCache();
+  if (cache.empty()) return std::make_unique<ResourceLoader>();
+  auto loader = std::move(cache.back());
+  cache.pop_back();
+  return loader;
+}
+
+void ResourceLoader::Recycle(std::unique_ptr<ResourceLoader>& loader) {
+  if (!loader) return;
+  loader->loaded_.clear();
+  LoaderCache().push_back(std::move(loader));
+}
+
+const Sprite* ResourceLoader::LoadSprite(const std::string& name) {
+  const Sprite* s = SpriteLibrary::Instance().Get(name);
+  if (s) loaded_.push_back(s);
+  return s;
+}
+
+}  // namespace rift

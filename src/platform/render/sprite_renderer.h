@@ -1,0 +1,69 @@
+#pragma once
+// Draws a sprite at its object's transform: tinted by `color` (alpha
+// included), stretched to a drawn `size` in world units, in `sortingOrder`.
+#include <string>
+
+#include "platform/render/render_system.h"
+#include "platform/render/sprite.h"
+
+namespace rift {
+
+class SpriteRenderer : public Renderable {
+ public:
+  SpriteRenderer() = default;
+  explicit SpriteRenderer(const std::string& spriteName) { sprite(spriteName); }
+
+  const Sprite* sprite() const { return sprite_; }
+  void sprite(const Sprite* s);
+  // Loads through the sprite library; a missing sprite draws nothing.
+  void sprite(const std::string& name) { sprite(SpriteLibrary::Instance().Get(name)); }
+
+  Color color() const { return color_; }
+  void color(Color c) { color_ = c; }
+  float alpha() const { return color_.a; }
+  void alpha(float a) { color_.a = a; }
+
+  // Drawn size in world units (before the transform's scale); it starts as
+  // the sprite's natural size.
+  Vector2 size() const { return size_; }
+  void size(Vector2 s) { size_ = s; sizeSet_ = true; }
+
+  bool flipX() const { return flipX_; }
+  void flipX(bool on) { flipX_ = on; }
+  bool flipY() const { return flipY_; }
+  void flipY(bool on) { flipY_ = on; }
+
+  float BoundsRadius() const override;
+  void Paint(Painter& painter) override;
+
+ private:
+  const Sprite* sprite_ = nullptr;
+  Color color_ = Color::white();
+  Vector2 size_{1.f, 1.f};
+  bool sizeSet_ = false;
+  bool flipX_ = false, flipY_ = false;
+};
+
+// Text placed in the world (floating damage numbers): centred on its object,
+// `fontSize` world units high, drawn with the sprites in sorting order.
+class WorldText : public Renderable {
+ public:
+  const std::string& text() const { return text_; }
+  void text(std::string_view t) { text_.assign(t.data(), t.size()); }
+  float fontSize() const { return fontSize_; }
+  void fontSize(float s) { fontSize_ = s; }
+  Color color() const { return color_; }
+  void color(Color c) { color_ = c; }
+  float alpha() const { return color_.a; }
+  void alpha(float a) { color_.a = a; }
+
+  float BoundsRadius() const override;
+  void Paint(Painter& painter) override;
+
+ private:
+  std::string text_;
+  float fontSize_ = 0.5f;
+  Color color_ = Color::white();
+};
+
+}  // namespace rift

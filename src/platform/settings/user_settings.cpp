@@ -1,0 +1,56 @@
+#include "platform/settings/user_settings.h"
+
+#include "platform/log.h"
+
+namespace rift {
+
+UserSettings::UserSettings(const SaveStore* store) : store_(store), root_(kRoot) {
+  if (!store_ || !store_->Exists(kRoot)) return;
+  try {
+    root_ = store_->OpenForReading(kRoot);
+  } catch (const std::exception& e) {
+    Log::Error(e.what());
+  }
+}
+
+float UserSettings::GetFloat(std::string_view key, float fallback) const {
+  if (!root_.Has(key)) return fallback;
+  const SaveJson& v = root_.Read(key);
+  return v.is_number() ? v.get<float>() : fallback;
+}
+
+void UserSettings::SetFloat(std::string_view key, float value) {
+  if (root_.Has(key) && root_.Read(key).is_number() && root_.Read(key).get<float>() == value) return;
+  root_.Write(key, value);
+  dirty_ = true;
+}
+
+std::string UserSettings::GetString(std::string_view key, std::string_view fallback) const {
+  if (!root_.Has(key)) return std::string(fallback);
+  const SaveJson& v = root_.Read(key);
+  return v.is_string() ? v.get<std::string>() : std::string(fallback);
+}
+
+void UserSettings::SetString(std::string_view key, std::string_view value) {
+  if (root_.Has(key) && root_.Read(key).is_string() && root_.Read(key).get<std::string>() == value) return;
+  root_.Write(key, std::string(value));
+  dirty_ = true;
+}
+
+bool UserSettings::Save() {
+  if (!dirty_) return true;
+  if (!store_) {
+    dirty_ = false;
+    return true;
+  }
+  try {
+    store_->Commit(root_);
+    dirty_ = false;
+    return true;
+  } catch (const std::exception& e) {
+    Log::Error(e.what());
+    return false;
+  }
+}
+
+}  // namespace rift

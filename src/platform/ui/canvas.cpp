@@ -1,0 +1,24 @@
+#include "platform/ui/canvas.h"
+
+#include <cmath>
+
+#include "platform/ui/ui_system.h"
+#include "platform/world.h"
+
+namespace rift {
+
+float Canvas::ScaleFactor(Vector2 screen) const {
+  if (screen.x <= 0 || screen.y <= 0 || reference_.x <= 0 || reference_.y <= 0) return 1.f;
+  float lw = std::log2(screen.x / reference_.x), lh = std::log2(screen.y / reference_.y);
+  return std::exp2(lw + (lh - lw) * match_);
+}
+
+void Canvas::OnEnable() {
+  if (UiSystem* ui = UiSystem::Of(world())) ui->RegisterCanvas(this);
+}
+
+void Canvas::OnDisable() {
+  if (UiSystem* ui = UiSystem::Of(world())) ui->UnregisterCanvas(this);
+}
+
+}  // namespace rift

@@ -1,0 +1,54 @@
+#pragma once
+// A canvas is the root of a UI: it covers the window and scales its content
+// from a reference resolution, so a layout made for 1920x1080 fits any
+// window or phone. The scale matches the width, the height, or (by default)
+// a blend of the two. Canvases draw over the scene in `sortingOrder`.
+//
+// A canvas group fades and locks a whole subtree.
+#include "platform/ui/ui_behaviour.h"
+
+namespace rift {
+
+class Canvas : public UiBehaviour {
+ public:
+  Vector2 referenceResolution() const { return reference_; }
+  void referenceResolution(Vector2 r) { reference_ = r; }
+  // 0 matches the width, 1 the height, in between a geometric blend.
+  float matchWidthOrHeight() const { return match_; }
+  void matchWidthOrHeight(float m) { match_ = Mathf::Clamp01(m); }
+  int sortingOrder() const { return sortingOrder_; }
+  void sortingOrder(int o) { sortingOrder_ = o; }
+
+  // Pixels per canvas unit for a window of `screen` pixels.
+  float ScaleFactor(Vector2 screen) const;
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  Vector2 reference_{1920.f, 1080.f};
+  float match_ = 0.5f;
+  int sortingOrder_ = 0;
+};
+
+class CanvasGroup : public UiBehaviour {
+ public:
+  float alpha() const { return alpha_; }
+  void alpha(float a) { alpha_ = Mathf::Clamp01(a); }
+  bool interactable() const { return interactable_; }
+  void interactable(bool on) { interactable_ = on; }
+  bool blocksRaycasts() const { return blocksRaycasts_; }
+  void blocksRaycasts(bool on) { blocksRaycasts_ = on; }
+
+  float SubtreeAlpha() const override { return isActiveAndEnabled() ? alpha_ : 1.f; }
+  bool SubtreeInteractable() const override { return !isActiveAndEnabled() || interactable_; }
+  bool SubtreeBlocksRaycasts() const override { return !isActiveAndEnabled() || blocksRaycasts_; }
+
+ private:
+  float alpha_ = 1.f;
+  bool interactable_ = true;
+  bool blocksRaycasts_ = true;
+};
+
+}  // namespace rift

@@ -1,0 +1,56 @@
+#pragma once
+// The on-screen stick: a round base and a knob. Pressing inside the base
+// takes hold of the stick with that pointer (other fingers stay free for the
+// fire buttons); dragging moves the knob. The value is the knob's offset as
+// a fraction of the base radius: a 2D vector of length at most 1.
+//
+// Events: onPress when a pointer takes hold; onValueChanged while the value
+// changes; onRelease when the pointer lets go. During onRelease the value
+// still reads the last position (a release after a drag knows where it was
+// dragged); right after, the stick returns to zero without another event.
+#include <optional>
+
+#include "platform/event.h"
+#include "platform/object.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_behaviour.h"
+
+namespace rift {
+
+class VirtualJoystick : public UiBehaviour {
+ public:
+  Vector2 value() const { return value_; }
+  // The value with the dead zone taken out and rescaled, length <= 1.
+  Vector2 ScaledValue() const;
+  bool isPressed() const { return pointer_.has_value(); }
+
+  // Offsets shorter than this fraction of the radius read as zero.
+  float deadZone() const { return deadZone_; }
+  void deadZone(float d) { deadZone_ = Mathf::Clamp(d, 0.f, 0.95f); }
+  RectTransform* handle() const { return handle_.get(); }
+  void handle(RectTransform* h) { handle_ = h; }
+
+  Event<> onPress;
+  Event<Vector2> onValueChanged;
+  Event<> onRelease;
+
+  bool HandlesPointer() const override { return true; }
+  void OnPointerDown(const PointerEvent& e) override;
+  void OnDrag(const PointerEvent& e) override;
+  void OnPointerUp(const PointerEvent& e) override;
+  void OnLayout(const RectTransform& node) override;
+
+ protected:
+  void OnDisable() override;
+
+ private:
+  void Track(Vector2 position);
+  void Reset();
+
+  std::optional<std::int64_t> pointer_;
+  Vector2 value_;
+  float deadZone_ = 0.f;
+  Handle<RectTransform> handle_;
+};
+
+}  // namespace rift

@@ -35,6 +35,8 @@ class Component : public Object {
   void enabled(bool on);
   // Active in the hierarchy and enabled: the state in which hooks run.
   bool isActiveAndEnabled() const;
+  // OnDestroy has run; the component is freed at the end of the frame.
+  bool destroyed() const { return dead_; }
 
   // Calls `fn` after `seconds` of scaled game time. `name` identifies the call
   // for CancelInvoke; calls end with the component.

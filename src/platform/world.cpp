@@ -20,6 +20,9 @@ void Guarded(F&& f) {
   }
 }
 
+// Modules are walked by index everywhere: a hook may add a module (the first
+// collider enabled adds the contact world), which moves the vector.
+
 // Sub-nanosecond slack so that frames of exactly one step never lose a step
 // to rounding in the accumulator.
 constexpr double kStepSlack = 1e-9;
@@ -156,7 +159,7 @@ void World::RunPendingSceneLoad() {
     Log::Error("scene not found: " + pendingScene_);
     return;
   }
-  for (auto& m : modules_) m->OnSceneUnloading(*this);
+  for (std::size_t i = 0; i < modules_.size(); ++i) modules_[i]->OnSceneUnloading(*this);
   for (GameObject* root : RootObjects())
     if (!root->dontDestroyOnLoad_) DestroyNow(root);
   // Destroys queued by the outgoing scene's hooks belong to it too.
@@ -227,16 +230,16 @@ void World::Frame(float realDeltaTime) {
   ++time_.frameCount;
 
   input_.BeginFrame();
-  for (auto& m : modules_) m->OnFrameBegin(*this);
+  for (std::size_t i = 0; i < modules_.size(); ++i) modules_[i]->OnFrameBegin(*this);
   RunPendingSceneLoad();
   RunStarts();
   RunPhysicsSteps();
   RunUpdates();
   RunDelayedCalls();
-  for (auto& m : modules_) m->OnAfterUpdate(*this, time_.deltaTime);
+  for (std::size_t i = 0; i < modules_.size(); ++i) modules_[i]->OnAfterUpdate(*this, time_.deltaTime);
   RunLateUpdates();
   RunDestroys();
-  for (auto& m : modules_) m->OnFrameEnd(*this);
+  for (std::size_t i = 0; i < modules_.size(); ++i) modules_[i]->OnFrameEnd(*this);
 }
 
 void World::RunStarts() {
@@ -260,7 +263,7 @@ void World::RunPhysicsSteps() {
       Component* c = behaviours_[i];
       if (c->started_ && c->isActiveAndEnabled()) Guarded([c] { c->FixedUpdate(); });
     }
-    for (auto& m : modules_) m->OnPhysicsStep(*this, time_.fixedDeltaTime);
+    for (std::size_t i = 0; i < modules_.size(); ++i) modules_[i]->OnPhysicsStep(*this, time_.fixedDeltaTime);
     time_.inFixedStep = false;
   }
   if (fixedAccumulator_ < 0.0) fixedAccumulator_ = 0.0;

@@ -1,0 +1,65 @@
+#pragma once
+// Base of the trigger colliders. A collider is a component: while it is
+// enabled on an active object it takes part in its world's contact step
+// (see contact_world.h), following its transform's world position, z
+// rotation and scale. Switching it off in any way (enabled(false),
+// SetActive(false) on it or a parent, destroying it or its object) ends its
+// contacts at once, and both sides hear OnTriggerExit2D.
+#include <cstdint>
+
+#include "platform/component.h"
+#include "platform/math.h"
+
+namespace rift {
+
+class ContactWorld;
+
+enum class ColliderShape : std::uint8_t { Circle, Box };
+
+// A collider's shape in its own object's space, before the transform.
+struct ColliderDesc {
+  ColliderShape shape = ColliderShape::Circle;
+  Vector2 offset;
+  float radius = 0.5f;     // circles
+  Vector2 size{1.f, 1.f};  // boxes
+};
+
+class Collider2D : public Component {
+ public:
+  ~Collider2D() override;
+
+  // Centre of the shape relative to the object, in the object's own space.
+  Vector2 offset() const { return desc_.offset; }
+  void offset(Vector2 local);
+  ColliderShape shape() const { return desc_.shape; }
+  const ColliderDesc& desc() const { return desc_; }
+
+  // The point of this collider nearest to `point`, in world space, from the
+  // transform as it is now; a point inside the collider is returned as is.
+  virtual Vector2 ClosestPoint(Vector2 point) const = 0;
+  // World position of the shape's centre (the offset carried by the transform).
+  Vector2 worldCenter() const;
+
+  // Identity of this collider in its world's contact step, assigned when it
+  // is first enabled (0 before). Events of one step are delivered in the
+  // order of the pair's (lower id, higher id).
+  std::uint32_t contactId() const { return contactId_; }
+
+ protected:
+  explicit Collider2D(ColliderShape shape) { desc_.shape = shape; }
+  // Stores the new shape; the contact world uses it from its next step.
+  void Reshape(const ColliderDesc& desc);
+
+  void OnEnable() final;
+  void OnDisable() final;
+
+ private:
+  friend class ContactWorld;
+
+  ColliderDesc desc_;
+  ContactWorld* contacts_ = nullptr;
+  std::int32_t slot_ = -1;  // in the contact world while enabled, else -1
+  std::uint32_t contactId_ = 0;
+};
+
+}  // namespace rift

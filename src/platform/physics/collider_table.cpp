@@ -1,0 +1,37 @@
+#include "platform/physics/collider_table.h"
+
+#include "platform/game_object.h"
+
+namespace rift {
+
+std::uint32_t ColliderTable::Acquire(Collider2D& collider) {
+  std::uint32_t slot;
+  if (!free_.empty()) {
+    slot = free_.back();
+    free_.pop_back();
+  } else {
+    slot = static_cast<std::uint32_t>(collider_.size());
+    collider_.push_back(nullptr);
+    transform_.push_back(nullptr);
+    owner_.push_back(nullptr);
+    desc_.emplace_back();
+    id_.push_back(0);
+  }
+  collider_[slot] = &collider;
+  transform_[slot] = collider.transform();
+  owner_[slot] = collider.gameObject();
+  desc_[slot] = collider.desc();
+  id_[slot] = collider.contactId();
+  ++live_;
+  return slot;
+}
+
+void ColliderTable::Release(std::uint32_t slot) {
+  collider_[slot] = nullptr;
+  transform_[slot] = nullptr;
+  owner_[slot] = nullptr;
+  free_.push_back(slot);
+  --live_;
+}
+
+}  // namespace rift

@@ -1,0 +1,41 @@
+#pragma once
+// The enabled colliders of one contact world, one slot each, in flat arrays
+// so the per-step sampling walks memory in order. Slots of colliders that
+// were switched off are reused; a collider keeps its slot while enabled.
+#include <cstdint>
+#include <vector>
+
+#include "platform/physics/collider2d.h"
+
+namespace rift {
+
+class GameObject;
+class Transform;
+
+class ColliderTable {
+ public:
+  std::uint32_t Acquire(Collider2D& collider);
+  void Release(std::uint32_t slot);
+
+  // Slots in use or free; a free slot has no collider.
+  std::size_t slotCount() const { return collider_.size(); }
+  std::size_t liveCount() const { return live_; }
+
+  Collider2D* collider(std::uint32_t slot) const { return collider_[slot]; }
+  const Transform* transform(std::uint32_t slot) const { return transform_[slot]; }
+  const GameObject* owner(std::uint32_t slot) const { return owner_[slot]; }
+  const ColliderDesc& desc(std::uint32_t slot) const { return desc_[slot]; }
+  std::uint32_t id(std::uint32_t slot) const { return id_[slot]; }
+  void desc(std::uint32_t slot, const ColliderDesc& d) { desc_[slot] = d; }
+
+ private:
+  std::vector<Collider2D*> collider_;
+  std::vector<const Transform*> transform_;
+  std::vector<const GameObject*> owner_;
+  std::vector<ColliderDesc> desc_;
+  std::vector<std::uint32_t> id_;
+  std::vector<std::uint32_t> free_;
+  std::size_t live_ = 0;
+};
+
+}  // namespace rift

@@ -1,0 +1,66 @@
+#include "platform/physics/contact_list.h"
+
+#include <utility>
+
+namespace rift {
+
+void ContactList::Advance(const std::vector<ContactPair>& found, std::size_t slotCount) {
+  std::swap(current_, previous_);
+  current_.clear();
+  auto enter = [this](const ContactPair& p) {
+    current_.push_back({p.idLo, p.idHi, p.slotLo, p.slotHi, ContactPhase::Enter, 0, false});
+  };
+  std::size_t i = 0, j = 0;
+  const std::size_t np = previous_.size(), nf = found.size();
+  while (i < np || j < nf) {
+    if (i < np && !previous_[i].touching()) {
+      ++i;
+      continue;
+    }
+    if (i == np) {
+      enter(found[j++]);
+      continue;
+    }
+    const Contact& was = previous_[i];
+    const std::uint64_t kp = PairKey(was.idLo, was.idHi);
+    const std::uint64_t kf = j < nf ? PairKey(found[j].idLo, found[j].idHi) : ~std::uint64_t{0};
+    if (j == nf || kp < kf) {
+      // Nobody heard it begin (both sides were being destroyed): no end to tell.
+      if (was.heard) current_.push_back({was.idLo, was.idHi, was.slotLo, was.slotHi, ContactPhase::Exit, was.heard, false});
+      ++i;
+    } else if (kf < kp) {
+      enter(found[j++]);
+    } else {
+      const ContactPair& p = found[j];
+      current_.push_back({p.idLo, p.idHi, p.slotLo, p.slotHi, ContactPhase::Stay, was.heard, false});
+      ++i;
+      ++j;
+    }
+  }
+  Link(slotCount);
+}
+
+void ContactList::Link(std::size_t slotCount) {
+  if (head_.size() < slotCount) head_.resize(slotCount);
+  std::fill(head_.begin(), head_.begin() + static_cast<std::ptrdiff_t>(slotCount), -1);
+  const std::size_t n = current_.size();
+  if (nextLo_.size() < n) {
+    nextLo_.resize(n);
+    nextHi_.resize(n);
+  }
+  // Backwards, so that each chain runs in pair order.
+  for (std::size_t k = n; k-- > 0;) {
+    const Contact& c = current_[k];
+    nextLo_[k] = head_[c.slotLo];
+    head_[c.slotLo] = static_cast<std::int32_t>(k);
+    nextHi_[k] = head_[c.slotHi];
+    head_[c.slotHi] = static_cast<std::int32_t>(k);
+  }
+}
+
+void ContactList::ClearSlot(std::uint32_t slot) {
+  if (slot >= head_.size()) head_.resize(slot + 1, -1);
+  head_[slot] = -1;
+}
+
+}  // namespace rift

@@ -1,0 +1,161 @@
+#include "platform/physics/contact_world.h"
+
+#include <exception>
+
+#include "platform/game_object.h"
+#include "platform/log.h"
+#include "platform/world.h"
+
+namespace rift {
+namespace {
+// A handler that throws is reported in the log and play goes on, as with
+// every other hook.
+void Dispatch(Component* c, ContactPhase phase, Collider2D* other) {
+  try {
+    switch (phase) {
+      case ContactPhase::Enter: c->OnTriggerEnter2D(other); break;
+      case ContactPhase::Stay: c->OnTriggerStay2D(other); break;
+      case ContactPhase::Exit: c->OnTriggerExit2D(other); break;
+    }
+  } catch (const std::exception& e) {
+    Log::Error(e.what());
+  }
+}
+
+// Restores a flag on every way out, exceptions included.
+class FlagScope {
+ public:
+  explicit FlagScope(bool& flag) : flag_(flag), was_(flag) { flag_ = true; }
+  ~FlagScope() { flag_ = was_; }
+  FlagScope(const FlagScope&) = delete;
+  FlagScope& operator=(const FlagScope&) = delete;
+
+ private:
+  bool& flag_;
+  bool was_;
+};
+}  // namespace
+
+ContactWorld& ContactWorld::Of(World& world) {
+  if (ContactWorld* existing = world.GetModule<ContactWorld>()) return *existing;
+  return world.AddModule<ContactWorld>();
+}
+
+void ContactWorld::Register(Collider2D& collider) {
+  if (collider.contactId_ == 0) collider.contactId_ = nextId_++;
+  const std::uint32_t slot = table_.Acquire(collider);
+  list_.ClearSlot(slot);
+  collider.contacts_ = this;
+  collider.slot_ = static_cast<std::int32_t>(slot);
+}
+
+void ContactWorld::Unregister(Collider2D& collider) {
+  const auto slot = static_cast<std::uint32_t>(collider.slot_);
+  // Cleared first: an exit handler that enables the collider again gets a
+  // fresh slot, and this one stays taken until its contacts are ended.
+  collider.slot_ = -1;
+  EndContactsOf(slot);
+  table_.Release(slot);
+}
+
+void ContactWorld::UpdateShape(const Collider2D& collider) {
+  table_.desc(static_cast<std::uint32_t>(collider.slot_), collider.desc());
+}
+
+std::size_t ContactWorld::touchingCount() const {
+  std::size_t n = 0;
+  for (const Contact& c : list_.contacts()) n += c.touching();
+  return n;
+}
+
+void ContactWorld::Step() {
+  if (delivering_) return;
+  sampler_.Sample(table_, snapshot_);
+  found_.clear();
+  grid_.FindPairs(snapshot_, matrix_, found_);
+  SortAndDedupe(found_, sortScratch_);
+  list_.Advance(found_, table_.slotCount());
+  DeliverStep();
+}
+
+bool ContactWorld::SideGone(const Contact& c, std::uint8_t side) const {
+  const std::uint32_t slot = side == Contact::kLo ? c.slotLo : c.slotHi;
+  return table_.collider(slot)->gameObject()->destroyPending();
+}
+
+// Handlers may switch colliders off while this runs; that only flips flags
+// on contacts (the list never grows or moves during delivery), so every
+// contact is re-read after each call. A side that still has its flag set
+// still has its collider: switching off clears the flags of its contacts.
+void ContactWorld::DeliverStep() {
+  FlagScope scope(delivering_);
+  std::vector<Contact>& contacts = list_.contacts();
+  const std::size_t n = contacts.size();
+  for (std::size_t k = 0; k < n; ++k) {
+    const ContactPhase phase = contacts[k].phase;
+    for (std::uint8_t side : {Contact::kLo, Contact::kHi}) {
+      Contact& c = contacts[k];
+      switch (phase) {
+        case ContactPhase::Enter:
+          if (c.ended) break;
+          if (SideGone(c, side)) continue;
+          c.heard |= side;
+          Tell(k, side, phase);
+          continue;
+        case ContactPhase::Stay:
+          if (c.ended) break;
+          if (!(c.heard & side) || SideGone(c, side)) continue;
+          Tell(k, side, phase);
+          continue;
+        case ContactPhase::Exit:
+          if (!(c.heard & side)) continue;
+          c.heard &= static_cast<std::uint8_t>(~side);
+          if (!SideGone(c, side)) Tell(k, side, phase);
+          continue;
+      }
+      break;
+    }
+  }
+}
+
+void ContactWorld::Tell(std::size_t k, std::uint8_t side, ContactPhase phase) {
+  const Contact& c = list_.contacts()[k];
+  Collider2D* lo = table_.collider(c.slotLo);
+  Collider2D* hi = table_.collider(c.slotHi);
+  if (side == Contact::kLo) Notify(k, phase, lo, hi);
+  else Notify(k, phase, hi, lo);
+}
+
+void ContactWorld::EndContactsOf(std::uint32_t slot) {
+  std::vector<Contact>& contacts = list_.contacts();
+  for (std::int32_t k = list_.First(slot); k >= 0; k = list_.Next(k, slot)) {
+    const auto i = static_cast<std::size_t>(k);
+    if (contacts[i].ended) continue;
+    contacts[i].ended = true;
+    const std::uint8_t heard = contacts[i].heard;
+    contacts[i].heard = 0;
+    // Taken now: the first side's handler may switch the other side off,
+    // which frees its slot.
+    Collider2D* lo = table_.collider(contacts[i].slotLo);
+    Collider2D* hi = table_.collider(contacts[i].slotHi);
+    if (heard & Contact::kLo) Notify(i, ContactPhase::Exit, lo, hi);
+    if (heard & Contact::kHi) Notify(i, ContactPhase::Exit, hi, lo);
+  }
+}
+
+void ContactWorld::Notify(std::size_t k, ContactPhase phase, Collider2D* self, Collider2D* other) {
+  GameObject* object = self->gameObject();
+  // Index loop: a handler may add components to its own object.
+  const auto& components = object->components();
+  for (std::size_t i = 0; i < components.size(); ++i) {
+    Component* comp = components[i].get();
+    // An exit reaches the enabled components of an object being switched
+    // off too; enter and stay only active ones.
+    const bool listens = phase == ContactPhase::Exit ? comp->enabled() && !comp->destroyed() : comp->isActiveAndEnabled();
+    if (!listens) continue;
+    Dispatch(comp, phase, other);
+    if (phase != ContactPhase::Exit && list_.contacts()[k].ended) return;
+  }
+}
+
+}  // namespace rift

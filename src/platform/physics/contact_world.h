@@ -1,0 +1,96 @@
+#pragma once
+// The trigger-contact world of one World: every enabled collider, the layer
+// matrix, and the contact step that runs after FixedUpdate of every
+// component in each physics step.
+//
+// Promises:
+// - Pairs are collider against collider (two colliders on one object are two
+//   pairs; colliders of the same object never pair). A pair found more than
+//   once in a step is one pair.
+// - Each step samples every collider's world shape from its transform,
+//   finds the overlapping pairs (touching counts), then delivers, in order of
+//   the pair's (lower contactId, higher contactId): OnTriggerEnter2D for new
+//   pairs, OnTriggerStay2D for continuing ones, OnTriggerExit2D for ended
+//   ones. Within a pair the lower id's object hears first; every component
+//   of that object is told, with the other side's collider. Positions are
+//   not swept: a body that jumps leaves at the old place and enters at the
+//   new one.
+// - Enter and stay reach components that are active and enabled; an object
+//   destroyed (pending) hears nothing more. A collider that is disabled, or
+//   whose object is deactivated or destroyed, ends its pairs at once, inside
+//   that call, and both sides that heard the pair begin hear it end, the
+//   switched-off side included (its enabled components, though now
+//   inactive). An exit is told at most once; a pair that ends before its
+//   enter was told is never told.
+// - Pairs whose layers the matrix rules out are never formed.
+// - No heap allocation per step once buffers have grown to the scene's size.
+#include <cstdint>
+#include <vector>
+
+#include "platform/physics/collider_table.h"
+#include "platform/physics/contact_list.h"
+#include "platform/physics/contact_pair.h"
+#include "platform/physics/layer_matrix.h"
+#include "platform/physics/proxy_snapshot.h"
+#include "platform/physics/uniform_grid.h"
+#include "platform/world_module.h"
+
+namespace rift {
+
+class World;
+
+class ContactWorld : public WorldModule {
+ public:
+  // The world's contact world, added to it on first use (the first collider
+  // enabled in a world does this).
+  static ContactWorld& Of(World& world);
+
+  // Layers 0..31; std::out_of_range otherwise. A change applies from the
+  // next step: pairs it rules out end there with an exit.
+  void SetLayerCollision(int layerA, int layerB, bool collide) { matrix_.Set(layerA, layerB, collide); }
+  bool GetLayerCollision(int layerA, int layerB) const { return matrix_.Collide(layerA, layerB); }
+  const LayerMatrix& layerMatrix() const { return matrix_; }
+
+  // Broadphase cell edge in world units (default 1). Colliders wider than
+  // half a cell are handled on a separate, slower path.
+  float cellSize() const { return grid_.cellSize(); }
+  void cellSize(float size) { grid_.cellSize(size); }
+
+  // One contact step. The frame loop calls it after FixedUpdate; tests and
+  // benchmarks may call it directly. A call from inside a contact handler
+  // is ignored.
+  void Step();
+  void OnPhysicsStep(World& world, float fixedDeltaTime) override { Step(); }
+
+  std::size_t colliderCount() const { return table_.liveCount(); }
+  // Pairs touching now (begun and not ended).
+  std::size_t touchingCount() const;
+
+ private:
+  friend class Collider2D;
+
+  void Register(Collider2D& collider);
+  void Unregister(Collider2D& collider);
+  void UpdateShape(const Collider2D& collider);
+
+  void DeliverStep();
+  void EndContactsOf(std::uint32_t slot);
+  // Tells one side of contact k (kLo or kHi).
+  void Tell(std::size_t k, std::uint8_t side, ContactPhase phase);
+  // Tells every listening component of `self`'s object; stops when an enter
+  // or stay is cut short by the contact ending.
+  void Notify(std::size_t k, ContactPhase phase, Collider2D* self, Collider2D* other);
+  bool SideGone(const Contact& c, std::uint8_t side) const;
+
+  ColliderTable table_;
+  LayerMatrix matrix_;
+  ColliderSampler sampler_;
+  ProxySnapshot snapshot_;
+  UniformGrid grid_;
+  std::vector<ContactPair> found_, sortScratch_;
+  ContactList list_;
+  std::uint32_t nextId_ = 1;
+  bool delivering_ = false;
+};
+
+}  // namespace rift

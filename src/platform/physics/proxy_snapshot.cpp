@@ -1,0 +1,117 @@
+#include "platform/physics/proxy_snapshot.h"
+
+#include <cmath>
+#include <cstdint>
+
+#include "platform/game_object.h"
+#include "platform/physics/layer_matrix.h"
+#include "platform/transform.h"
+
+namespace rift {
+namespace {
+template <class T>
+void GrowTo(std::vector<T>& v, std::size_t n) {
+  if (v.size() < n) v.resize(n);
+}
+}  // namespace
+
+void ProxySnapshot::Reserve(std::size_t n) {
+  for (auto* v : {&x, &y, &reach, &hx, &hy, &axisX, &axisY, &halfX, &halfY}) GrowTo(*v, n);
+  GrowTo(isBox, n);
+  GrowTo(layer, n);
+  GrowTo(slot, n);
+  GrowTo(id, n);
+  GrowTo(owner, n);
+}
+
+bool ProxySnapshot::Overlap(std::uint32_t i, std::uint32_t j) const {
+  if (!isBox[i] && !isBox[j]) return rift::Overlap(Circle(i), Circle(j));
+  if (!isBox[i]) return rift::Overlap(Circle(i), Box(j));
+  if (!isBox[j]) return rift::Overlap(Box(i), Circle(j));
+  return rift::Overlap(Box(i), Box(j));
+}
+
+const ColliderSampler::ParentFrame& ColliderSampler::FrameOf(const Transform* parent) {
+  const auto h = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(parent)) * 0x9E3779B97F4A7C15ull;
+  ParentFrame& f = cache_[static_cast<std::size_t>(h >> 58)];
+  if (f.key == parent && f.stamp == stamp_) return f;
+  f.key = parent;
+  f.stamp = stamp_;
+  f.origin = parent->TransformPoint({0.f, 0.f});
+  f.axisX = parent->TransformPoint({1.f, 0.f}) - f.origin;
+  f.axisY = parent->TransformPoint({0.f, 1.f}) - f.origin;
+  f.lossyScale = parent->lossyScale();
+  f.rotation = parent->eulerZ();
+  return f;
+}
+
+void ColliderSampler::Sample(const ColliderTable& table, ProxySnapshot& out) {
+  if (++stamp_ == 0) {  // after wrap-around no cached frame may look fresh
+    cache_.fill({});
+    stamp_ = 1;
+  }
+  out.Reserve(table.liveCount());
+  std::size_t n = 0;
+  float minX = INFINITY, minY = INFINITY, maxX = -INFINITY, maxY = -INFINITY;
+  const std::size_t slots = table.slotCount();
+  for (std::uint32_t s = 0; s < slots; ++s) {
+    const Transform* t = table.transform(s);
+    if (!t) continue;
+    const int layer = table.owner(s)->layer();
+    // A layer outside the matrix pairs with nothing rather than reading past it.
+    if (!LayerMatrix::IsValid(layer)) continue;
+    const ColliderDesc& d = table.desc(s);
+    const bool isBox = d.shape == ColliderShape::Box;
+    const bool hasOffset = d.offset.x != 0.f || d.offset.y != 0.f;
+
+    // The object's own placement in its parent, then the parent's frame.
+    const Vector2 localScale = t->localScale();
+    Vector2 p = t->localPosition();
+    float rotation = 0.f;
+    if (isBox || hasOffset) rotation = t->localEulerZ();
+    if (hasOffset) p += Vector2::Rotate(Vector2::Scale(d.offset, localScale), rotation);
+    Vector2 scale = localScale;
+    if (const Transform* parent = t->parent()) {
+      const ParentFrame& f = FrameOf(parent);
+      p = f.origin + f.axisX * p.x + f.axisY * p.y;
+      scale = Vector2::Scale(f.lossyScale, localScale);
+      rotation += f.rotation;
+    }
+    if (!std::isfinite(p.x) || !std::isfinite(p.y)) continue;  // a lost object touches nothing
+
+    out.x[n] = p.x;
+    out.y[n] = p.y;
+    out.isBox[n] = isBox;
+    if (isBox) {
+      const Vector2 axis = Vector2::FromAngle(rotation);
+      const WorldBox box{p, axis, {d.size.x * 0.5f * std::fabs(scale.x), d.size.y * 0.5f * std::fabs(scale.y)}};
+      const Vector2 aabb = box.AabbHalf();
+      out.axisX[n] = axis.x;
+      out.axisY[n] = axis.y;
+      out.halfX[n] = box.half.x;
+      out.halfY[n] = box.half.y;
+      out.hx[n] = aabb.x;
+      out.hy[n] = aabb.y;
+      out.reach[n] = box.half.magnitude();
+    } else {
+      const float r = d.radius * std::max(std::fabs(scale.x), std::fabs(scale.y));
+      out.hx[n] = out.hy[n] = out.reach[n] = r;
+    }
+    out.layer[n] = static_cast<std::uint8_t>(layer);
+    out.slot[n] = s;
+    out.id[n] = table.id(s);
+    out.owner[n] = table.owner(s);
+    minX = std::min(minX, p.x);
+    minY = std::min(minY, p.y);
+    maxX = std::max(maxX, p.x);
+    maxY = std::max(maxY, p.y);
+    ++n;
+  }
+  out.count = n;
+  out.minX = minX;
+  out.minY = minY;
+  out.maxX = maxX;
+  out.maxY = maxY;
+}
+
+}  // namespace rift

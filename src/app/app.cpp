@@ -8,6 +8,7 @@
 
 #include "app/run_loop.h"
 #include "app/scenes.h"
+#include "frame/game_boot.h"
 #include "platform/assets.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/log.h"
@@ -59,6 +60,11 @@ int RunApp(const Options& o) {
   Random::InitState(o.seed.value_or(static_cast<unsigned>(std::time(nullptr))));
   Assets::SetRoot(o.assetsDir.empty() ? DefaultAssetsRoot() : std::filesystem::path(o.assetsDir));
   World world;
+  // Save folder, tuning tables, saves on suspension and on SIGINT/SIGTERM.
+  if (std::string error = BootGame(world, o.dataDir); !error.empty()) {
+    std::fprintf(stderr, "riftshot: %s\n", error.c_str());
+    return 1;
+  }
   RegisterScenes(world, o);
   world.LoadScene(o.scene.empty() ? std::string(kFirstScene) : o.scene);
 

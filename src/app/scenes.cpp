@@ -1,5 +1,6 @@
 #include "app/scenes.h"
 
+#include "frame/game_boot.h"
 #include "frame/time_system.h"
 #include "platform/world.h"
 
@@ -10,6 +11,7 @@ void RegisterScenes(World& world, const Options& options) {
   world.RegisterScene("menu", [](World& w) {
     GameObject* hub = w.CreateGameObject("TimeSystem");
     hub->AddComponent<TimeSystem>();
+    AddHomeSceneObjects(w);
   });
 }
 

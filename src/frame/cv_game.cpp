@@ -1,0 +1,81 @@
+#include "frame/cv_game.h"
+
+#include <string>
+
+#include "buffs/buff_system.h"
+#include "frame/player_data.h"
+#include "frame/player_data_json.h"
+#include "frame/runtime_data_model.h"
+#include "frame/time_system.h"
+#include "missions/mission_board.h"
+#include "platform/log.h"
+#include "platform/save_store.h"
+
+namespace rift {
+namespace {
+constexpr const char* kRecordRoot = "PlayerData";
+constexpr const char* kRecordKey = "PlayerData";
+}  // namespace
+
+CVgame::~CVgame() {
+  // The hub can outlive the root (tests end the root between cases).
+  saveAtExit_.UnRegister();
+  saveAtSavePoint_.UnRegister();
+}
+
+void CVgame::Init() {
+  Log::Info("注册");
+  Load();
+  // The sprite loader is initialised here once the resource service exists.
+  RegisterModel(std::make_shared<RuntimeDataModel>());
+  if (!playerData_) playerData_ = std::make_shared<rift::PlayerData>();
+  RegisterModel(playerData_);
+  RegisterSystem(std::make_shared<BuffSystem>());
+  RegisterSystem(std::make_shared<MissionBoard>());
+
+  if (TimeSystem* hub = TimeSystem::Instance()) saveAtExit_ = hub->onDestroy.Add([this] { Save(); });
+  else Log::Error("CVgame: no TimeSystem in the first scene; the player record will not be saved at exit");
+  saveAtSavePoint_ = onSavePoint.Add([this] { Save(); });
+}
+
+void CVgame::Load() {
+  storedRecordUnreadable_ = false;
+  try {
+    const SaveStore& store = SaveStore::Current();
+    SaveRoot root = store.OpenForReading(kRecordRoot);
+    auto record = std::make_shared<rift::PlayerData>();
+    try {
+      ReadPlayerData(root.Read(kRecordKey), *record);
+    } catch (const std::exception& e) {
+      // The file parses but holds no record we can use: keep it for the
+      // player and start afresh.
+      std::string why = e.what();
+      throw SaveStoreError(why + "; the stored file was kept as " + store.KeepAside(kRecordRoot).filename().string());
+    }
+    playerData_ = std::move(record);
+    Log::Info("读取玩家数据");
+  } catch (const std::exception& e) {
+    Log::Error(e.what());
+    // A stored file that is still in place after a failed read (it could not
+    // be opened, or not be moved aside) is left alone: saving over it would
+    // lose it.
+    storedRecordUnreadable_ = SaveStore::HasCurrent() && SaveStore::Current().Exists(kRecordRoot);
+  }
+}
+
+void CVgame::Save() {
+  try {
+    if (storedRecordUnreadable_)
+      throw SaveStoreError("save store: the player record is not saved, so that the unreadable " +
+                           std::string(kRecordRoot) + ".json is not overwritten; move it away to save again");
+    const SaveStore& store = SaveStore::Current();
+    SaveRoot root = store.OpenForWriting(kRecordRoot);
+    root.Write(kRecordKey, PlayerDataToJson(*GetModel<rift::PlayerData>()));
+    store.Commit(root);
+    Log::Info("保存玩家数据");
+  } catch (const std::exception& e) {
+    Log::Error(e.what());
+  }
+}
+
+}  // namespace rift

@@ -1,0 +1,148 @@
+#include "frame/player_data_json.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <string>
+
+namespace rift {
+namespace {
+
+// Visits the stored members in their stored order. `Data` is PlayerData or
+// const PlayerData.
+template <class Data, class F>
+void ForEachStoredMember(Data& d, F&& f) {
+  f("isAgreeYinSi", d.isAgreeYinSi);
+  f("isShowXinShouYinD", d.isShowXinShouYinD);
+  f("TimePlayToday", d.TimePlayToday);
+  f("GoldOnFeiJiToday", d.GoldOnFeiJiToday);
+  f("GoldOnWormholeToday", d.GoldOnWormholeToday);
+  f("diamond", d.diamond);
+  f("PlayerBasicExtraHP", d.PlayerBasicExtraHP);
+  f("PlayerBasicExtraATK", d.PlayerBasicExtraATK);
+  f("PlayerBasicExtraEP", d.PlayerBasicExtraEP);
+  f("PlayerBasicGold", d.PlayerBasicGold);
+  f("LastPlayTime", d.LastPlayTime);
+  f("NextHPUpgradeLevel", d.NextHPUpgradeLevel);
+  f("NextEPUpgradeLevel", d.NextEPUpgradeLevel);
+  f("NextATKUpgradeLevel", d.NextATKUpgradeLevel);
+  f("NextGoldUpgradeLevel", d.NextGoldUpgradeLevel);
+  f("DiamondByMissionToday", d.DiamondByMissionToday);
+  f("GoldToday", d.GoldToday);
+  f("AnyMainWeaponOutputToday", d.AnyMainWeaponOutputToday);
+  f("JiQiangOutputToday", d.JiQiangOutputToday);
+  f("MissleWeaponOutputToday", d.MissleWeaponOutputToday);
+  f("UseAnyWormholeWeaponCountToday", d.UseAnyWormholeWeaponCountToday);
+  f("RaoDongWeaponCountToday", d.RaoDongWeaponCountToday);
+  f("YanMieWeaponCountToday", d.YanMieWeaponCountToday);
+  f("ShunYiWeaponCountToday", d.ShunYiWeaponCountToday);
+  f("FanTanWeaponCountToday", d.FanTanWeaponCountToday);
+  f("AnyFinWeaponOutputToday", d.AnyFinWeaponOutputToday);
+  f("JuJiWeaponOutputToday", d.JuJiWeaponOutputToday);
+  f("BombWeaponOutputToday", d.BombWeaponOutputToday);
+  f("AutoJiQiangWeaponOutputToday", d.AutoJiQiangWeaponOutputToday);
+}
+
+// The shortest decimal that reads back as the same float, so 0.1f is stored
+// as 0.1 rather than 0.10000000149011612.
+double ShortestDecimal(float f) {
+  char text[32];
+  auto [end, ec] = std::to_chars(text, text + sizeof text, f);
+  *end = '\0';
+  return std::strtod(text, nullptr);
+}
+
+SaveJson Encode(bool v) { return v; }
+SaveJson Encode(const BindableProperty<int>& p) { return {{"Value", p.Value()}}; }
+SaveJson Encode(const BindableProperty<float>& p) { return {{"Value", ShortestDecimal(p.Value())}}; }
+SaveJson Encode(const BindableProperty<DateTime>& p) { return {{"Value", p.Value().ToIso8601()}}; }
+
+[[noreturn]] void Wrong(const char* name, const char* what, const SaveJson& got) {
+  throw RecordFormatError("player record: " + std::string(name) + " " + what + " (got " + got.dump() + ")");
+}
+
+// The stored "Value" of a bindable member, or null when the member is an
+// object without one (it then keeps its value).
+const SaveJson* StoredValue(const char* name, const SaveJson& member) {
+  if (!member.is_object()) Wrong(name, "must be an object {\"Value\": ...}", member);
+  auto it = member.find("Value");
+  return it == member.end() ? nullptr : &*it;
+}
+
+bool DecodeBool(const char* name, const SaveJson& v) {
+  if (!v.is_boolean()) Wrong(name, "must be true or false", v);
+  return v.get<bool>();
+}
+
+int DecodeInt(const char* name, const SaveJson& v) {
+  if (v.is_number_integer() && !v.is_number_unsigned()) {
+    auto n = v.get<long long>();
+    if (n >= std::numeric_limits<int>::min() && n <= std::numeric_limits<int>::max()) return static_cast<int>(n);
+  } else if (v.is_number_unsigned()) {
+    auto n = v.get<unsigned long long>();
+    if (n <= static_cast<unsigned long long>(std::numeric_limits<int>::max())) return static_cast<int>(n);
+  } else if (v.is_number_float()) {
+    double d = v.get<double>();
+    if (std::trunc(d) == d && d >= std::numeric_limits<int>::min() && d <= std::numeric_limits<int>::max())
+      return static_cast<int>(d);
+  }
+  Wrong(name, "must hold a whole number within 32 bits", v);
+}
+
+float DecodeFloat(const char* name, const SaveJson& v) {
+  if (!v.is_number()) Wrong(name, "must hold a number", v);
+  float f = static_cast<float>(v.get<double>());
+  if (!std::isfinite(f)) Wrong(name, "is out of range", v);
+  return f;
+}
+
+DateTime DecodeDateTime(const char* name, const SaveJson& v) {
+  if (v.is_string())
+    if (auto t = DateTime::Parse(v.get_ref<const std::string&>())) return *t;
+  Wrong(name, "must hold an ISO 8601 date-time", v);
+}
+
+struct Decoder {
+  const SaveJson& stored;
+
+  void operator()(const char* name, bool& field) const {
+    if (const SaveJson* v = Find(name)) field = DecodeBool(name, *v);
+  }
+  void operator()(const char* name, BindableProperty<int>& p) const {
+    if (const SaveJson* v = FindValue(name)) p.SetValueWithoutEvent(DecodeInt(name, *v));
+  }
+  void operator()(const char* name, BindableProperty<float>& p) const {
+    if (const SaveJson* v = FindValue(name)) p.SetValueWithoutEvent(DecodeFloat(name, *v));
+  }
+  void operator()(const char* name, BindableProperty<DateTime>& p) const {
+    if (const SaveJson* v = FindValue(name)) p.SetValueWithoutEvent(DecodeDateTime(name, *v));
+  }
+
+  const SaveJson* Find(const char* name) const {
+    auto it = stored.find(name);
+    return it == stored.end() ? nullptr : &*it;
+  }
+  const SaveJson* FindValue(const char* name) const {
+    const SaveJson* member = Find(name);
+    return member ? StoredValue(name, *member) : nullptr;
+  }
+};
+
+}  // namespace
+
+SaveJson PlayerDataToJson(const PlayerData& data) {
+  SaveJson out = SaveJson::object();
+  ForEachStoredMember(data, [&](const char* name, const auto& member) { out[name] = Encode(member); });
+  return out;
+}
+
+void ReadPlayerData(const SaveJson& stored, PlayerData& data) {
+  if (!stored.is_object()) throw RecordFormatError("player record: must be a JSON object (got " + stored.dump() + ")");
+  // A trial read first, so that a bad member leaves `data` as it was.
+  PlayerData trial;
+  ForEachStoredMember(trial, Decoder{stored});
+  ForEachStoredMember(data, Decoder{stored});
+}
+
+}  // namespace rift

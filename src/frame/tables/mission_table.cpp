@@ -1,0 +1,32 @@
+#include "frame/tables/mission_table.h"
+
+#include <set>
+
+#include "frame/tables/table_reader.h"
+
+namespace rift {
+
+MissionItemConfigFile ReadMissionTable(const TableFile& file) {
+  MissionItemConfigFile table;
+  std::set<int> ids;
+  const auto& rows = file.List("allItems");
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    RowReader r(file, "row " + std::to_string(i + 1), rows[i]);
+    MissionItemConfig m;
+    m.id = r.Int("id");
+    r.Identify("id", m.id);
+    if (!ids.insert(m.id).second) r.Fail("id", "is used by an earlier row");
+    m.任务描述 = r.String("任务描述");
+    m.简单要求 = r.NonNegativeInt("简单要求");
+    m.中等要求 = r.NonNegativeInt("中等要求");
+    m.困难要求 = r.NonNegativeInt("困难要求");
+    m.简单奖励 = r.NonNegativeInt("简单奖励");
+    m.中等奖励 = r.NonNegativeInt("中等奖励");
+    m.困难奖励 = r.NonNegativeInt("困难奖励");
+    m.本地化id = r.String("本地化id");
+    table.allItems.push_back(std::move(m));
+  }
+  return table;
+}
+
+}  // namespace rift

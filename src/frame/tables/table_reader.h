@@ -1,0 +1,69 @@
+#pragma once
+// Reading authored tables with validation. Every problem is a DataError whose
+// message names the file, the row and the field, e.g.
+//   .../tables/weapons.json: row 7 (id 12): 子弹数 must be a positive integer
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+#include "frame/enum_names.h"
+#include "platform/template.h"
+
+namespace rift {
+
+// One table file, parsed. A missing file, bad JSON or a top level that is not
+// an object is reported when it is opened.
+class TableFile {
+ public:
+  static TableFile Open(const std::filesystem::path& path);
+
+  const std::string& label() const { return label_; }
+  // The array member `name` of the top-level object.
+  const nlohmann::json& List(std::string_view name) const;
+  [[noreturn]] void Fail(std::string_view where, std::string_view what) const;
+
+ private:
+  TableFile(std::string label, nlohmann::json root) : label_(std::move(label)), root_(std::move(root)) {}
+  std::string label_;
+  nlohmann::json root_;
+};
+
+// Reads the fields of one row (a JSON object). Every field is required.
+class RowReader {
+ public:
+  // `where` names the row in messages ("row 3"); a row that is not an object
+  // is reported at once.
+  RowReader(const TableFile& file, std::string where, const nlohmann::json& row);
+
+  // Once the row's identity is known, messages name it too ("row 3 (id 12)").
+  void Identify(std::string_view what, long long value);
+
+  int Int(std::string_view field) const;
+  int NonNegativeInt(std::string_view field) const;
+  int PositiveInt(std::string_view field) const;
+  float Float(std::string_view field) const;
+  float NonNegativeFloat(std::string_view field) const;
+  std::string String(std::string_view field) const;
+  // Enumerations are authored by enumerator name ("速射炮").
+  template <class E>
+  E Enum(std::string_view field) const {
+    const nlohmann::json& v = Field(field);
+    if (v.is_string())
+      if (auto e = EnumFromName<E>(v.get_ref<const std::string&>())) return *e;
+    Fail(field, "must be one of " + EnumNameList<E>(), v);
+  }
+
+  [[noreturn]] void Fail(std::string_view field, std::string_view what) const;
+  [[noreturn]] void Fail(std::string_view field, std::string_view what, const nlohmann::json& got) const;
+
+ private:
+  const nlohmann::json& Field(std::string_view field) const;
+
+  const TableFile& file_;
+  std::string where_;
+  const nlohmann::json& row_;
+};
+
+}  // namespace rift

@@ -1,0 +1,219 @@
+#include "platform/save_store.h"
+
+#include <cerrno>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <system_error>
+
+#if defined(_WIN32)
+#include <cstdio>
+#else
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace rift {
+namespace fs = std::filesystem;
+
+namespace {
+
+std::optional<SaveStore> g_current;
+
+std::string Quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
+
+std::string EnvOrEmpty(const char* name) {
+  const char* v = std::getenv(name);
+  return v ? std::string(v) : std::string();
+}
+
+// A compact UTC stamp that sorts by time and is safe in file names.
+std::string UtcStamp() {
+  std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+  std::tm utc{};
+#if defined(_WIN32)
+  gmtime_s(&utc, &now);
+#else
+  gmtime_r(&now, &utc);
+#endif
+  char text[32];
+  std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
+  return text;
+}
+
+std::string ReadWholeFile(const fs::path& file, std::string_view root) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) throw SaveStoreError("save store: root " + Quoted(root) + " could not be opened (" + file.string() + ")");
+  std::ostringstream text;
+  text << in.rdbuf();
+  if (in.bad()) throw SaveStoreError("save store: root " + Quoted(root) + " could not be read (" + file.string() + ")");
+  return std::move(text).str();
+}
+
+#if defined(_WIN32)
+void WriteDurably(const fs::path& temp, const std::string& bytes) {
+  std::FILE* f = _wfopen(temp.c_str(), L"wb");
+  if (!f) throw std::system_error(errno, std::generic_category(), "open");
+  bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size() && std::fflush(f) == 0;
+  ok = (std::fclose(f) == 0) && ok;
+  if (!ok) throw std::system_error(errno, std::generic_category(), "write");
+}
+void SyncFolder(const fs::path&) {}
+#else
+void WriteDurably(const fs::path& temp, const std::string& bytes) {
+  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) throw std::system_error(errno, std::generic_category(), "open " + temp.filename().string());
+  const char* p = bytes.data();
+  std::size_t left = bytes.size();
+  while (left > 0) {
+    ssize_t n = ::write(fd, p, left);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      int err = n < 0 ? errno : EIO;
+      ::close(fd);
+      throw std::system_error(err, std::generic_category(), "write " + temp.filename().string());
+    }
+    p += n;
+    left -= static_cast<std::size_t>(n);
+  }
+  if (::fsync(fd) != 0) {
+    int err = errno;
+    ::close(fd);
+    throw std::system_error(err, std::generic_category(), "flush " + temp.filename().string());
+  }
+  if (::close(fd) != 0) throw std::system_error(errno, std::generic_category(), "close " + temp.filename().string());
+}
+
+// Makes the rename itself durable; a failure here leaves a correct file, so
+// it is not reported.
+void SyncFolder(const fs::path& folder) {
+  int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+#endif
+
+}  // namespace
+
+// ---- SaveRoot ---------------------------------------------------------------
+
+SaveRoot::SaveRoot(std::string name, SaveJson content) : name_(std::move(name)), content_(std::move(content)) {
+  if (!content_.is_object()) content_ = SaveJson::object();
+}
+
+bool SaveRoot::Has(std::string_view key) const { return content_.contains(key); }
+
+const SaveJson& SaveRoot::Read(std::string_view key) const {
+  auto it = content_.find(key);
+  if (it == content_.end())
+    throw SaveStoreError("save store: root " + Quoted(name_) + " holds no key " + Quoted(key));
+  return *it;
+}
+
+void SaveRoot::Write(std::string_view key, SaveJson value) { content_[std::string(key)] = std::move(value); }
+
+// ---- SaveStore --------------------------------------------------------------
+
+SaveStore::SaveStore(fs::path folder) : folder_(std::move(folder)) {}
+
+bool SaveStore::IsValidRootName(std::string_view root) {
+  if (root.empty() || root.size() > 64) return false;
+  for (char c : root) {
+    bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
+    if (!ok) return false;
+  }
+  return true;
+}
+
+fs::path SaveStore::FileOf(std::string_view root) const {
+  if (!IsValidRootName(root))
+    throw SaveStoreError("save store: " + Quoted(root) + " is not a valid root name (letters, digits, _ and - only)");
+  return folder_ / (std::string(root) + ".json");
+}
+
+bool SaveStore::Exists(std::string_view root) const {
+  std::error_code ec;
+  return fs::is_regular_file(FileOf(root), ec);
+}
+
+SaveRoot SaveStore::OpenForReading(std::string_view root) const {
+  fs::path file = FileOf(root);
+  std::error_code ec;
+  if (!fs::exists(file, ec))
+    throw SaveStoreError("save store: root " + Quoted(root) + " does not exist (no " + file.filename().string() +
+                         " in " + folder_.string() + ")");
+  std::string text = ReadWholeFile(file, root);
+  SaveJson content = SaveJson::parse(text, nullptr, /*allow_exceptions=*/false);
+  if (content.is_discarded() || !content.is_object()) {
+    std::string why = content.is_discarded() ? "is not valid JSON" : "does not hold a JSON object";
+    fs::path aside = KeepAside(root);
+    throw SaveStoreError("save store: root " + Quoted(root) + " could not be read: " + file.filename().string() + " " +
+                         why + "; it was kept as " + aside.filename().string());
+  }
+  return SaveRoot(std::string(root), std::move(content));
+}
+
+SaveRoot SaveStore::OpenForWriting(std::string_view root) const {
+  FileOf(root);  // validates the name before anything is written
+  return SaveRoot(std::string(root));
+}
+
+void SaveStore::Commit(const SaveRoot& root) const {
+  fs::path file = FileOf(root.name());
+  fs::path temp = file;
+  temp += ".tmp";
+  try {
+    fs::create_directories(folder_);
+    WriteDurably(temp, root.content().dump(2) + "\n");
+    fs::rename(temp, file);
+  } catch (const std::exception& e) {
+    std::error_code ignored;
+    fs::remove(temp, ignored);
+    throw SaveStoreError("save store: root " + Quoted(root.name()) + " could not be saved in " + folder_.string() +
+                         ": " + e.what() + "; the previous file is unchanged");
+  }
+  SyncFolder(folder_);
+}
+
+fs::path SaveStore::KeepAside(std::string_view root) const {
+  fs::path file = FileOf(root);
+  std::string base = file.filename().string() + ".unreadable-" + UtcStamp();
+  fs::path aside = folder_ / base;
+  std::error_code ec;
+  for (int n = 2; fs::exists(aside, ec); ++n) aside = folder_ / (base + "-" + std::to_string(n));
+  fs::rename(file, aside, ec);
+  if (ec)
+    throw SaveStoreError("save store: root " + Quoted(root) + " could not be moved aside (" + ec.message() +
+                         "); remove or repair " + file.string() + " by hand");
+  return aside;
+}
+
+fs::path SaveStore::ResolveFolder(std::string_view dataDirOption) {
+  if (!dataDirOption.empty()) return fs::path(dataDirOption);
+  if (std::string dir = EnvOrEmpty("RIFTSHOT_DATA_DIR"); !dir.empty()) return fs::path(dir);
+  // XDG: a relative XDG_DATA_HOME is invalid and must be ignored.
+  if (std::string xdg = EnvOrEmpty("XDG_DATA_HOME"); !xdg.empty() && fs::path(xdg).is_absolute())
+    return fs::path(xdg) / "riftshot";
+  if (std::string home = EnvOrEmpty("HOME"); !home.empty()) return fs::path(home) / ".local" / "share" / "riftshot";
+  throw SaveStoreError(
+      "save store: no data folder: set --data-dir, RIFTSHOT_DATA_DIR, XDG_DATA_HOME or HOME");
+}
+
+void SaveStore::Use(fs::path folder) { g_current.emplace(std::move(folder)); }
+
+const SaveStore& SaveStore::Current() {
+  if (!g_current) throw SaveStoreError("save store: no data folder has been chosen");
+  return *g_current;
+}
+
+bool SaveStore::HasCurrent() { return g_current.has_value(); }
+
+void SaveStore::Reset() { g_current.reset(); }
+
+}  // namespace rift

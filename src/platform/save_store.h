@@ -1,0 +1,93 @@
+#pragma once
+// The save store: keyed JSON records grouped under a root name, one file per
+// root (`<folder>/<root>.json`, a JSON object whose members are the keys).
+//
+//   - Reading a root that does not exist fails with a clear message.
+//   - A commit is atomic: the root is written to a temporary file in the same
+//     folder, flushed to disk and renamed over the old file, so a save that is
+//     cut short leaves the previous file intact.
+//   - A file that cannot be parsed is moved aside
+//     (`<root>.json.unreadable-<UTC date-time>`), never overwritten, so the
+//     player's data can still be recovered by hand.
+//   - The root name becomes a file name, so only letters, digits, '_' and '-'
+//     are accepted: outside input can never reach another path.
+//
+// It knows nothing of what the records mean.
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+namespace rift {
+
+// Records keep their members in the order they were written.
+using SaveJson = nlohmann::ordered_json;
+
+// Every failure of the store: the message names the root and says what went
+// wrong; callers log it.
+class SaveStoreError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// The keyed records of one root, read from or about to be committed to a store.
+class SaveRoot {
+ public:
+  explicit SaveRoot(std::string name, SaveJson content = SaveJson::object());
+
+  const std::string& name() const { return name_; }
+  bool Has(std::string_view key) const;
+  // The record stored under `key`; a missing key is a SaveStoreError.
+  const SaveJson& Read(std::string_view key) const;
+  void Write(std::string_view key, SaveJson value);
+  const SaveJson& content() const { return content_; }
+
+ private:
+  std::string name_;
+  SaveJson content_;
+};
+
+class SaveStore {
+ public:
+  explicit SaveStore(std::filesystem::path folder);
+
+  const std::filesystem::path& folder() const { return folder_; }
+
+  // Letters, digits, '_' and '-', 1 to 64 characters.
+  static bool IsValidRootName(std::string_view root);
+  // `<folder>/<root>.json`; an invalid root name is a SaveStoreError.
+  std::filesystem::path FileOf(std::string_view root) const;
+  bool Exists(std::string_view root) const;
+
+  // Reads a whole root. Fails when the root does not exist or cannot be read;
+  // a file that cannot be parsed is moved aside first and the message names
+  // where it went.
+  SaveRoot OpenForReading(std::string_view root) const;
+  // An empty root of that name, to be filled and committed.
+  SaveRoot OpenForWriting(std::string_view root) const;
+  // Writes the root atomically, creating the folder on demand.
+  void Commit(const SaveRoot& root) const;
+  // Moves the root's file aside (for a file whose content the caller cannot
+  // use) and returns its new path. Never overwrites an earlier copy.
+  std::filesystem::path KeepAside(std::string_view root) const;
+
+  // The folder to use: `dataDirOption` when not empty, else the environment
+  // variable RIFTSHOT_DATA_DIR, else the user's data folder
+  // ($XDG_DATA_HOME/riftshot, else ~/.local/share/riftshot).
+  static std::filesystem::path ResolveFolder(std::string_view dataDirOption);
+
+  // The program's store, chosen once at start-up.
+  static void Use(std::filesystem::path folder);
+  // Fails with a SaveStoreError when no folder has been chosen, so nothing is
+  // ever written to a place nobody asked for.
+  static const SaveStore& Current();
+  static bool HasCurrent();
+  static void Reset();
+
+ private:
+  std::filesystem::path folder_;
+};
+
+}  // namespace rift

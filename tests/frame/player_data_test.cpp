@@ -1,0 +1,153 @@
+// The player record: its stored form and its resets.
+#include <gtest/gtest.h>
+
+#include "frame/date_time.h"
+#include "frame/player_data.h"
+#include "frame/player_data_json.h"
+
+namespace rift::testing {
+namespace {
+
+const std::vector<std::string> kStoredOrder = {
+    "isAgreeYinSi",           "isShowXinShouYinD",       "TimePlayToday",
+    "GoldOnFeiJiToday",       "GoldOnWormholeToday",     "diamond",
+    "PlayerBasicExtraHP",     "PlayerBasicExtraATK",     "PlayerBasicExtraEP",
+    "PlayerBasicGold",        "LastPlayTime",            "NextHPUpgradeLevel",
+    "NextEPUpgradeLevel",     "NextATKUpgradeLevel",     "NextGoldUpgradeLevel",
+    "DiamondByMissionToday",  "GoldToday",               "AnyMainWeaponOutputToday",
+    "JiQiangOutputToday",     "MissleWeaponOutputToday", "UseAnyWormholeWeaponCountToday",
+    "RaoDongWeaponCountToday", "YanMieWeaponCountToday", "ShunYiWeaponCountToday",
+    "FanTanWeaponCountToday", "AnyFinWeaponOutputToday", "JuJiWeaponOutputToday",
+    "BombWeaponOutputToday",  "AutoJiQiangWeaponOutputToday"};
+
+std::vector<BindableProperty<int>*> IntMembers(PlayerData& d) {
+  return {&d.diamond, &d.PlayerBasicExtraHP, &d.PlayerBasicExtraATK, &d.PlayerBasicExtraEP, &d.PlayerBasicGold,
+          &d.NextHPUpgradeLevel, &d.NextEPUpgradeLevel, &d.NextATKUpgradeLevel, &d.NextGoldUpgradeLevel,
+          &d.DiamondByMissionToday, &d.GoldToday, &d.AnyMainWeaponOutputToday, &d.JiQiangOutputToday,
+          &d.MissleWeaponOutputToday, &d.UseAnyWormholeWeaponCountToday, &d.RaoDongWeaponCountToday,
+          &d.YanMieWeaponCountToday, &d.ShunYiWeaponCountToday, &d.FanTanWeaponCountToday,
+          &d.AnyFinWeaponOutputToday, &d.JuJiWeaponOutputToday, &d.BombWeaponOutputToday,
+          &d.AutoJiQiangWeaponOutputToday};
+}
+std::vector<BindableProperty<float>*> FloatMembers(PlayerData& d) {
+  return {&d.TimePlayToday, &d.GoldOnFeiJiToday, &d.GoldOnWormholeToday};
+}
+
+TEST(PlayerDataJson, EveryMemberIsStoredInOrderInItsFormAndReadBack) {
+  PlayerData a;
+  a.isAgreeYinSi = true;
+  int n = 0;
+  for (auto* p : IntMembers(a)) p->Value(1000 + 37 * ++n);
+  float f = 0.f;
+  for (auto* p : FloatMembers(a)) p->Value(f += 0.1f);
+  a.LastPlayTime.Value(*DateTime::Parse("2024-02-29T23:59:58.25+08:00"));
+
+  SaveJson stored = PlayerDataToJson(a);
+  std::vector<std::string> keys;
+  for (const auto& [key, value] : stored.items()) keys.push_back(key);
+  EXPECT_EQ(keys, kStoredOrder);
+  EXPECT_EQ(stored["isAgreeYinSi"], true);
+  EXPECT_EQ(stored["isShowXinShouYinD"], false);
+  EXPECT_EQ(stored["diamond"], (SaveJson{{"Value", 1037}}));
+  EXPECT_EQ(stored["GoldOnFeiJiToday"].dump(), R"({"Value":0.2})") << "floats are written as short decimals";
+  EXPECT_EQ(stored["LastPlayTime"], (SaveJson{{"Value", "2024-02-29T23:59:58.25+08:00"}}));
+
+  PlayerData b;
+  ReadPlayerData(SaveJson::parse(stored.dump()), b);
+  EXPECT_EQ(b.isAgreeYinSi, a.isAgreeYinSi);
+  EXPECT_EQ(b.isShowXinShouYinD, a.isShowXinShouYinD);
+  auto ai = IntMembers(a), bi = IntMembers(b);
+  for (std::size_t i = 0; i < ai.size(); ++i) EXPECT_EQ(bi[i]->Value(), ai[i]->Value()) << "int member " << i;
+  auto af = FloatMembers(a), bf = FloatMembers(b);
+  for (std::size_t i = 0; i < af.size(); ++i) EXPECT_EQ(bf[i]->Value(), af[i]->Value()) << "float member " << i;
+  EXPECT_EQ(b.LastPlayTime.Value(), a.LastPlayTime.Value());
+}
+
+TEST(PlayerDataJson, AnOlderRecordKeepsDefaultsForWhatItLacksAndUnknownMembersAreIgnored) {
+  PlayerData d;
+  int heard = 0;
+  d.diamond.Register([&](int) { ++heard; });
+  ReadPlayerData(SaveJson::parse(R"({
+      "diamond": {"Value": 250.0},
+      "TimePlayToday": {"Value": 3},
+      "NextHPUpgradeLevel": {},
+      "isShowXinShouYinD": true,
+      "SomethingFromTheFuture": {"Value": "x"}
+  })"),
+                 d);
+  EXPECT_EQ(d.diamond.Value(), 250) << "0.0 and 0 are both numbers to read";
+  EXPECT_EQ(d.TimePlayToday.Value(), 3.f);
+  EXPECT_TRUE(d.isShowXinShouYinD);
+  EXPECT_EQ(d.NextHPUpgradeLevel.Value(), 1);
+  EXPECT_EQ(d.AnyFinWeaponOutputToday.Value(), 0);
+  EXPECT_EQ(d.LastPlayTime.Value(), DateTime::MinValue());
+  EXPECT_EQ(heard, 0) << "reading notifies nobody";
+}
+
+TEST(PlayerDataJson, AMemberOfTheWrongKindIsRejectedAndChangesNothing) {
+  const char* cases[] = {
+      R"({"diamond": {"Value": 5}, "GoldToday": {"Value": "12"}})",
+      R"({"diamond": {"Value": 5}, "GoldToday": {"Value": 1.5}})",
+      R"({"diamond": {"Value": 5}, "GoldToday": {"Value": 3000000000}})",
+      R"({"diamond": {"Value": 5}, "GoldToday": 12})",
+      R"({"diamond": {"Value": 5}, "isAgreeYinSi": 1})",
+      R"({"diamond": {"Value": 5}, "LastPlayTime": {"Value": "yesterday"}})",
+      R"({"diamond": {"Value": 5}, "TimePlayToday": {"Value": null}})",
+      R"([1, 2])",
+  };
+  for (const char* text : cases) {
+    PlayerData d;
+    EXPECT_THROW(ReadPlayerData(SaveJson::parse(text), d), RecordFormatError) << text;
+    EXPECT_EQ(d.diamond.Value(), 0) << text;
+  }
+}
+
+TEST(PlayerData, ResetTodayClearsTheDailyCountersOnly) {
+  PlayerData d;
+  for (auto* p : IntMembers(d)) p->Value(9);
+  for (auto* p : FloatMembers(d)) p->Value(9.f);
+  DateTime when = *DateTime::Parse("2024-05-01T10:00:00");
+  d.LastPlayTime.Value(when);
+  int heard = 0;
+  d.GoldToday.Register([&](int v) { heard += v == 0; });
+
+  d.ResetTodayData();
+  for (auto* p : {&d.DiamondByMissionToday, &d.GoldToday, &d.AnyMainWeaponOutputToday,
+                  &d.UseAnyWormholeWeaponCountToday, &d.RaoDongWeaponCountToday, &d.YanMieWeaponCountToday,
+                  &d.ShunYiWeaponCountToday, &d.FanTanWeaponCountToday, &d.AnyFinWeaponOutputToday})
+    EXPECT_EQ(p->Value(), 0);
+  for (auto* p : FloatMembers(d)) EXPECT_EQ(p->Value(), 0.f);
+  for (auto* p : {&d.JiQiangOutputToday, &d.MissleWeaponOutputToday, &d.JuJiWeaponOutputToday,
+                  &d.BombWeaponOutputToday, &d.AutoJiQiangWeaponOutputToday, &d.diamond, &d.NextHPUpgradeLevel})
+    EXPECT_EQ(p->Value(), 9);
+  EXPECT_EQ(d.LastPlayTime.Value(), when);
+  EXPECT_EQ(heard, 1) << "the missions hear the reset";
+}
+
+TEST(PlayerData, ResetOtherReturnsThePermanentProgressToAFreshStart) {
+  PlayerData d;
+  for (auto* p : IntMembers(d)) p->Value(9);
+  d.isAgreeYinSi = d.isShowXinShouYinD = true;
+  d.ResetOtherData();
+  for (auto* p : {&d.diamond, &d.PlayerBasicExtraATK, &d.PlayerBasicExtraHP, &d.PlayerBasicExtraEP, &d.PlayerBasicGold})
+    EXPECT_EQ(p->Value(), 0);
+  for (auto* p : {&d.NextHPUpgradeLevel, &d.NextEPUpgradeLevel, &d.NextATKUpgradeLevel, &d.NextGoldUpgradeLevel})
+    EXPECT_EQ(p->Value(), 1);
+  EXPECT_FALSE(d.isAgreeYinSi);
+  EXPECT_FALSE(d.isShowXinShouYinD);
+  EXPECT_EQ(d.GoldToday.Value(), 9);
+}
+
+TEST(DateTime, Iso8601TextIsReadStrictlyAndWrittenBackAsItWas) {
+  for (const char* text : {"0001-01-01T00:00:00", "2024-02-29T23:59:59Z", "2024-05-01T00:00:00+08:00",
+                           "1999-12-31T12:30:00.1234567-05:30", "2024-05-01T08:00:00.5"})
+    EXPECT_EQ(DateTime::Parse(text).value_or(DateTime{}).ToIso8601(), text);
+  EXPECT_EQ(DateTime::Parse("2024-05-01T08:00:00.123456789Z")->ticks, 1234567) << "finer digits are dropped";
+  for (const char* bad : {"", "2023-02-29T00:00:00", "2024-13-01T00:00:00", "2024-05-01 08:00:00",
+                          "2024-05-01T24:00:00", "2024-05-01T08:00", "2024-05-01T08:00:00+8", "2024-05-01T08:00:00.",
+                          "0000-01-01T00:00:00", "2024-05-01T08:00:00Zjunk"})
+    EXPECT_FALSE(DateTime::Parse(bad)) << bad;
+}
+
+}  // namespace
+}  // namespace rift::testing

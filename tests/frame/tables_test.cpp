@@ -1,0 +1,125 @@
+// Loading the tuning tables: the shipped files load, and every kind of
+// authoring mistake stops loading with a message naming file, row and field.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "frame/tables/game_tables.h"
+#include "frame_fixture.h"
+#include "platform/assets.h"
+#include "platform/template.h"
+
+namespace rift::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+const char* kWeaponRow = R"({
+  "武器类型": "速射炮", "流派": "爆发流", "id": 12, "子弹类型": "普通弹", "装备种类": "主武器",
+  "描述": "连续命中提升伤害", "多发发射方式": "连发", "子弹数": 3, "伤害攻击力系数": 35,
+  "输入冷却": 0.25, "敌人冷却": 1.5, "消耗终极充能": 0, "能量消耗": 4.8, "每秒输出": 140.5,
+  "精度越高越准": "中", "射程": 9, "本地化id": "weapon_rapid", "描述本地化id": "weapon_rapid_des", "备注": ""
+})";
+
+class TablesTest : public ::testing::Test {
+ protected:
+  TablesTest() : folder(MakeTempFolder("riftshot-tables")) {
+    for (const auto& e : fs::directory_iterator(fs::path(RIFTSHOT_SOURCE_ASSETS) / "tables"))
+      fs::copy_file(e.path(), folder / e.path().filename());
+  }
+  ~TablesTest() override { fs::remove_all(folder); }
+
+  void Put(const char* file, const std::string& text) { WriteText(folder / file, text); }
+  std::string LoadError() {
+    try {
+      LoadGameTables(folder);
+    } catch (const DataError& e) {
+      return e.what();
+    }
+    return "";
+  }
+  fs::path folder;
+};
+
+TEST_F(TablesTest, TheShippedTablesLoad) {
+  EXPECT_NO_THROW(LoadGameTables(fs::path(RIFTSHOT_SOURCE_ASSETS) / "tables"));
+}
+
+TEST_F(TablesTest, AWeaponRowIsReadFieldByField) {
+  Put("weapons.json", std::string(R"({"allWeaponCfgs": [)") + kWeaponRow + "]}");
+  GameTables t = LoadGameTables(folder);
+  ASSERT_EQ(t.WeaponConfigFile.allWeaponCfgs.size(), 1u);
+  const WeaponConfigInfo& w = t.WeaponConfigFile.allWeaponCfgs[0];
+  EXPECT_EQ(w.武器类型, WeaponType::速射炮);
+  EXPECT_EQ(w.流派, BuildType::爆发流);
+  EXPECT_EQ(w.id, 12);
+  EXPECT_EQ(w.装备种类, PlayerWeaponType::主武器);
+  EXPECT_EQ(w.多发发射方式, FireMode::连发);
+  EXPECT_EQ(w.子弹数, 3);
+  EXPECT_EQ(w.伤害攻击力系数, 35.f);
+  EXPECT_EQ(w.能量消耗, 4.8f);
+  EXPECT_EQ(w.精度越高越准, WeaponConfigInfo::精度::中);
+  EXPECT_EQ(w.本地化id, "weapon_rapid");
+  EXPECT_TRUE(w.备注.empty());
+}
+
+struct Broken {
+  const char* name;
+  const char* file;
+  std::string text;
+  std::vector<std::string> mentions;  // each must appear in the message
+};
+
+class BrokenTableTest : public TablesTest, public ::testing::WithParamInterface<Broken> {};
+
+std::string WeaponRowWith(const std::string& field, const std::string& value) {
+  nlohmann::json row = nlohmann::json::parse(kWeaponRow);
+  row["id"] = 13;
+  if (value.empty()) row.erase(field);
+  else row[field] = nlohmann::json::parse(value);
+  return R"({"allWeaponCfgs": [)" + std::string(kWeaponRow) + "," + row.dump() + "]}";
+}
+
+TEST_P(BrokenTableTest, StopsLoadingWithAMessageNamingFileRowAndField) {
+  const Broken& b = GetParam();
+  if (b.text == "<delete>") fs::remove(folder / b.file);
+  else Put(b.file, b.text);
+  std::string message = LoadError();
+  ASSERT_FALSE(message.empty()) << "loading should have failed";
+  EXPECT_NE(message.find(b.file), std::string::npos) << message;
+  for (const auto& m : b.mentions) EXPECT_NE(message.find(m), std::string::npos) << m << " in: " << message;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BrokenTableTest,
+    ::testing::Values(
+        Broken{"MissingFile", "missions.json", "<delete>", {"missing"}},
+        Broken{"BadJson", "levels.json", R"({"allLevels": [)", {"not valid JSON", "line 1"}},
+        Broken{"TopLevelNotAnObject", "bullets.json", "[]", {"JSON object"}},
+        Broken{"ListMissing", "permanent_upgrades.json", "{}", {"allItems", "missing"}},
+        Broken{"MissingField", "weapons.json", WeaponRowWith("射程", ""), {"row 2 (id 13)", "射程 is missing"}},
+        Broken{"WrongKind", "weapons.json", WeaponRowWith("子弹数", R"("three")"), {"row 2", "子弹数", "\"three\""}},
+        Broken{"NotPositive", "weapons.json", WeaponRowWith("子弹数", "0"), {"子弹数 must be a positive integer"}},
+        Broken{"FractionalInt", "weapons.json", WeaponRowWith("子弹数", "2.5"), {"子弹数 must be a whole number"}},
+        Broken{"UnknownEnumerator", "weapons.json", WeaponRowWith("武器类型", R"("激光炮")"), {"武器类型", "速射炮"}},
+        Broken{"EnumAsNumber", "weapons.json", WeaponRowWith("子弹类型", "1"), {"子弹类型 must be one of"}},
+        Broken{"DuplicateId", "weapons.json", WeaponRowWith("id", "12"), {"row 2 (id 12)", "id is used"}},
+        Broken{"WaveField", "levels.json",
+               R"({"allLevels": [{"allWaveInfos": []}, {"allWaveInfos": [{"关卡id": 2, "开始时间": 0,
+                 "生产间隔": 1, "敌人难度": "中", "数量": -1, "方式": "加速"}]}]})",
+               {"level 2, wave 1", "数量"}},
+        Broken{"WaveMode", "levels.json",
+               R"({"allLevels": [{"allWaveInfos": [{"关卡id": 1, "开始时间": 0, "生产间隔": 1,
+                 "敌人难度": "低", "数量": 3, "方式": "突然"}]}]})",
+               {"level 1, wave 1", "方式", "匀速生成"}},
+        Broken{"UpgradeList", "in_level_upgrades.json", R"({"m_InUpgradeItemConfigs_飞机": []})",
+               {"m_InUpgradeItemConfigs_扰动", "missing"}},
+        Broken{"MissionRow", "missions.json",
+               R"({"allItems": [{"id": 4, "任务描述": "获得n金币", "简单要求": 100, "中等要求": 200,
+                 "困难要求": 300, "简单奖励": 5, "中等奖励": "10", "困难奖励": 20, "本地化id": "m4"}]})",
+               {"row 1 (id 4)", "中等奖励"}}),
+    [](const auto& c) { return std::string(c.param.name); });
+
+}  // namespace
+}  // namespace rift::testing

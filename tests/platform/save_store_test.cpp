@@ -1,0 +1,208 @@
+// The save store: roots as files, atomic commits, unreadable files kept
+// aside, root names that cannot reach another path, and the folder choice.
+#include "platform/save_store.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <sys/resource.h>
+
+namespace rift::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadText(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+class SaveStoreTest : public ::testing::Test {
+ protected:
+  SaveStoreTest() {
+    std::string pattern = (fs::temp_directory_path() / "riftshot-store-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
+    base = pattern;
+    folder = base / "saves";  // not there yet: made on demand
+  }
+  ~SaveStoreTest() override { fs::remove_all(base); }
+
+  void CommitRecord(const SaveStore& store, const char* root, SaveJson record) {
+    SaveRoot r = store.OpenForWriting(root);
+    r.Write("record", std::move(record));
+    store.Commit(r);
+  }
+  std::vector<std::string> FileNames() const {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(folder)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
+  fs::path base, folder;
+};
+
+TEST_F(SaveStoreTest, ReadingARootThatDoesNotExistFailsClearly) {
+  SaveStore store(folder);
+  try {
+    store.OpenForReading("Mission");
+    FAIL() << "expected a failure";
+  } catch (const SaveStoreError& e) {
+    EXPECT_NE(std::string(e.what()).find("\"Mission\" does not exist"), std::string::npos) << e.what();
+  }
+  EXPECT_FALSE(fs::exists(folder)) << "reading creates nothing";
+}
+
+TEST_F(SaveStoreTest, ACommittedRootReadsBackWithItsKeysAndMemberOrder) {
+  SaveStore store(folder);
+  SaveRoot root = store.OpenForWriting("Mission");
+  root.Write("date", "2024-05-01T00:00:00+08:00");
+  root.Write("m1", SaveJson{{"lv", 2}, {"id", 7}, {"des", "获得n金币"}});
+  store.Commit(root);
+
+  EXPECT_TRUE(store.Exists("Mission"));
+  EXPECT_EQ(FileNames(), std::vector<std::string>{"Mission.json"});
+  SaveRoot back = store.OpenForReading("Mission");
+  EXPECT_EQ(back.Read("date"), "2024-05-01T00:00:00+08:00");
+  EXPECT_EQ(back.Read("m1").dump(), R"({"lv":2,"id":7,"des":"获得n金币"})");
+  EXPECT_THROW(back.Read("m2"), SaveStoreError);
+}
+
+TEST_F(SaveStoreTest, RootNamesAreFileNamesAndCannotLeaveTheFolder) {
+  SaveStore store(folder);
+  for (const char* bad : {"", "../escape", "a/b", "a\\b", "name.json", "..", "space d", "名字",
+                          "a234567890123456789012345678901234567890123456789012345678901234x"}) {
+    EXPECT_FALSE(SaveStore::IsValidRootName(bad)) << bad;
+    EXPECT_THROW(store.OpenForWriting(bad), SaveStoreError) << bad;
+    EXPECT_THROW(store.OpenForReading(bad), SaveStoreError) << bad;
+    EXPECT_THROW(store.Commit(SaveRoot(bad)), SaveStoreError) << bad;
+  }
+  EXPECT_FALSE(fs::exists(folder));
+  EXPECT_FALSE(fs::exists(base / "escape.json"));
+  for (const char* good : {"PlayerData", "Mission", "slot_2-b"}) EXPECT_TRUE(SaveStore::IsValidRootName(good));
+}
+
+TEST_F(SaveStoreTest, AnUnparseableFileIsKeptAsideAndNeverOverwritten) {
+  SaveStore store(folder);
+  fs::create_directories(folder);
+  for (const std::string& text : {std::string("{\"record\": {\"Value\": 1"), std::string("[1, 2, 3]")}) {
+    std::ofstream(folder / "PlayerData.json") << text;
+    try {
+      store.OpenForReading("PlayerData");
+      FAIL() << "expected a failure";
+    } catch (const SaveStoreError& e) {
+      EXPECT_NE(std::string(e.what()).find("kept as PlayerData.json.unreadable-"), std::string::npos) << e.what();
+    }
+    EXPECT_FALSE(store.Exists("PlayerData"));
+  }
+  // Both copies are kept, even when they are set aside within one second.
+  std::vector<std::string> names = FileNames();
+  ASSERT_EQ(names.size(), 2u);
+  std::vector<std::string> contents;
+  for (const auto& n : names) {
+    EXPECT_EQ(n.rfind("PlayerData.json.unreadable-", 0), 0u) << n;
+    contents.push_back(ReadText(folder / n));
+  }
+  std::sort(contents.begin(), contents.end());
+  EXPECT_EQ(contents, (std::vector<std::string>{"[1, 2, 3]", "{\"record\": {\"Value\": 1"}));
+
+  CommitRecord(store, "PlayerData", {{"diamond", 1}});
+  EXPECT_EQ(FileNames().size(), 3u);
+}
+
+TEST_F(SaveStoreTest, ASaveCutShortLeavesThePreviousFileIntact) {
+  SaveStore store(folder);
+  CommitRecord(store, "PlayerData", {{"diamond", 40}});
+  const std::string before = ReadText(folder / "PlayerData.json");
+
+  // Let the process write only a few hundred bytes: the commit's write stops
+  // half-way, as when the disk fills up.
+  rlimit old{};
+  getrlimit(RLIMIT_FSIZE, &old);
+  auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit small = old;
+  small.rlim_cur = 300;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  SaveJson big = SaveJson::object();
+  big["padding"] = std::string(5000, 'x');
+  big["diamond"] = 41;
+  EXPECT_THROW(CommitRecord(store, "PlayerData", big), SaveStoreError);
+  setrlimit(RLIMIT_FSIZE, &old);
+  std::signal(SIGXFSZ, previousHandler);
+
+  EXPECT_EQ(ReadText(folder / "PlayerData.json"), before);
+  EXPECT_EQ(store.OpenForReading("PlayerData").Read("record").at("diamond"), 40);
+  EXPECT_EQ(FileNames(), std::vector<std::string>{"PlayerData.json"}) << "the partial temporary file is removed";
+}
+
+TEST_F(SaveStoreTest, ALeftoverTemporaryFileFromAKilledSaveChangesNothing) {
+  SaveStore store(folder);
+  CommitRecord(store, "PlayerData", {{"diamond", 40}});
+  std::ofstream(folder / "PlayerData.json.tmp") << "{\"record\": {\"dia";  // killed mid-write
+  EXPECT_EQ(store.OpenForReading("PlayerData").Read("record").at("diamond"), 40);
+  CommitRecord(store, "PlayerData", {{"diamond", 41}});
+  EXPECT_EQ(store.OpenForReading("PlayerData").Read("record").at("diamond"), 41);
+  EXPECT_EQ(FileNames(), std::vector<std::string>{"PlayerData.json"});
+}
+
+// Sets environment variables for one test and puts them back afterwards.
+class ScopedEnv {
+ public:
+  void Set(const char* name, const char* value) {
+    if (!saved_.count(name)) {
+      const char* old = std::getenv(name);
+      saved_[name] = old ? std::optional<std::string>(old) : std::nullopt;
+    }
+    if (value) setenv(name, value, 1);
+    else unsetenv(name);
+  }
+  ~ScopedEnv() {
+    for (const auto& [name, value] : saved_) {
+      if (value) setenv(name.c_str(), value->c_str(), 1);
+      else unsetenv(name.c_str());
+    }
+  }
+
+ private:
+  std::map<std::string, std::optional<std::string>> saved_;
+};
+
+TEST(SaveStoreFolder, OptionThenEnvironmentThenTheUsersDataFolder) {
+  ScopedEnv env;
+  env.Set("RIFTSHOT_DATA_DIR", "/srv/env-saves");
+  env.Set("XDG_DATA_HOME", "/home/u/.data");
+  env.Set("HOME", "/home/u");
+  EXPECT_EQ(SaveStore::ResolveFolder("/tmp/option"), fs::path("/tmp/option"));
+  EXPECT_EQ(SaveStore::ResolveFolder(""), fs::path("/srv/env-saves"));
+  env.Set("RIFTSHOT_DATA_DIR", "");
+  EXPECT_EQ(SaveStore::ResolveFolder(""), fs::path("/home/u/.data/riftshot"));
+  env.Set("XDG_DATA_HOME", "relative/data");  // not absolute: ignored
+  EXPECT_EQ(SaveStore::ResolveFolder(""), fs::path("/home/u/.local/share/riftshot"));
+  env.Set("XDG_DATA_HOME", nullptr);
+  env.Set("HOME", nullptr);
+  EXPECT_THROW(SaveStore::ResolveFolder(""), SaveStoreError);
+}
+
+TEST(SaveStoreFolder, NothingIsSavedBeforeAFolderIsChosen) {
+  SaveStore::Reset();
+  EXPECT_FALSE(SaveStore::HasCurrent());
+  EXPECT_THROW(SaveStore::Current(), SaveStoreError);
+  SaveStore::Use("/tmp/somewhere");
+  EXPECT_EQ(SaveStore::Current().folder(), fs::path("/tmp/somewhere"));
+  SaveStore::Reset();
+}
+
+}  // namespace
+}  // namespace rift::testing

@@ -65,10 +65,12 @@ void CVgame::Load() {
 
 void CVgame::Save() {
   try {
+    const SaveStore& store = SaveStore::Current();
+    // Once the player has moved the unreadable file away, saving resumes.
+    storedRecordUnreadable_ = storedRecordUnreadable_ && store.Exists(kRecordRoot);
     if (storedRecordUnreadable_)
       throw SaveStoreError("save store: the player record is not saved, so that the unreadable " +
                            std::string(kRecordRoot) + ".json is not overwritten; move it away to save again");
-    const SaveStore& store = SaveStore::Current();
     SaveRoot root = store.OpenForWriting(kRecordRoot);
     root.Write(kRecordKey, PlayerDataToJson(*GetModel<rift::PlayerData>()));
     store.Commit(root);

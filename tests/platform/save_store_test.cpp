@@ -184,7 +184,7 @@ TEST(SaveStoreFolder, OptionThenEnvironmentThenTheUsersDataFolder) {
   env.Set("RIFTSHOT_DATA_DIR", "/srv/env-saves");
   env.Set("XDG_DATA_HOME", "/home/u/.data");
   env.Set("HOME", "/home/u");
-  EXPECT_EQ(SaveStore::ResolveFolder("/tmp/option"), fs::path("/tmp/option"));
+  EXPECT_EQ(SaveStore::ResolveFolder("/data/option"), fs::path("/data/option"));
   EXPECT_EQ(SaveStore::ResolveFolder(""), fs::path("/srv/env-saves"));
   env.Set("RIFTSHOT_DATA_DIR", "");
   EXPECT_EQ(SaveStore::ResolveFolder(""), fs::path("/home/u/.data/riftshot"));
@@ -199,8 +199,8 @@ TEST(SaveStoreFolder, NothingIsSavedBeforeAFolderIsChosen) {
   SaveStore::Reset();
   EXPECT_FALSE(SaveStore::HasCurrent());
   EXPECT_THROW(SaveStore::Current(), SaveStoreError);
-  SaveStore::Use("/tmp/somewhere");
-  EXPECT_EQ(SaveStore::Current().folder(), fs::path("/tmp/somewhere"));
+  SaveStore::Use("/data/somewhere");
+  EXPECT_EQ(SaveStore::Current().folder(), fs::path("/data/somewhere"));
   SaveStore::Reset();
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/game_object.h"
+#include "platform/i18n/localization.h"
 #include "platform/log.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_factory.h"
@@ -131,7 +132,7 @@ void RewardedAds::BuildCard(World& world) {
 
   Text* badge = ui::CreateText(card, "Badge", testMode_ ? "TEST AD" : "AD", 26.f, {1.f, 0.82f, 0.35f, 1.f});
   badge->rectTransform()->Place({0.f, 1.f}, {0.f, 1.f}, {40.f, -28.f}, {300.f, 40.f});
-  Text* title = ui::CreateText(card, "Title", "Rewarded video", 52.f, theme.text, TextAlign::Center);
+  Text* title = ui::CreateText(card, "Title", Localization::Instance().Translate("ads.title"), 52.f, theme.text, TextAlign::Center);
   title->rectTransform()->Place({0.5f, 1.f}, {0.5f, 1.f}, {0.f, -80.f}, {800.f, 70.f});
 
   // The "video": a spinning wipe and a countdown.
@@ -148,7 +149,7 @@ void RewardedAds::BuildCard(World& world) {
   count->rectTransform()->Stretch();
   countdown_ = count;
 
-  Button* skip = ui::CreateButton(card, "Skip", "Skip", 34.f);
+  Button* skip = ui::CreateButton(card, "Skip", Localization::Instance().Translate("ads.skip"), 34.f);
   skip->rectTransform()->Place({0.5f, 0.f}, {0.5f, 0.f}, {0.f, 40.f}, {260.f, 84.f});
   skip->onClick.Add([this] { Skip(); });
   UpdateCard();

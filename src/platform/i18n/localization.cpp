@@ -100,6 +100,13 @@ std::string_view Localization::Translate(std::string_view term) {
   return term;
 }
 
+std::string_view Localization::TranslateIn(std::string_view term, std::string_view language) {
+  EnsureLoaded();
+  if (auto it = terms_.find(term); it != terms_.end())
+    if (auto t = it->second.find(language); t != it->second.end()) return t->second;
+  return term;
+}
+
 std::vector<std::string> Localization::Terms() const {
   std::vector<std::string> out;
   for (const auto& [term, _] : terms_) out.push_back(term);

@@ -41,6 +41,8 @@ class Localization {
   bool HasTerm(std::string_view term) const;
   // The translation in the current language, or the term itself.
   std::string_view Translate(std::string_view term);
+  // The translation in a given language, or the term itself (not logged).
+  std::string_view TranslateIn(std::string_view term, std::string_view language);
   std::vector<std::string> Terms() const;
   // The languages a term has translations for.
   std::vector<std::string> LanguagesOf(std::string_view term) const;

@@ -1,0 +1,61 @@
+#include "app/engine_setup.h"
+
+#include <cstdlib>
+#include <string>
+
+#include "platform/ads/rewarded_ads.h"
+#include "platform/audio/audio_kit.h"
+#include "platform/backend.h"
+#include "platform/i18n/localization.h"
+#include "platform/render/render_system.h"
+#include "platform/save_store.h"
+#include "platform/settings/user_settings.h"
+#include "platform/tween/tween.h"
+#include "platform/ui/ui_system.h"
+#include "platform/world.h"
+
+namespace rift {
+namespace {
+constexpr const char* kLanguageKey = "language";
+
+// The player's system language when it is one the game offers; the game's
+// own language otherwise.
+std::string SystemLanguage() {
+  for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    const char* v = std::getenv(var);
+    if (!v || !*v) continue;
+    std::string code(v, std::string(v).find_first_of("_.@") == std::string::npos ? std::string(v).size()
+                                                                                    : std::string(v).find_first_of("_.@"));
+    if (code == "en") return "English";
+    if (code == "zh") return "Chinese";
+    if (code == "ja") return "Japanese";
+    if (code == "ko") return "Korean";
+    break;
+  }
+  return "Chinese";
+}
+}  // namespace
+
+EngineServices::EngineServices() = default;
+
+EngineServices::~EngineServices() {
+  languageWatch.UnRegister();
+  if (settings) settings->Save();
+}
+
+void InstallEngineServices(World& world, Backend& backend, EngineServices& services, bool draw) {
+  services.settings = std::make_unique<UserSettings>(SaveStore::HasCurrent() ? &SaveStore::Current() : nullptr);
+  RenderSystem* render = draw ? &world.AddModule<RenderSystem>(services.drawList) : nullptr;
+  world.AddModule<UiSystem>(render);
+  TweenSystem::Of(world);
+  RewardedAds::Of(world);
+  world.AddModule<AudioKit>(backend.audio(), services.settings.get());
+
+  Localization& l10n = Localization::Instance();
+  l10n.EnsureLoaded();
+  l10n.CurrentLanguage(services.settings->GetString(kLanguageKey, SystemLanguage()));
+  UserSettings* settings = services.settings.get();
+  services.languageWatch = l10n.onLanguageChanged.Add([settings, &l10n] { settings->SetString(kLanguageKey, l10n.CurrentLanguage()); });
+}
+
+}  // namespace rift

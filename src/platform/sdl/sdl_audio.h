@@ -1,0 +1,35 @@
+#pragma once
+// Sound output through SDL2_mixer. Without a usable device (a server, a
+// container, a broken driver) it stays silent and every call is a no-op.
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <map>
+#include <string>
+
+#include "platform/backend.h"
+
+namespace rift {
+
+class SdlAudio final : public AudioOut {
+ public:
+  SdlAudio();
+  ~SdlAudio() override;
+  SdlAudio(const SdlAudio&) = delete;
+  SdlAudio& operator=(const SdlAudio&) = delete;
+
+  bool available() const override { return open_; }
+  void Play(const AudioClip& clip, float volume) override;
+  const std::string& unavailableReason() const { return reason_; }
+
+ private:
+  Mix_Chunk* ChunkFor(const AudioClip& clip);
+
+  bool open_ = false;
+  std::string reason_;
+  int freq_ = 0, channels_ = 0;
+  Uint16 format_ = 0;
+  std::map<std::string, Mix_Chunk*, std::less<>> chunks_;  // converted once per clip
+};
+
+}  // namespace rift

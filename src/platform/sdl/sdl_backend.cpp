@@ -1,0 +1,294 @@
+#include "platform/sdl/sdl_backend.h"
+
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <chrono>
+#include <thread>
+
+#include "platform/log.h"
+#include "platform/sdl/font_locator.h"
+#include "platform/sdl/sdl_keys.h"
+
+namespace rift {
+namespace {
+InputEvent Event(InputEventType type) {
+  InputEvent e{};
+  e.type = type;
+  return e;
+}
+
+// DrawVertex is handed to SDL as it is; these keep the layouts in step.
+static_assert(sizeof(DrawVertex) == sizeof(SDL_Vertex));
+static_assert(offsetof(DrawVertex, r) == offsetof(SDL_Vertex, color));
+static_assert(offsetof(DrawVertex, u) == offsetof(SDL_Vertex, tex_coord));
+
+constexpr double kFrameSeconds = 1.0 / 60.0;
+}  // namespace
+
+std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlOptions& options, std::string& error) {
+  FontSearch font = FindFont(options.fontPath);
+  if (font.found.empty()) {
+    error = NoFontMessage(font);
+    return nullptr;
+  }
+  // Touches are handled as touches: no pretend mouse clicks from fingers,
+  // and no pretend fingers from the mouse.
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "permonitorv2");
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+    error = std::string("cannot start SDL video: ") + SDL_GetError();
+    return nullptr;
+  }
+  if (TTF_Init() != 0) {
+    error = std::string("cannot start SDL_ttf: ") + TTF_GetError();
+    SDL_Quit();
+    return nullptr;
+  }
+  IMG_Init(IMG_INIT_PNG);
+
+  std::unique_ptr<SdlBackend> b(new SdlBackend());
+  b->pace_ = options.pace;
+  b->frequency_ = static_cast<double>(SDL_GetPerformanceFrequency());
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
+  b->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                                options.height, flags);
+  if (!b->window_) {
+    error = std::string("cannot open a window: ") + SDL_GetError();
+    return nullptr;
+  }
+  SDL_SetWindowMinimumSize(b->window_, 320, 240);
+  b->renderer_ = SDL_CreateRenderer(b->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (!b->renderer_) b->renderer_ = SDL_CreateRenderer(b->window_, -1, 0);
+  if (!b->renderer_) {
+    error = std::string("cannot create a renderer: ") + SDL_GetError();
+    return nullptr;
+  }
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(b->renderer_, &info);
+  b->vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) && !(info.flags & SDL_RENDERER_SOFTWARE);
+  SDL_SetRenderDrawBlendMode(b->renderer_, SDL_BLENDMODE_BLEND);
+
+  b->fontPath_ = font.found.string();
+  b->text_ = std::make_unique<SdlText>(b->renderer_, b->fontPath_);
+  if (std::string why; !b->text_->Check(why)) {
+    error = why;
+    return nullptr;
+  }
+  b->audio_ = std::make_unique<SdlAudio>();
+  // Text input stays off until a text field asks for it, so typing WASD
+  // never opens an input method's window during play.
+  SDL_StopTextInput();
+  Log::Info(std::string("video: ") + info.name + " renderer, font " + b->fontPath_);
+  b->lastPresent_ = b->Now();
+  return b;
+}
+
+SdlBackend::~SdlBackend() {
+  audio_.reset();
+  text_.reset();
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (window_) SDL_DestroyWindow(window_);
+  IMG_Quit();
+  TTF_Quit();
+  SDL_Quit();
+}
+
+double SdlBackend::Now() const { return static_cast<double>(SDL_GetPerformanceCounter()) / frequency_; }
+
+Vector2 SdlBackend::screenSize() const {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+bool SdlBackend::hasTouchScreen() const { return SDL_GetNumTouchDevices() > 0; }
+
+Vector2 SdlBackend::ToPixels(float x, float y) const {
+  int ww = 1, wh = 1;
+  SDL_GetWindowSize(window_, &ww, &wh);
+  Vector2 px = screenSize();
+  float sx = px.x / static_cast<float>(std::max(ww, 1)), sy = px.y / static_cast<float>(std::max(wh, 1));
+  return {x * sx, px.y - y * sy};
+}
+
+void SdlBackend::ToggleFullscreen() {
+  bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+  SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void SdlBackend::PumpEvents(InputState& input) {
+  SDL_Event ev;
+  while (SDL_PollEvent(&ev)) {
+    InputEvent e = Event(InputEventType::Quit);
+    switch (ev.type) {
+      case SDL_QUIT:
+      case SDL_APP_TERMINATING: input.Push(Event(InputEventType::Quit)); break;
+      case SDL_APP_WILLENTERBACKGROUND: input.Push(Event(InputEventType::WillEnterBackground)); break;
+      case SDL_WINDOWEVENT:
+        if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input.Push(Event(InputEventType::FocusLost));
+        else if (ev.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) input.Push(Event(InputEventType::FocusGained));
+        else if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) input.Push(Event(InputEventType::Resized));
+        break;
+      case SDL_KEYDOWN:
+      case SDL_KEYUP: {
+        if (ev.type == SDL_KEYDOWN && ev.key.keysym.scancode == SDL_SCANCODE_F11 && !ev.key.repeat) ToggleFullscreen();
+        e.type = ev.type == SDL_KEYDOWN ? InputEventType::KeyDown : InputEventType::KeyUp;
+        e.key = KeyFromScancode(ev.key.keysym.scancode);
+        if (e.key != KeyCode::None) input.Push(std::move(e));
+        break;
+      }
+      case SDL_TEXTINPUT:
+        e.type = InputEventType::TextInput;
+        e.text = ev.text.text;
+        input.Push(std::move(e));
+        break;
+      case SDL_MOUSEMOTION:
+        if (ev.motion.which == SDL_TOUCH_MOUSEID) break;
+        e.type = InputEventType::MouseMove;
+        e.pointerId = -1;
+        e.position = ToPixels(static_cast<float>(ev.motion.x), static_cast<float>(ev.motion.y));
+        input.Push(std::move(e));
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP: {
+        if (ev.button.which == SDL_TOUCH_MOUSEID) break;
+        int button = ev.button.button == SDL_BUTTON_LEFT ? 0 : ev.button.button == SDL_BUTTON_RIGHT ? 1
+                   : ev.button.button == SDL_BUTTON_MIDDLE ? 2 : -1;
+        if (button < 0) break;
+        e.type = ev.type == SDL_MOUSEBUTTONDOWN ? InputEventType::MouseDown : InputEventType::MouseUp;
+        e.button = button;
+        e.pointerId = -1;
+        e.position = ToPixels(static_cast<float>(ev.button.x), static_cast<float>(ev.button.y));
+        input.Push(std::move(e));
+        break;
+      }
+      case SDL_MOUSEWHEEL:
+        e.type = InputEventType::MouseWheel;
+        e.delta = {ev.wheel.preciseX, ev.wheel.preciseY};
+        input.Push(std::move(e));
+        break;
+      case SDL_FINGERDOWN:
+      case SDL_FINGERMOTION:
+      case SDL_FINGERUP: {
+        e.type = ev.type == SDL_FINGERDOWN ? InputEventType::TouchDown
+               : ev.type == SDL_FINGERUP  ? InputEventType::TouchUp : InputEventType::TouchMove;
+        e.pointerId = static_cast<std::int64_t>(ev.tfinger.fingerId);
+        Vector2 px = screenSize();
+        // Finger positions are fractions of the window, y down.
+        e.position = {ev.tfinger.x * px.x, (1.f - ev.tfinger.y) * px.y};
+        input.Push(std::move(e));
+        break;
+      }
+      default: break;
+    }
+  }
+  input.touchSupported(hasTouchScreen());
+}
+
+void SdlBackend::SyncTextInput(const DrawList& list) {
+  if (list.textInput.active) {
+    int ww = 1, wh = 1;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    Vector2 px = screenSize();
+    float k = static_cast<float>(ww) / std::max(px.x, 1.f);
+    SDL_Rect r{static_cast<int>(list.textInput.x * k), static_cast<int>(list.textInput.y * k),
+               static_cast<int>(list.textInput.w * k), static_cast<int>(list.textInput.h * k)};
+    SDL_SetTextInputRect(&r);
+    if (!textInputOn_) SDL_StartTextInput();
+    textInputOn_ = true;
+  } else if (textInputOn_) {
+    SDL_StopTextInput();
+    textInputOn_ = false;
+  }
+}
+
+void SdlBackend::Draw(const DrawList& list) {
+  auto toByte = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f); };
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawColor(renderer_, toByte(list.clearColor.r), toByte(list.clearColor.g), toByte(list.clearColor.b), 255);
+  SDL_RenderClear(renderer_);
+  const DrawVertex* v = list.vertices.data();
+  const int vertexCount = static_cast<int>(list.vertices.size());
+  SDL_Rect clips[8];
+  int clipDepth = 0;
+  std::size_t calls = 0;
+  for (const DrawCommand& c : list.commands) {
+    switch (c.kind) {
+      case DrawCommand::Kind::Triangles:
+        if (c.indexCount == 0 || vertexCount == 0) break;
+        SDL_RenderGeometryRaw(renderer_, nullptr, &v->x, sizeof(DrawVertex), reinterpret_cast<const SDL_Color*>(&v->r),
+                              sizeof(DrawVertex), &v->u, sizeof(DrawVertex), vertexCount,
+                              list.indices.data() + c.firstIndex, static_cast<int>(c.indexCount), 4);
+        ++calls;
+        break;
+      case DrawCommand::Kind::Text:
+        text_->Draw(list.text(c.textIndex));
+        ++calls;
+        break;
+      case DrawCommand::Kind::ClipPush:
+        if (clipDepth < 8) {
+          clips[clipDepth] = {static_cast<int>(c.clipX), static_cast<int>(c.clipY), static_cast<int>(c.clipW),
+                              static_cast<int>(c.clipH)};
+          SDL_RenderSetClipRect(renderer_, &clips[clipDepth]);
+        }
+        ++clipDepth;
+        break;
+      case DrawCommand::Kind::ClipPop:
+        if (clipDepth > 0) --clipDepth;
+        SDL_RenderSetClipRect(renderer_, clipDepth > 0 && clipDepth <= 8 ? &clips[clipDepth - 1] : nullptr);
+        break;
+    }
+  }
+  stats_.drawCalls = calls;
+}
+
+void SdlBackend::Present(const DrawList& list) {
+  double start = Now();
+  last_ = &list;
+  SyncTextInput(list);
+  Draw(list);
+  double drawn = Now();
+  SDL_RenderPresent(renderer_);
+  text_->EndFrame();
+  double end = Now();
+  if (stats_.frames == 0) stats_.firstPresent = end;
+  else stats_.worstFrame = std::max(stats_.worstFrame, end - stats_.lastPresent);
+  ++stats_.frames;
+  stats_.drawSeconds += drawn - start;
+  stats_.presentSeconds += end - drawn;
+  stats_.lastPresent = end;
+  // Without vsync, wait out the rest of a 60 Hz frame so the game neither
+  // spins a core nor runs ahead of what the display can show.
+  if (pace_ && !vsync_) {
+    double due = lastPresent_ + kFrameSeconds;
+    double now = Now();
+    if (due - now > 0.002) std::this_thread::sleep_for(std::chrono::duration<double>(due - now - 0.001));
+    while (Now() < due) {
+    }
+    lastPresent_ = std::max(due, now - kFrameSeconds);
+  } else {
+    lastPresent_ = end;
+  }
+}
+
+bool SdlBackend::SaveScreenshot(const std::string& path) {
+  if (!last_) return false;
+  // What was presented is gone from the back buffer; draw it again and read it.
+  Draw(*last_);
+  Vector2 size = screenSize();
+  int w = static_cast<int>(size.x), h = static_cast<int>(size.y);
+  SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!shot) return false;
+  bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) == 0 &&
+            IMG_SavePNG(shot, path.c_str()) == 0;
+  if (!ok) Log::Error("screenshot: cannot write " + path + ": " + SDL_GetError());
+  SDL_FreeSurface(shot);
+  return ok;
+}
+
+}  // namespace rift

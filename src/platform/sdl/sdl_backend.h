@@ -1,0 +1,79 @@
+#pragma once
+// The desktop and phone back-end on SDL2: a resizable, high-DPI aware window
+// (F11 toggles fullscreen), input events in the engine's form (window pixels,
+// bottom-left origin), the draw list presented with SDL_RenderGeometry, text
+// through SDL2_ttf, PNG screenshots through SDL2_image and sound through
+// SDL2_mixer.
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+
+#include "platform/backend.h"
+#include "platform/sdl/sdl_audio.h"
+#include "platform/sdl/sdl_text.h"
+
+namespace rift {
+
+struct SdlOptions {
+  std::string title = "Riftshot";
+  int width = 1280, height = 720;
+  std::string fontPath;  // empty: search for the default font
+  // Holds the frame rate near 60 fps when the display does not (no vsync).
+  bool pace = true;
+  bool hidden = false;
+};
+
+struct FrameStats {
+  long frames = 0;
+  double drawSeconds = 0.0;     // handing the draw list to the renderer
+  double presentSeconds = 0.0;  // the renderer finishing and showing the frame
+  double worstFrame = 0.0;      // the longest time between two presents
+  double firstPresent = 0.0, lastPresent = 0.0;
+  std::size_t drawCalls = 0;    // of the last frame
+};
+
+class SdlBackend final : public Backend {
+ public:
+  // A ready back-end, or nullptr with `error` saying why.
+  static std::unique_ptr<SdlBackend> Create(const SdlOptions& options, std::string& error);
+  ~SdlBackend() override;
+  SdlBackend(const SdlBackend&) = delete;
+  SdlBackend& operator=(const SdlBackend&) = delete;
+
+  const char* name() const override { return "sdl"; }
+  void PumpEvents(InputState& input) override;
+  void Present(const DrawList& list) override;
+  AudioOut& audio() override { return *audio_; }
+  Vector2 screenSize() const override;
+  bool hasTouchScreen() const override;
+  double Now() const override;
+  bool SaveScreenshot(const std::string& path) override;
+  // Waiting is done in Present, which knows when the display last flipped.
+  void WaitForNextFrame(double, double) override {}
+
+  const FrameStats& stats() const { return stats_; }
+  const std::string& fontPath() const { return fontPath_; }
+  void ToggleFullscreen();
+
+ private:
+  SdlBackend() = default;
+  void Draw(const DrawList& list);
+  void SyncTextInput(const DrawList& list);
+  Vector2 ToPixels(float x, float y) const;  // window points (top-left) -> engine pixels
+
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  std::unique_ptr<SdlText> text_;
+  std::unique_ptr<SdlAudio> audio_;
+  std::string fontPath_;
+  bool pace_ = true;
+  bool vsync_ = false;
+  bool textInputOn_ = false;
+  const DrawList* last_ = nullptr;
+  double lastPresent_ = 0.0;
+  double frequency_ = 1.0;
+  FrameStats stats_;
+};
+
+}  // namespace rift

@@ -1,0 +1,210 @@
+#include "platform/sdl/sdl_text.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/log.h"
+#include "platform/ui/input_field.h"
+
+namespace rift {
+namespace {
+// Runs unused this many frames give their textures back.
+constexpr std::uint64_t kKeepFrames = 300;
+
+std::uint64_t Hash(const std::string& text, int px, int wrap) {
+  std::uint64_t h = 1469598103934665603ull;
+  for (unsigned char c : text) h = (h ^ c) * 1099511628211ull;
+  h = (h ^ static_cast<std::uint64_t>(px)) * 1099511628211ull;
+  h = (h ^ static_cast<std::uint64_t>(wrap)) * 1099511628211ull;
+  return h;
+}
+
+// Chinese and Japanese may break between any two characters; Korean, like
+// Latin, breaks at spaces.
+bool BreaksAnywhere(std::uint32_t cp) {
+  return (cp >= 0x2E80 && cp <= 0x9FFF) || (cp >= 0xF900 && cp <= 0xFAFF) || (cp >= 0xFF00 && cp <= 0xFFEF) ||
+         (cp >= 0x3000 && cp <= 0x303F);
+}
+
+// Closing punctuation stays with the character before it.
+bool NoBreakBefore(std::uint32_t cp) {
+  switch (cp) {
+    case 0x3001: case 0x3002: case 0xFF0C: case 0xFF01: case 0xFF1F: case 0xFF1A: case 0xFF1B:
+    case 0x300D: case 0x300F: case 0xFF09: case 0x30FC: case ',': case '.': case '!': case '?': case ':':
+      return true;
+    default: return false;
+  }
+}
+}  // namespace
+
+SdlText::SdlText(SDL_Renderer* renderer, std::string fontPath) : renderer_(renderer), fontPath_(std::move(fontPath)) {}
+
+SdlText::~SdlText() {
+  for (auto& [h, e] : cache_) Release(e);
+  for (auto& [px, f] : fonts_)
+    if (f) TTF_CloseFont(f);
+}
+
+bool SdlText::Check(std::string& error) {
+  if (FontFor(24)) return true;
+  error = "the font " + fontPath_ + " cannot be opened: " + TTF_GetError();
+  return false;
+}
+
+TTF_Font* SdlText::FontFor(int px) {
+  if (auto it = fonts_.find(px); it != fonts_.end()) return it->second;
+  TTF_Font* f = fontPath_.empty() ? nullptr : TTF_OpenFontIndex(fontPath_.c_str(), px, 0);
+  if (f) TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
+  fonts_[px] = f;
+  return f;
+}
+
+void SdlText::Release(Entry& e) {
+  for (Line& l : e.lines)
+    if (l.texture) SDL_DestroyTexture(l.texture);
+  e.lines.clear();
+}
+
+int SdlText::Width(TTF_Font* font, std::size_t begin, std::size_t end, const std::string& text) {
+  scratch_.assign(text, begin, end - begin);
+  int w = 0, h = 0;
+  if (scratch_.empty() || TTF_SizeUTF8(font, scratch_.c_str(), &w, &h) != 0) return 0;
+  return w;
+}
+
+void SdlText::BreakParagraph(Entry& e, TTF_Font* font, std::size_t begin, std::size_t end) {
+  const std::string& s = e.text;
+  if (begin == end || e.wrapWidth <= 0) {
+    e.lines.push_back({begin, end - begin, Width(font, begin, end, s)});
+    return;
+  }
+  while (begin < end) {
+    scratch_.assign(s, begin, end - begin);
+    int extent = 0, count = 0;
+    TTF_MeasureUTF8(font, scratch_.c_str(), e.wrapWidth, &extent, &count);
+    // Byte offset after `count` code points (at least one, so a too-narrow
+    // box still makes progress).
+    std::size_t fit = begin;
+    std::string_view view(s);
+    for (int k = 0; k < std::max(count, 1) && fit < end; ++k) utf8::Next(view, fit);
+    if (fit >= end) {
+      e.lines.push_back({begin, end - begin, Width(font, begin, end, s)});
+      return;
+    }
+    // The last place to break at or before `fit`.
+    std::size_t lineEnd = 0, next = 0;
+    std::uint32_t prev = 0;
+    for (std::size_t i = begin; i <= fit && i < end;) {
+      std::size_t at = i;
+      std::uint32_t cp = utf8::Next(view, i);
+      if (cp == ' ' && at > begin) {
+        lineEnd = at;
+        next = i;
+      } else if (at > begin && at <= fit && (BreaksAnywhere(cp) || BreaksAnywhere(prev)) && !NoBreakBefore(cp) &&
+                 prev != ' ') {
+        lineEnd = at;
+        next = at;
+      }
+      prev = cp;
+      if (at == fit) break;
+    }
+    if (lineEnd == 0) lineEnd = next = fit;  // one long word: break inside it
+    e.lines.push_back({begin, lineEnd - begin, Width(font, begin, lineEnd, s)});
+    begin = next;
+    while (begin < end && s[begin] == ' ') ++begin;
+  }
+}
+
+void SdlText::Build(Entry& e, TTF_Font* font) {
+  Release(e);
+  e.lineHeight = TTF_FontLineSkip(font);
+  std::size_t start = 0;
+  for (;;) {
+    std::size_t nl = e.text.find('\n', start);
+    std::size_t stop = nl == std::string::npos ? e.text.size() : nl;
+    BreakParagraph(e, font, start, stop);
+    if (nl == std::string::npos) break;
+    start = nl + 1;
+  }
+  const SDL_Color white{255, 255, 255, 255};
+  for (Line& l : e.lines) {
+    if (l.length == 0) continue;
+    scratch_.assign(e.text, l.start, l.length);
+    SDL_Surface* surface = TTF_RenderUTF8_Blended(font, scratch_.c_str(), white);
+    if (!surface) continue;
+    l.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    l.texW = surface->w;
+    l.texH = surface->h;
+    SDL_FreeSurface(surface);
+    if (l.texture) SDL_SetTextureBlendMode(l.texture, SDL_BLENDMODE_BLEND);
+  }
+}
+
+SdlText::Entry& SdlText::Lookup(const TextRun& run, int px, int wrapWidth) {
+  std::uint64_t key = Hash(run.text, px, wrapWidth);
+  auto it = cache_.find(key);
+  if (it != cache_.end() && it->second.px == px && it->second.wrapWidth == wrapWidth && it->second.text == run.text)
+    return it->second;
+  Entry& e = cache_[key];  // new, or a hash clash that the new run replaces
+  e.text = run.text;
+  e.px = px;
+  e.wrapWidth = wrapWidth;
+  if (TTF_Font* font = FontFor(px)) Build(e, font);
+  else Release(e);
+  return e;
+}
+
+void SdlText::Draw(const TextRun& run) {
+  int px = std::clamp(static_cast<int>(std::lround(run.size)), 4, 400);
+  int wrap = run.wrap ? std::max(1, static_cast<int>(run.w)) : 0;
+  if (run.text.empty() && !run.caret) return;
+  Entry& e = Lookup(run, px, wrap);
+  e.lastUsed = frame_;
+  auto toByte = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f); };
+  const Uint8 r = toByte(run.color.r), g = toByte(run.color.g), b = toByte(run.color.b), a = toByte(run.color.a);
+
+  std::size_t lineCount = std::max<std::size_t>(e.lines.size(), 1);
+  float total = static_cast<float>(lineCount) * static_cast<float>(e.lineHeight);
+  float y = run.y;
+  if (run.valign == TextVAlign::Middle) y += (run.h - total) * 0.5f;
+  else if (run.valign == TextVAlign::Bottom) y += run.h - total;
+  float caretX = run.x, caretY = y;
+  for (const Line& l : e.lines) {
+    float x = run.x;
+    if (run.align == TextAlign::Center) x += (run.w - static_cast<float>(l.width)) * 0.5f;
+    else if (run.align == TextAlign::Right) x += run.w - static_cast<float>(l.width);
+    if (l.texture) {
+      SDL_SetTextureColorMod(l.texture, r, g, b);
+      SDL_SetTextureAlphaMod(l.texture, a);
+      SDL_FRect dst{std::round(x), std::round(y), static_cast<float>(l.texW), static_cast<float>(l.texH)};
+      SDL_RenderCopyF(renderer_, l.texture, nullptr, &dst);
+    }
+    caretX = x + static_cast<float>(l.width);
+    caretY = y;
+    y += static_cast<float>(e.lineHeight);
+  }
+  if (run.caret) {
+    if (e.lines.empty()) {
+      caretX = run.align == TextAlign::Center ? run.x + run.w * 0.5f : run.align == TextAlign::Right ? run.x + run.w : run.x;
+    }
+    SDL_SetRenderDrawColor(renderer_, r, g, b, a);
+    float w = std::max(2.f, static_cast<float>(px) / 14.f);
+    SDL_FRect bar{std::round(caretX + 2.f), caretY + e.lineHeight * 0.1f, w, e.lineHeight * 0.8f};
+    SDL_RenderFillRectF(renderer_, &bar);
+  }
+}
+
+void SdlText::EndFrame() {
+  ++frame_;
+  if (frame_ % 60 != 0) return;
+  for (auto it = cache_.begin(); it != cache_.end();) {
+    if (frame_ - it->second.lastUsed > kKeepFrames) {
+      Release(it->second);
+      it = cache_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+}  // namespace rift

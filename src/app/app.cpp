@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "app/engine_setup.h"
 #include "app/run_loop.h"
 #include "app/scenes.h"
 #include "frame/game_boot.h"
@@ -14,6 +15,9 @@
 #include "platform/log.h"
 #include "platform/random.h"
 #include "platform/world.h"
+#ifdef RIFTSHOT_HAVE_SDL
+#include "platform/sdl/sdl_backend.h"
+#endif
 
 namespace rift {
 
@@ -40,8 +44,9 @@ std::filesystem::path DefaultAssetsRoot() {
 // Length of the demo run shown when there is no display to open a window on.
 constexpr double kNoDisplayDemoSeconds = 10.0;
 
-int RunHeadless(World& world, const Options& o, bool demo) {
+int RunHeadless(World& world, EngineServices& services, const Options& o, bool demo) {
   HeadlessBackend backend;
+  InstallEngineServices(world, backend, services, false);
   LoopSettings s;
   s.frames = o.frames;
   s.seconds = o.seconds;
@@ -54,11 +59,64 @@ int RunHeadless(World& world, const Options& o, bool demo) {
   std::printf("riftshot: ran %ld frames (%.1f s of game time) headless\n", r.frames, r.seconds);
   return 0;
 }
+
+#ifdef RIFTSHOT_HAVE_SDL
+// Frames a scene gets to settle (layout, first tweens, text textures) before
+// a screenshot is taken.
+constexpr long kScreenshotFrames = 30;
+
+void LogFrameStats(const FrameStats& st) {
+  if (st.frames < 2) return;
+  auto ms = [](double seconds) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.2f ms", seconds * 1000.0);
+    return std::string(buf);
+  };
+  double n = static_cast<double>(st.frames);
+  double fps = (n - 1.0) / std::max(st.lastPresent - st.firstPresent, 1e-9);
+  char rate[32];
+  std::snprintf(rate, sizeof rate, "%.1f", fps);
+  Log::Info("frames: " + std::to_string(st.frames) + " at " + rate + " fps; per frame: draw " + ms(st.drawSeconds / n) +
+            ", present " + ms(st.presentSeconds / n) + ", longest gap " + ms(st.worstFrame) + "; " +
+            std::to_string(st.drawCalls) + " draw calls");
+}
+
+int RunWindow(World& world, EngineServices& services, const Options& o) {
+  SdlOptions so;
+  so.fontPath = o.fontPath;
+  const bool screenshot = !o.screenshotPath.empty();
+  // RIFTSHOT_UNPACED=1 (with SDL_RENDER_VSYNC=0) runs flat out, to measure
+  // how much of a frame the work really takes.
+  const char* unpaced = std::getenv("RIFTSHOT_UNPACED");
+  so.pace = !screenshot && !(unpaced && *unpaced == '1');
+  std::string error;
+  std::unique_ptr<SdlBackend> backend = SdlBackend::Create(so, error);
+  if (!backend) {
+    std::fprintf(stderr, "riftshot: %s\n", error.c_str());
+    return 1;
+  }
+  InstallEngineServices(world, *backend, services, true);
+  LoopSettings s;
+  s.frames = screenshot ? std::optional<long>(kScreenshotFrames) : o.frames;
+  s.seconds = o.seconds;
+  s.realTime = !screenshot;
+  s.speed = 0;  // a screenshot renders its frames as fast as it can
+  RunLoop(world, *backend, s, &services.drawList);
+  LogFrameStats(backend->stats());
+  if (screenshot) {
+    if (!backend->SaveScreenshot(o.screenshotPath)) return 1;
+    std::printf("riftshot: wrote %s\n", o.screenshotPath.c_str());
+    return 0;
+  }
+  return 0;
+}
+#endif
 }  // namespace
 
 int RunApp(const Options& o) {
   Random::InitState(o.seed.value_or(static_cast<unsigned>(std::time(nullptr))));
   Assets::SetRoot(o.assetsDir.empty() ? DefaultAssetsRoot() : std::filesystem::path(o.assetsDir));
+  EngineServices services;  // outlives the world, whose modules use it
   World world;
   // Save folder, tuning tables, saves on suspension and on SIGINT/SIGTERM.
   if (std::string error = BootGame(world, o.dataDir); !error.empty()) {
@@ -68,13 +126,21 @@ int RunApp(const Options& o) {
   RegisterScenes(world, o);
   world.LoadScene(o.scene.empty() ? std::string(kFirstScene) : o.scene);
 
-  if (o.headless) return RunHeadless(world, o, false);
+  if (o.headless) return RunHeadless(world, services, o, false);
   if (!HasDisplay()) {
+    if (!o.screenshotPath.empty()) {
+      std::fprintf(stderr, "riftshot: --screenshot needs a display (run it under xvfb-run -a)\n");
+      return 1;
+    }
     std::fprintf(stderr, "riftshot: no display found; running a short headless demo instead\n");
-    return RunHeadless(world, o, true);
+    return RunHeadless(world, services, o, true);
   }
+#ifdef RIFTSHOT_HAVE_SDL
+  return RunWindow(world, services, o);
+#else
   std::fprintf(stderr, "riftshot: the window front-end is not available in this build; running headless\n");
-  return RunHeadless(world, o, true);
+  return RunHeadless(world, services, o, true);
+#endif
 }
 
 }  // namespace rift

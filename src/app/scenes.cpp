@@ -1,5 +1,6 @@
 #include "app/scenes.h"
 
+#include "app/gallery_scene.h"
 #include "frame/game_boot.h"
 #include "frame/time_system.h"
 #include "platform/world.h"
@@ -13,6 +14,8 @@ void RegisterScenes(World& world, const Options& options) {
     hub->AddComponent<TimeSystem>();
     AddHomeSceneObjects(w);
   });
+  // Every widget in every state, for looking at the UI and the renderer.
+  world.RegisterScene("gallery", BuildGalleryScene);
 }
 
 }  // namespace rift

@@ -72,7 +72,7 @@ void Localization::SetTerm(const std::string& term, std::map<std::string, std::s
 void Localization::Clear() {
   terms_.clear();
   reported_.clear();
-  loaded_ = false;
+  loaded_ = true;  // stays empty until something is loaded or set
 }
 
 bool Localization::CurrentLanguage(std::string_view name) {

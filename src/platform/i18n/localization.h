@@ -32,6 +32,7 @@ class Localization {
   void EnsureLoaded();
   // Adds or replaces one term (tests, generated texts).
   void SetTerm(const std::string& term, std::map<std::string, std::string, std::less<>> byLanguage);
+  // Forgets every term; nothing is loaded again by itself.
   void Clear();
 
   const std::string& CurrentLanguage() const { return language_; }

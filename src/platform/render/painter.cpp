@@ -68,7 +68,8 @@ void Painter::RoundedOutline(const Rect& r, float radius, int seg, std::vector<V
                               {r.x + radius, r.y + radius}};
   for (int c = 0; c < 4; ++c) {
     float start = -90.f + 90.f * c;
-    for (int i = 0; i <= seg; ++i) out.push_back(centers[c] + Vector2::FromAngle(start + 90.f * i / seg) * radius);
+    for (int i = 0; i <= seg; ++i)
+      out.push_back(centers[c] + Vector2::FromAngle(seg > 0 ? start + 90.f * i / seg : start) * radius);
   }
 }
 

@@ -10,6 +10,11 @@
 #include "platform/world.h"
 
 namespace rift {
+namespace {
+// Frame times summed in single precision land a hair short of round
+// numbers; a tween due within this much counts as due.
+constexpr float kSlack = 1e-5f;
+}  // namespace
 
 // ---- handles ---------------------------------------------------------------
 
@@ -264,7 +269,7 @@ TweenSystem::Step TweenSystem::Advance(std::uint32_t slot, float dt) {
     bool lostChild = false;
     for (std::size_t i = 0; i < slots_[slot].items.size(); ++i) {
       Item& item = slots_[slot].items[i];
-      if (item.done || now < item.start) continue;
+      if (item.done || now + kSlack < item.start) continue;
       if (item.callback) {
         item.done = true;
         pendingCallbacks_.push_back(std::move(item.callback));
@@ -277,7 +282,7 @@ TweenSystem::Step TweenSystem::Advance(std::uint32_t slot, float dt) {
         continue;
       }
       // Drive the child to exactly where the sequence's clock puts it.
-      float childDt = (now - item.start) - child->elapsed;
+      float childDt = std::max(0.f, (now - item.start) - child->elapsed);
       Step step = Advance(item.slot, childDt);
       if (step != Step::Running) slots_[slot].items[i].done = true;
       if (step == Step::Killed) lostChild = true;
@@ -287,7 +292,7 @@ TweenSystem::Step TweenSystem::Advance(std::uint32_t slot, float dt) {
       Finish(slot, false);
       return Step::Killed;
     }
-    if (seq.elapsed >= seq.total) {
+    if (seq.elapsed + kSlack >= seq.total) {
       bool allDone = std::all_of(seq.items.begin(), seq.items.end(), [](const Item& it) { return it.done; });
       if (allDone) {
         Finish(slot, true);
@@ -296,13 +301,13 @@ TweenSystem::Step TweenSystem::Advance(std::uint32_t slot, float dt) {
     }
     return Step::Running;
   }
-  if (d.elapsed < d.delay) return Step::Running;
+  if (d.elapsed + kSlack < d.delay) return Step::Running;
   if (!d.started) {
     d.started = true;
     Read(d, d.from);
   }
-  float t = d.duration > 0.f ? (d.elapsed - d.delay) / d.duration : 1.f;
-  if (t >= 1.f) {
+  float t = d.duration > 0.f ? std::max(0.f, d.elapsed - d.delay) / d.duration : 1.f;
+  if (t + kSlack >= 1.f) {
     Finish(slot, true);  // writes the exact goal
     return Step::Completed;
   }

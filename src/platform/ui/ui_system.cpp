@@ -38,9 +38,11 @@ void UiSystem::UnregisterCanvas(Canvas* canvas) { std::erase(canvases_, canvas);
 void UiSystem::Layout(World& world) {
   screen_ = world.screenSize();
   nodes_.clear();
+  // Insertion sort: stable, allocation-free, and there are only a few canvases.
   sorted_.assign(canvases_.begin(), canvases_.end());
-  std::stable_sort(sorted_.begin(), sorted_.end(),
-                   [](const Canvas* a, const Canvas* b) { return a->sortingOrder() < b->sortingOrder(); });
+  for (std::size_t i = 1; i < sorted_.size(); ++i)
+    for (std::size_t j = i; j > 0 && sorted_[j - 1]->sortingOrder() > sorted_[j]->sortingOrder(); --j)
+      std::swap(sorted_[j - 1], sorted_[j]);
   for (Canvas* canvas : sorted_) {
     if (!canvas->isActiveAndEnabled() || HasCanvasAbove(canvas)) continue;
     float scale = canvas->ScaleFactor(screen_);

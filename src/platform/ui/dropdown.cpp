@@ -106,8 +106,12 @@ void Dropdown::Show() {
     irt->pivot({0.5f, 1.f});
     irt->sizeDelta({-2 * pad, itemHeight - 6.f});
     irt->anchoredPosition({0.f, -top});
-    if (auto* img = dynamic_cast<Image*>(item->targetGraphic()))
-      img->color(static_cast<int>(i) == value_ ? chosenColor : itemColor);
+    if (auto* img = dynamic_cast<Image*>(item->targetGraphic())) {
+      Color c = static_cast<int>(i) == value_ ? chosenColor : itemColor;
+      img->color(c);
+      img->gradientBottom({c.r * 0.82f, c.g * 0.82f, c.b * 0.82f, c.a});
+      img->outline({1.f, 1.f, 1.f, static_cast<int>(i) == value_ ? 0.35f : 0.06f}, 2.f);
+    }
     int index = static_cast<int>(i);
     item->onClick.Add([self, index] {
       if (Dropdown* d = self.get()) {

@@ -161,14 +161,20 @@ class PoolMgr : public Component {
     WeaponType weaponType;
   };
 
+  // Builds every pool once: on the first frame, or on the first request
+  // when one comes earlier.
+  void BuildPools();
   std::unique_ptr<ObjectPool> CreatePool(const Template* t);
   void InitEnemyWithDIff();
+  // One of this manager's pools (an object never goes back to a pool of an
+  // earlier manager).
+  bool Owns(const ObjectPool* pool) const;
   GameObject* TakeActive(ObjectPool& pool, Vector2 position);
   DamageText* TakeNumber(std::unique_ptr<ObjectPool>& pool, const Template* t, Vector2 position);
 
   const TemplateLibrary& library_;
   std::vector<EnemyFacts> enemyFacts_;  // parallel to allEnemys
-  bool started_ = false;
+  bool built_ = false;
   static inline Handle<PoolMgr> instance_;
 };
 

@@ -1,0 +1,159 @@
+#include "weapons/bullet_base.h"
+
+#include <algorithm>
+
+#include "combat/chara_base.h"
+#include "platform/game_object.h"
+#include "platform/log.h"
+#include "platform/physics/box_collider2d.h"
+#include "platform/physics/circle_collider2d.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/time.h"
+#include "weapons/jing_du.h"
+#include "weapons/pool_mgr.h"
+
+namespace rift {
+
+BulletBase::BulletBase() {
+  // One strike per life for plain bullets; wormholes meet a few characters.
+  // Reserved once so a strike never allocates.
+  used_.reserve(8);
+}
+
+int BulletBase::FinalAtkValue() const {
+  float value = (1.f + extraIncreasePercent) * static_cast<float>(initAtkValue);
+  return static_cast<int>(value);
+}
+
+void BulletBase::SetDirection(Vector2 targetDir, int totalJingDu) {
+  transform()->Rotate(Vector2::SignedAngle(transform()->right(), targetDir));
+  transform()->Rotate(GetJingduAngle(totalJingDu));
+}
+
+void BulletBase::SetDirection(float angle) { transform()->eulerZ(angle); }
+
+float BulletBase::MinSize() {
+  if (!spriteRenderer_) return kUnknownSize;
+  Vector2 s = spriteRenderer_->size();
+  return std::min(s.x, s.y);
+}
+
+float BulletBase::MaxSize() {
+  if (!spriteRenderer_) return kUnknownSize;
+  Vector2 s = spriteRenderer_->size();
+  return std::max(s.x, s.y);
+}
+
+void BulletBase::Init(rift::WeaponType weaponType, float value, CharaType owner, const TagList& targetTags) {
+  weaponType_ = weaponType;
+  initAtkValue = static_cast<int>(value);
+  ownerType_ = owner;
+  targetTags_ = &targetTags;
+}
+
+void BulletBase::SizeIncreasePercent(float value) {
+  sizeIncreasePercent_ = value;
+  if (!spriteRenderer_) return;
+  if (basicSize_.x == 0.f) Log::Error("警告基础大小为零");
+  spriteRenderer_->size(basicSize_ * (1.f + value));
+  ScaleCollider(1.f + value);
+}
+
+Vector2 BulletBase::Size() {
+  if (!spriteRenderer_) FindSpriteRenderer();
+  return spriteRenderer_ ? spriteRenderer_->size() : Vector2{};
+}
+
+bool BulletBase::HasTargetTag(std::string_view tag) const {
+  return std::find(targetTags_->begin(), targetTags_->end(), tag) != targetTags_->end();
+}
+
+void BulletBase::AddTargetTag(std::string_view tag) {
+  if (HasTargetTag(tag)) return;
+  if (targetTags_ != &ownTargetTags_) {
+    ownTargetTags_.assign(targetTags_->begin(), targetTags_->end());
+    targetTags_ = &ownTargetTags_;
+  }
+  ownTargetTags_.emplace_back(tag);
+}
+
+void BulletBase::OnEnable() {
+  birth_ = Time::time();
+  birthPos_ = transform()->position();
+  used_.clear();
+}
+
+void BulletBase::Awake() { FindSpriteRenderer(); }
+
+void BulletBase::Start() { FindSpriteRenderer(); }
+
+void BulletBase::Update() {
+  if (Age() > delayToFly + MaxFlyTime()) gameObject()->SetActive(false);
+}
+
+void BulletBase::OnDisable() {
+  if (PoolMgr* pools = PoolMgr::Instance()) pools->Recycle(*this, gameObject());
+  ResetShot();
+}
+
+void BulletBase::FixedUpdate() {
+  if (Age() > delayToFly) Move();
+}
+
+void BulletBase::OnTriggerEnter2D(Collider2D* other) {
+  GameObject* hit = other->gameObject();
+  const Vector2 here = transform()->position();
+  for (const std::string& tag : *targetTags_) {
+    if (!hit->CompareTag(tag)) continue;
+    CharaBase* chara = hit->GetComponent<CharaBase>();
+    if (chara && std::find(used_.begin(), used_.end(), chara) != used_.end()) continue;
+    if (chara) {
+      used_.push_back(chara);
+      if (onHitChara_.HasHandlers()) onHitChara_.Raise(chara);
+      hitDistance_ = Vector2::Distance(here, birthPos_);
+      BeforeReduceHP();
+      hitPos_ = other->ClosestPoint(here);
+      chara->ChangeHP(*this);
+    }
+    if (PoolMgr* pools = PoolMgr::Instance()) pools->GetHitEft(other->ClosestPoint(here));
+    gameObject()->SetActive(false);
+    return;
+  }
+}
+
+void BulletBase::MoveForward() {
+  transform()->Translate(BULLETMOVEDIR * (Time::fixedDeltaTime() * Movespeed()), Space::Self);
+}
+
+float BulletBase::Age() const { return Time::time() - birth_; }
+
+void BulletBase::FindSpriteRenderer() {
+  spriteRenderer_ = gameObject()->GetComponent<SpriteRenderer>();
+  if (collider_) return;
+  collider_ = gameObject()->GetComponent<Collider2D>();
+  if (auto* circle = dynamic_cast<CircleCollider2D*>(collider_)) colliderBase_ = {circle->radius(), 0.f};
+  else if (auto* box = dynamic_cast<BoxCollider2D*>(collider_)) colliderBase_ = box->size();
+}
+
+void BulletBase::ScaleCollider(float factor) {
+  // A negative growth past -100 % would make a negative shape; keep it empty.
+  factor = std::max(factor, 0.f);
+  if (auto* circle = dynamic_cast<CircleCollider2D*>(collider_)) circle->radius(colliderBase_.x * factor);
+  else if (auto* box = dynamic_cast<BoxCollider2D*>(collider_)) box->size(colliderBase_ * factor);
+}
+
+void BulletBase::ResetShot() {
+  extraIncreasePercent = 0.f;
+  SizeIncreasePercent(0.f);
+  lastY = 0.f;
+  onHitChara_.Clear();
+  isImmunity_ = false;
+  mwCloseEnemyAtkUpPct_ = 0.f;
+  mwFarEnemyAtkUpPct_ = 0.f;
+  delayToFly = 0.f;
+  extraDamage_ = 0.f;
+  mainWeaponAtkUpFuShiEnemy_ = 0.f;
+  mainWeaponAtkUpSlowedEnemy_ = 0.f;
+}
+
+}  // namespace rift

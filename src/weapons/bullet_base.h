@@ -1,0 +1,200 @@
+#pragma once
+// The base of every projectile, wormholes included. A bullet is taken from
+// its pool, placed and aimed by a weapon, given owner, attack and targets by
+// the shooter, waits out its start delay, moves each physics step through
+// its kind's Move, and ends when its life runs out or when it strikes its
+// first matching target. Deactivating it returns it to its pool and clears
+// its per-shot state.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "frame/cv_controller.h"
+#include "frame/enum_names.h"
+#include "weapons/i_bullet.h"
+#include "weapons/i_use_pool.h"
+
+namespace rift {
+
+class CharaBase;
+class Collider2D;
+class SpriteRenderer;
+
+class BulletBase : public CVcontroller, public IBullet, public IUsePool {
+ public:
+  // Trajectory kind; only the ordinary bullet's Move reads it.
+  enum class DanDaoType : std::int32_t { 直线 = 0, sin曲线 = 1 };
+
+  using TagList = std::vector<std::string>;
+
+  static constexpr std::string_view TagPlayer = "player";
+  static constexpr std::string_view TagEnemy = "enemy";
+  static constexpr std::string_view TagBullet = "bullet";
+  // Target lists shared by reference by every bullet given them; a bullet
+  // never edits one (AddTargetTag gives the bullet a copy of its own).
+  static inline const TagList TagOnlyPlayer{"player"};
+  static inline const TagList TagOnlyEnemy{"enemy"};
+  static inline const TagList TagOnlyBullet{"bullet"};
+  static inline const TagList TagPlayerEnemy{"player", "enemy"};
+  static inline const TagList TagBulletEnemy{"bullet", "enemy"};
+  static inline const TagList TagBulletEnemyPlayer{"player", "enemy", "bullet"};
+  // Targets of a bullet no shooter has initialised yet: nothing.
+  static inline const TagList NoTargets{};
+
+  // Bullets fly along their own up axis.
+  static constexpr Vector2 BULLETMOVEDIR{0.f, 1.f};
+  // What MinSize and MaxSize answer while the sprite is unknown.
+  static constexpr float kUnknownSize = 999.f;
+
+  BulletBase();
+
+  // ---- IBullet ----
+  int FinalAtkValue() const final;
+  float MaxFlyTime() const final { return basicMaxFlytime * maxFlyTimeScale_; }
+  CharaType OwnerType() const final { return ownerType_; }
+  void OwnerType(CharaType owner) final { ownerType_ = owner; }
+  rift::WeaponType WeaponType() const final { return weaponType_; }
+  void WeaponType(rift::WeaponType type) final { weaponType_ = type; }
+  rift::PlayerWeaponType PlayerWeaponType() const final { return playerweaponType_; }
+  void PlayerWeaponType(rift::PlayerWeaponType slot) final { playerweaponType_ = slot; }
+  HitCharaEvent& OnHitChara() final { return onHitChara_; }
+  float MW_CloseEnemyAtkUpPct() const final { return mwCloseEnemyAtkUpPct_; }
+  void MW_CloseEnemyAtkUpPct(float pct) final { mwCloseEnemyAtkUpPct_ = pct; }
+  float MW_FarEnemyAtkUpPct() const final { return mwFarEnemyAtkUpPct_; }
+  void MW_FarEnemyAtkUpPct(float pct) final { mwFarEnemyAtkUpPct_ = pct; }
+  float HitDistance() const final { return hitDistance_; }
+  void HitDistance(float distance) final { hitDistance_ = distance; }
+  // Turns about the world z axis by the signed angle from the current right
+  // axis to targetDir, then by a random scatter for the accuracy.
+  void SetDirection(Vector2 targetDir, int totalJingDu) final;
+  float MainWeaponAtkUp_FuShiEnemy() const final { return mainWeaponAtkUpFuShiEnemy_; }
+  void MainWeaponAtkUp_FuShiEnemy(float pct) final { mainWeaponAtkUpFuShiEnemy_ = pct; }
+  float MainWeaponAtkUp_SlowedEnemy() const final { return mainWeaponAtkUpSlowedEnemy_; }
+  void MainWeaponAtkUp_SlowedEnemy(float pct) final { mainWeaponAtkUpSlowedEnemy_ = pct; }
+  bool isCritical() const final { return isCritical_; }
+  void isCritical(bool critical) final { isCritical_ = critical; }
+  float extraDamage() const final { return extraDamage_; }
+  void extraDamage(float amount) final { extraDamage_ = amount; }
+  Vector2 HitPos() const final { return hitPos_; }
+  void HitPos(Vector2 point) final { hitPos_ = point; }
+
+  // ---- IWormholeEffectable: the sprite's smaller and larger side ----
+  float MinSize() override;
+  float MaxSize() final;
+  bool IsImmunity() const final { return isImmunity_; }
+  void IsImmunity(bool immune) final { isImmunity_ = immune; }
+
+  // ---- IUsePool ----
+  ObjectPool* Pool() const final { return pool_; }
+  void Pool(ObjectPool* pool) final { pool_ = pool; }
+
+  // Owner, attack (truncated toward zero) and targets of this shot. The
+  // list is kept by reference: pass a shared list or one that outlives the
+  // shot. The attack bonus a weapon already gave stays.
+  virtual void Init(rift::WeaponType weaponType, float value, CharaType owner, const TagList& targetTags);
+  // Heading in degrees (z rotation), as weapons aim.
+  void SetDirection(float angle);
+
+  int InitAtkValue() const { return initAtkValue; }
+  void InitAtkValue(int value) { initAtkValue = value; }
+  Vector2 BasicSize() const { return basicSize_; }
+  void BasicSize(Vector2 size) { basicSize_ = size; }
+  float MaxFlyTimeScale() const { return maxFlyTimeScale_; }
+  void MaxFlyTimeScale(float scale) { maxFlyTimeScale_ = scale; }
+  float SizeIncreasePercent() const { return sizeIncreasePercent_; }
+  // Stores the growth; a known sprite becomes basicSize x (1 + value). A
+  // zero basic width is logged as an error, and the size is still applied.
+  void SizeIncreasePercent(float value);
+  float Movespeed() const { return basicMoveSpeed * moveSpeedScale; }
+  // The sprite's current drawn size (zero when the object has no sprite).
+  Vector2 Size();
+
+  const TagList& targetTags() const { return *targetTags_; }
+  bool HasTargetTag(std::string_view tag) const;
+  // Widens this bullet's targets with a copy of its own list; shared lists
+  // stay untouched. The copy's storage is kept for the next shots.
+  void AddTargetTag(std::string_view tag);
+
+  float birth() const { return birth_; }
+  Vector2 birthPos() const { return birthPos_; }
+  // Characters already struck in this life.
+  const std::vector<CharaBase*>& used() const { return used_; }
+  SpriteRenderer* spriteRenderer() const { return spriteRenderer_; }
+
+  // Per-shot values weapons, kinds and wormholes write directly.
+  int initAtkValue = 0;
+  float extraIncreasePercent = 0.f;
+  DanDaoType danDaoType = DanDaoType::直线;
+  float basicMaxFlytime = 1.f;
+  float basicMoveSpeed = 0.f;
+  float moveSpeedScale = 1.f;
+  float lastY = 0.f;
+  float delayToFly = 0.f;
+
+ protected:
+  // The sprite (and collider) are known from the first activation, so a
+  // size set right after a weapon activates a fresh bullet takes effect.
+  void Awake() override;
+  // Activation: birth time and place, empty strike list.
+  void OnEnable() override;
+  // First frame: the sprite renderer.
+  void Start() override;
+  // Life: ends once delayToFly + MaxFlyTime have passed since activation.
+  void Update() override;
+  // Back to the pool, then the per-shot reset.
+  void OnDisable() override;
+  // Moves once the start delay has passed.
+  void FixedUpdate() override;
+  // One physics step of flight; each kind gives its own.
+  virtual void Move() {}
+  // Runs during a strike after HitDistance is known, before the damage.
+  virtual void BeforeReduceHP() {}
+  // Strikes the first matching character; any matching object stops it.
+  void OnTriggerEnter2D(Collider2D* other) override;
+
+  // One straight step along the own up axis at Movespeed, the flight most
+  // kinds share.
+  void MoveForward();
+  // Seconds of game time since activation.
+  float Age() const;
+
+ private:
+  void FindSpriteRenderer();
+  // The collider grows with the sprite, so a bigger bullet also hits wider.
+  void ScaleCollider(float factor);
+  void ResetShot();
+
+  rift::WeaponType weaponType_ = rift::WeaponType::无;
+  CharaType ownerType_ = CharaType::none;
+  rift::PlayerWeaponType playerweaponType_ = rift::PlayerWeaponType::none;
+  HitCharaEvent onHitChara_;
+  ObjectPool* pool_ = nullptr;
+  float mwCloseEnemyAtkUpPct_ = 0.f;
+  float mwFarEnemyAtkUpPct_ = 0.f;
+  float hitDistance_ = 0.f;
+  float sizeIncreasePercent_ = 0.f;
+  Vector2 basicSize_{1.f, 1.f};
+  float maxFlyTimeScale_ = 1.f;
+  const TagList* targetTags_ = &NoTargets;
+  TagList ownTargetTags_;
+  SpriteRenderer* spriteRenderer_ = nullptr;
+  Collider2D* collider_ = nullptr;
+  Vector2 colliderBase_;  // circle radius in x, or box size, at growth 0
+  float birth_ = 0.f;
+  Vector2 birthPos_;
+  std::vector<CharaBase*> used_;
+  float extraDamage_ = 0.f;
+  bool isCritical_ = false;
+  float mainWeaponAtkUpFuShiEnemy_ = 0.f;
+  float mainWeaponAtkUpSlowedEnemy_ = 0.f;
+  bool isImmunity_ = false;
+  Vector2 hitPos_;
+};
+
+template <>
+struct EnumNames<BulletBase::DanDaoType> {
+  static constexpr std::array<std::string_view, 2> names{"直线", "sin曲线"};
+};
+
+}  // namespace rift

@@ -1,0 +1,174 @@
+#include "weapons/template_reader.h"
+
+#include <cmath>
+#include <limits>
+
+#include "platform/render/sprite.h"
+#include "weapons/collision_layers.h"
+
+namespace rift {
+namespace {
+
+std::string Shown(const nlohmann::json& v) {
+  std::string text = v.dump();
+  constexpr std::size_t kMax = 40;
+  if (text.size() > kMax) text = text.substr(0, kMax) + "...";
+  return text;
+}
+
+std::string Joined(std::string_view a, std::string_view b) { return std::string(a) + "." + std::string(b); }
+
+}  // namespace
+
+TemplateReader::TemplateReader(const Template& t, const TemplateLibrary* library) : t_(t), library_(library) {}
+
+std::string TemplateReader::Where() const {
+  std::string where = t_.source + ": ";
+  if (library_) {
+    int index = 0;
+    for (const auto& other : library_->all()) {
+      if (other.get() == &t_) break;
+      if (other->source == t_.source) ++index;
+    }
+    where += "entry " + std::to_string(index) + " ";
+  } else {
+    where += "template ";
+  }
+  return where + "(" + t_.name + ")";
+}
+
+bool TemplateReader::Has(std::string_view field) const { return t_.data.is_object() && t_.data.contains(field); }
+
+const nlohmann::json& TemplateReader::Field(std::string_view field) const {
+  if (!t_.data.is_object()) Fail(field, "is missing");
+  auto it = t_.data.find(field);
+  if (it == t_.data.end()) Fail(field, "is missing");
+  return *it;
+}
+
+float TemplateReader::Float(std::string_view field) const {
+  const nlohmann::json& v = Field(field);
+  if (!v.is_number()) Fail(field, "must be a number", v);
+  double d = v.get<double>();
+  if (!std::isfinite(static_cast<float>(d))) Fail(field, "is out of range", v);
+  return static_cast<float>(d);
+}
+
+float TemplateReader::NonNegativeFloat(std::string_view field) const {
+  float f = Float(field);
+  if (f < 0.f) Fail(field, "must be a number >= 0", Field(field));
+  return f;
+}
+
+float TemplateReader::PositiveFloat(std::string_view field) const {
+  float f = Float(field);
+  if (f <= 0.f) Fail(field, "must be a number > 0", Field(field));
+  return f;
+}
+
+int TemplateReader::Int(std::string_view field) const {
+  const nlohmann::json& v = Field(field);
+  if (v.is_number_integer()) {
+    auto n = v.get<long long>();
+    if (n >= std::numeric_limits<int>::min() && n <= std::numeric_limits<int>::max()) return static_cast<int>(n);
+  }
+  Fail(field, "must be a whole number", v);
+}
+
+int TemplateReader::PositiveInt(std::string_view field) const {
+  int n = Int(field);
+  if (n <= 0) Fail(field, "must be a positive integer", Field(field));
+  return n;
+}
+
+bool TemplateReader::Bool(std::string_view field) const {
+  const nlohmann::json& v = Field(field);
+  if (!v.is_boolean()) Fail(field, "must be true or false", v);
+  return v.get<bool>();
+}
+
+std::string TemplateReader::String(std::string_view field) const {
+  const nlohmann::json& v = Field(field);
+  if (!v.is_string()) Fail(field, "must be a text", v);
+  return v.get<std::string>();
+}
+
+Vector2 TemplateReader::Size(std::string_view field) const {
+  const nlohmann::json& v = Field(field);
+  if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number())
+    Fail(field, "must be [width, height]", v);
+  Vector2 s{v[0].get<float>(), v[1].get<float>()};
+  if (!(s.x > 0.f && s.y > 0.f && std::isfinite(s.x) && std::isfinite(s.y)))
+    Fail(field, "must have a width and a height > 0", v);
+  return s;
+}
+
+Color TemplateReader::ColorValue(std::string_view field) const {
+  const nlohmann::json& v = Field(field);
+  Color c;
+  if (!v.is_string() || !ParseColor(v.get<std::string>(), c)) Fail(field, "must be a colour \"#rrggbb\" or \"#rrggbbaa\"", v);
+  return c;
+}
+
+const Sprite& TemplateReader::SpriteRef(std::string_view field) const {
+  std::string name = String(field);
+  const Sprite* sprite = SpriteLibrary::Instance().Get(name);
+  if (!sprite) Fail(field, "must name a sprite of assets/sprites (\"" + name + "\" is missing or unreadable)");
+  return *sprite;
+}
+
+ColliderDesc TemplateReader::Collider(std::string_view field) const {
+  const nlohmann::json& v = Field(field);
+  if (!v.is_object()) Fail(field, "must be {\"shape\": \"circle\", \"radius\": r} or {\"shape\": \"box\", \"size\": [w, h]}", v);
+  // Nested fields are named in messages as "collider.radius".
+  const std::string prefix(field);
+  auto fail = [&](std::string_view sub, std::string_view what, const nlohmann::json& got) {
+    Fail(Joined(prefix, sub), what, got);
+  };
+  ColliderDesc desc;
+  auto shape = v.find("shape");
+  if (shape == v.end() || !shape->is_string()) fail("shape", "must be circle or box", shape == v.end() ? v : *shape);
+  auto number = [&](std::string_view sub) {
+    auto it = v.find(sub);
+    if (it == v.end() || !it->is_number() || !(it->get<float>() > 0.f) || !std::isfinite(it->get<float>()))
+      fail(sub, "must be a number > 0", it == v.end() ? nlohmann::json() : *it);
+    return it->get<float>();
+  };
+  auto pair = [&](std::string_view sub, bool positive) {
+    auto it = v.find(sub);
+    if (it == v.end() || !it->is_array() || it->size() != 2 || !(*it)[0].is_number() || !(*it)[1].is_number())
+      fail(sub, "must be [x, y]", it == v.end() ? nlohmann::json() : *it);
+    Vector2 p{(*it)[0].get<float>(), (*it)[1].get<float>()};
+    if (positive && !(p.x > 0.f && p.y > 0.f)) fail(sub, "must have a width and a height > 0", *it);
+    return p;
+  };
+  const std::string& kind = shape->get_ref<const std::string&>();
+  if (kind == "circle") {
+    desc.shape = ColliderShape::Circle;
+    desc.radius = number("radius");
+  } else if (kind == "box") {
+    desc.shape = ColliderShape::Box;
+    desc.size = pair("size", true);
+  } else {
+    fail("shape", "must be circle or box", *shape);
+  }
+  if (v.contains("offset")) desc.offset = pair("offset", false);
+  return desc;
+}
+
+int TemplateReader::Layer(std::string_view field) const {
+  const nlohmann::json& v = Field(field);
+  if (v.is_string())
+    if (auto layer = CollisionLayers::FromName(v.get_ref<const std::string&>())) return *layer;
+  Fail(field, "must be one of " + std::string(CollisionLayers::NameList()), v);
+}
+
+void TemplateReader::Fail(std::string_view field, std::string_view what) const {
+  throw DataError(Where() + ": " + std::string(field) + " " + std::string(what));
+}
+
+void TemplateReader::Fail(std::string_view field, std::string_view what, const nlohmann::json& got) const {
+  throw DataError(Where() + ": " + std::string(field) + " " + std::string(what) + " (got " + Shown(got) + ")");
+}
+
+}  // namespace rift

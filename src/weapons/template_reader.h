@@ -1,0 +1,67 @@
+#pragma once
+// Reading the authored fields of one template with validation. Every problem
+// is a DataError naming the file, the entry and the field, as the tables do:
+//   .../templates/bullets.json: entry 3 (bullet_missile): basicMoveSpeed must be a number (got "fast")
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+#include "frame/enum_names.h"
+#include "platform/math.h"
+#include "platform/physics/collider2d.h"
+#include "platform/template.h"
+
+namespace rift {
+
+struct Sprite;
+
+class TemplateReader {
+ public:
+  // With the library, messages give the entry's place in its file.
+  explicit TemplateReader(const Template& t, const TemplateLibrary* library = nullptr);
+
+  bool Has(std::string_view field) const;
+
+  float Float(std::string_view field) const;
+  float NonNegativeFloat(std::string_view field) const;
+  float PositiveFloat(std::string_view field) const;
+  int Int(std::string_view field) const;
+  int PositiveInt(std::string_view field) const;
+  bool Bool(std::string_view field) const;
+  std::string String(std::string_view field) const;
+  // [width, height], both > 0.
+  Vector2 Size(std::string_view field) const;
+  // "#rrggbb" or "#rrggbbaa" (and the short forms).
+  Color ColorValue(std::string_view field) const;
+  // A sprite in assets/sprites, by name.
+  const Sprite& SpriteRef(std::string_view field) const;
+  // {"shape": "circle", "radius": r} or {"shape": "box", "size": [w, h]},
+  // optionally with "offset": [x, y].
+  ColliderDesc Collider(std::string_view field) const;
+  // A collision layer by name (see weapons/collision_layers.h).
+  int Layer(std::string_view field) const;
+  // Enumerations are authored by enumerator name ("普通弹").
+  template <class E>
+  E Enum(std::string_view field) const {
+    const nlohmann::json& v = Field(field);
+    if (v.is_string())
+      if (auto e = EnumFromName<E>(v.get_ref<const std::string&>())) return *e;
+    Fail(field, "must be one of " + EnumNameList<E>(), v);
+  }
+
+  [[noreturn]] void Fail(std::string_view field, std::string_view what) const;
+  [[noreturn]] void Fail(std::string_view field, std::string_view what, const nlohmann::json& got) const;
+
+  const Template& templ() const { return t_; }
+
+ private:
+  const nlohmann::json& Field(std::string_view field) const;
+  std::string Where() const;
+
+  const Template& t_;
+  const TemplateLibrary* library_;
+};
+
+}  // namespace rift

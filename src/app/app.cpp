@@ -89,11 +89,16 @@ int RunWindow(World& world, EngineServices& services, const Options& o) {
   // how much of a frame the work really takes.
   const char* unpaced = std::getenv("RIFTSHOT_UNPACED");
   so.pace = !screenshot && !(unpaced && *unpaced == '1');
+  so.allowOffscreen = screenshot;
   std::string error;
-  std::unique_ptr<SdlBackend> backend = SdlBackend::Create(so, error);
+  bool noVideo = false;
+  std::unique_ptr<SdlBackend> backend = SdlBackend::Create(so, error, &noVideo);
   if (!backend) {
     std::fprintf(stderr, "riftshot: %s\n", error.c_str());
-    return 1;
+    if (!noVideo || screenshot) return 1;
+    // The display is there by name only (a stale DISPLAY): play as without one.
+    std::fprintf(stderr, "riftshot: running a short headless demo instead\n");
+    return RunHeadless(world, services, o, true);
   }
   InstallEngineServices(world, *backend, services, true);
   LoopSettings s;

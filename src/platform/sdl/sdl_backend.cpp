@@ -28,7 +28,8 @@ static_assert(offsetof(DrawVertex, u) == offsetof(SDL_Vertex, tex_coord));
 constexpr double kFrameSeconds = 1.0 / 60.0;
 }  // namespace
 
-std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlOptions& options, std::string& error) {
+std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlOptions& options, std::string& error, bool* noVideo) {
+  if (noVideo) *noVideo = false;
   FontSearch font = FindFont(options.fontPath);
   if (font.found.empty()) {
     error = NoFontMessage(font);
@@ -42,6 +43,16 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlOptions& options, std::s
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
     error = std::string("cannot start SDL video: ") + SDL_GetError();
+    if (noVideo) *noVideo = true;
+    return nullptr;
+  }
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  bool invisible = driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0);
+  if (invisible && !options.allowOffscreen && !(asked && *asked)) {
+    error = std::string("no usable display (SDL could only offer the ") + driver + " driver)";
+    if (noVideo) *noVideo = true;
+    SDL_Quit();
     return nullptr;
   }
   if (TTF_Init() != 0) {
@@ -59,6 +70,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlOptions& options, std::s
                                 options.height, flags);
   if (!b->window_) {
     error = std::string("cannot open a window: ") + SDL_GetError();
+    if (noVideo) *noVideo = true;
     return nullptr;
   }
   SDL_SetWindowMinimumSize(b->window_, 320, 240);
@@ -83,7 +95,8 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlOptions& options, std::s
   // Text input stays off until a text field asks for it, so typing WASD
   // never opens an input method's window during play.
   SDL_StopTextInput();
-  Log::Info(std::string("video: ") + info.name + " renderer, font " + b->fontPath_);
+  Log::Info(std::string("video: ") + (driver ? driver : "?") + " display, " + info.name + " renderer, font " +
+            b->fontPath_);
   b->lastPresent_ = b->Now();
   return b;
 }

@@ -22,6 +22,9 @@ struct SdlOptions {
   // Holds the frame rate near 60 fps when the display does not (no vsync).
   bool pace = true;
   bool hidden = false;
+  // SDL falls back to an invisible off-screen display when the real one
+  // cannot be reached; fine for a screenshot, useless for playing.
+  bool allowOffscreen = false;
 };
 
 struct FrameStats {
@@ -35,8 +38,10 @@ struct FrameStats {
 
 class SdlBackend final : public Backend {
  public:
-  // A ready back-end, or nullptr with `error` saying why.
-  static std::unique_ptr<SdlBackend> Create(const SdlOptions& options, std::string& error);
+  // A ready back-end, or nullptr with `error` saying why; `noVideo` is set
+  // when the failure was the display itself (not the font), so a caller may
+  // go on without a window.
+  static std::unique_ptr<SdlBackend> Create(const SdlOptions& options, std::string& error, bool* noVideo = nullptr);
   ~SdlBackend() override;
   SdlBackend(const SdlBackend&) = delete;
   SdlBackend& operator=(const SdlBackend&) = delete;

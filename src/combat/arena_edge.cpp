@@ -1,0 +1,45 @@
+#include "combat/arena_edge.h"
+
+#include "combat/arena.h"
+#include "platform/render/painter.h"
+
+namespace rift {
+namespace {
+constexpr Color kGrid{0.35f, 0.55f, 0.85f, 0.10f};
+constexpr Color kGlow{0.25f, 0.75f, 1.f, 0.18f};
+constexpr Color kEdge{0.55f, 0.9f, 1.f, 0.9f};
+constexpr Color kCorner{1.f, 1.f, 1.f, 0.95f};
+constexpr float kGridWidth = 0.03f;
+constexpr float kGlowWidth = 0.4f;
+constexpr float kEdgeWidth = 0.08f;
+constexpr float kCornerLength = 1.2f;
+constexpr float kCornerWidth = 0.14f;
+
+void Square(Painter& painter, float half, float width, Color c) {
+  const Vector2 a{-half, -half}, b{half, -half}, d{half, half}, e{-half, half};
+  // Each side runs on by half a width so the corners close.
+  const float o = width * 0.5f;
+  painter.Line(a - Vector2{o, 0}, b + Vector2{o, 0}, width, c);
+  painter.Line(b - Vector2{0, o}, d + Vector2{0, o}, width, c);
+  painter.Line(d + Vector2{o, 0}, e - Vector2{o, 0}, width, c);
+  painter.Line(e + Vector2{0, o}, a - Vector2{0, o}, width, c);
+}
+}  // namespace
+
+void ArenaEdge::Paint(Painter& painter) {
+  const float h = kArenaHalfSize;
+  for (float v = -h + kGridSpacing; v < h - 0.01f; v += kGridSpacing) {
+    painter.Line({v, -h}, {v, h}, kGridWidth, kGrid);
+    painter.Line({-h, v}, {h, v}, kGridWidth, kGrid);
+  }
+  Square(painter, h, kGlowWidth, kGlow);
+  Square(painter, h, kEdgeWidth, kEdge);
+  for (float sx : {-1.f, 1.f})
+    for (float sy : {-1.f, 1.f}) {
+      const Vector2 corner{sx * h, sy * h};
+      painter.Line(corner, corner - Vector2{sx * kCornerLength, 0}, kCornerWidth, kCorner);
+      painter.Line(corner, corner - Vector2{0, sy * kCornerLength}, kCornerWidth, kCorner);
+    }
+}
+
+}  // namespace rift

@@ -1,0 +1,48 @@
+#pragma once
+// How input becomes the ship's motion, heading and fire. These are plain
+// functions of the input, so the rules can be checked without a ship; the
+// ship (player.h) calls them every physics step and every frame.
+#include "combat/player_settings.h"
+#include "platform/math.h"
+
+namespace rift {
+
+class InputState;
+
+enum class ControlScheme { Touch, Desktop };
+
+// The desktop scheme when there is no touch screen, the touch scheme when
+// there is one, unless the player forced either. (One mouse cannot hold the
+// on-screen stick and press a fire button at once, so a desktop never gets
+// the touch scheme by default.)
+ControlScheme ChooseControlScheme(ControlPreference preference, bool hasTouchScreen);
+
+// On a touch screen the stick must be pushed beyond this length to move the
+// ship, so a resting thumb does not make it drift.
+inline constexpr float kTouchMoveThreshold = 0.3f;
+
+// The ship's displacement for one physics step, in world units. The input is
+// normalised in both schemes, so moving diagonally is no faster than moving
+// along one axis; only the touch scheme has a dead zone.
+Vector2 ShipMoveStep(ControlScheme scheme, Vector2 moveInput, float speed, float dt);
+
+// Desktop movement input: the keyboard axes "Horizontal" and "Vertical".
+Vector2 ReadDesktopMove(const InputState& input);
+
+// Which weapon slots the desktop controls fire this frame: holding the left
+// button keeps the main weapon firing whenever it is ready; the right button
+// and Space fire the special and wormhole slots once per press. The mouse
+// buttons are left to the HUD while the pointer is over it, and the keys to
+// a text field that has the keyboard.
+struct DesktopFire {
+  bool main = false;
+  bool special = false;
+  bool wormhole = false;
+};
+DesktopFire ReadDesktopFire(const InputState& input, bool mouseOverUi, bool keyboardTaken);
+
+// The signed turn in degrees (counter-clockwise positive) that makes `up`
+// point from `position` toward `target`; 0 when the target is on the spot.
+float TurnToward(Vector2 position, Vector2 up, Vector2 target);
+
+}  // namespace rift

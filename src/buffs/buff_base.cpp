@@ -1,0 +1,52 @@
+#include "buffs/buff_base.h"
+
+#include <charconv>
+#include <cmath>
+#include <typeinfo>
+
+#include "buffs/i_player_buff_target.h"
+#include "combat/chara_base.h"
+#include "platform/game_object.h"
+#include "platform/log.h"
+#include "platform/time.h"
+
+namespace rift {
+
+BuffBase::BuffBase(CharaBase& target, float strength, float duration, float tickInterval)
+    : charaBase(&target), value(strength), interval(tickInterval), time(duration) {
+  const float now = Time::time();
+  deadTime_ = now + duration;
+  if (interval <= 0.f) return;
+  if (!std::isfinite(duration)) {
+    // Endless ticking would never finish enqueueing; such a buff gets no ticks.
+    Log::Error("buff: a ticking buff needs a finite duration; this one gets no ticks");
+    return;
+  }
+  for (int k = 1; static_cast<float>(k) <= duration / interval; ++k)
+    allIntervals_.push_back(now + static_cast<float>(k) * interval);
+}
+
+IPlayerBuffTarget* BuffBase::PlayerTarget() const { return dynamic_cast<IPlayerBuffTarget*>(charaBase.get()); }
+
+bool BuffBase::Equals(const IBuff& other) const {
+  const auto* buff = dynamic_cast<const BuffBase*>(&other);
+  if (!buff) return this == &other;
+  return typeid(*this) == typeid(*buff) && time == buff->time && interval == buff->interval && value == buff->value;
+}
+
+std::string BuffBase::ToString() const {
+  const CharaBase* target = charaBase.get();
+  const std::string targetName = target ? target->name() : "null";
+  return std::string("name:") + TypeName() + ",目标:" + targetName + ",值:" + FormatBuffNumber(value) + ",时长" +
+         FormatBuffNumber(time) + ",间隔" + FormatBuffNumber(interval) + " ";
+}
+
+std::string FormatBuffNumber(float v) {
+  if (std::isinf(v)) return v > 0.f ? "Infinity" : "-Infinity";
+  if (std::isnan(v)) return "NaN";
+  char text[32];
+  auto [end, ec] = std::to_chars(text, text + sizeof text, v);
+  return std::string(text, end);
+}
+
+}  // namespace rift

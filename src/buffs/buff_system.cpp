@@ -1,0 +1,138 @@
+#include "buffs/buff_system.h"
+
+#include <algorithm>
+#include <string>
+
+#include "buffs/buff_base.h"
+#include "combat/chara_base.h"
+#include "frame/time_system.h"
+#include "platform/game_object.h"
+#include "platform/log.h"
+#include "platform/time.h"
+
+namespace rift {
+
+BuffSystem::~BuffSystem() {
+  // The hub may outlive the root (tests end the root between cases).
+  framePass_.UnRegister();
+}
+
+void BuffSystem::OnInit() {
+  if (TimeSystem* hub = TimeSystem::Instance()) framePass_ = hub->onUpdate.Add([this] { FramePass(); });
+  else Log::Error("BuffSystem: no TimeSystem in the first scene; buffs will neither tick nor end");
+}
+
+std::vector<BuffSystem::Entry>& BuffSystem::Table() {
+  static std::vector<Entry> allCharasBuffs;
+  return allCharasBuffs;
+}
+
+BuffSystem::Entry* BuffSystem::Find(const CharaBase& charaBase) {
+  const ObjectId id = charaBase.instanceId();
+  for (Entry& e : Table())
+    if (e.id == id) return &e;
+  return nullptr;
+}
+
+BuffSystem::Entry& BuffSystem::FindOrAdd(CharaBase& charaBase) {
+  if (Entry* e = Find(charaBase)) return *e;
+  Table().push_back({charaBase.instanceId(), Handle<CharaBase>(&charaBase), {}});
+  return Table().back();
+}
+
+void BuffSystem::Add(std::shared_ptr<BuffBase> buff) {
+  Log::Info("添加buff:" + std::string(buff ? buff->TypeName() : "") +
+            ": value:" + (buff ? FormatBuffNumber(buff->value) : std::string()));
+  if (!buff) return;
+  CharaBase* target = buff->charaBase.get();
+  if (!target) return;  // freed before the buff reached us: nothing to act on
+  Entry& entry = FindOrAdd(*target);
+
+  if (buff->buffType == BuffBase::BuffType::同类延长时间) {
+    auto sameKind = std::find_if(entry.buffs.begin(), entry.buffs.end(), [&](const std::shared_ptr<IBuff>& b) {
+      return b->id() == buff->id() && typeid(*b) == typeid(*buff);
+    });
+    if (sameKind != entry.buffs.end() && buff->Equals(**sameKind)) {
+      (*sameKind)->DeadTime(buff->DeadTime());
+      return;
+    }
+  }
+  entry.buffs.push_back(buff);
+  if (buff->allIntervals().empty()) buff->Execute();
+}
+
+void BuffSystem::RemoveBuff(const CharaBase& charaBase, const IBuff* buff) {
+  Entry* entry = Find(charaBase);
+  if (!entry || !buff) return;
+  for (const auto& b : entry->buffs)
+    if (b.get() == buff) b->DeadTime(0.f);
+}
+
+void BuffSystem::RemoveBuffWithoutTrigger(const CharaBase& charaBase, const IBuff* buff) {
+  if (Entry* entry = Find(charaBase))
+    std::erase_if(entry->buffs, [buff](const std::shared_ptr<IBuff>& b) { return b.get() == buff; });
+}
+
+void BuffSystem::RemoveCharaAllBuff(const CharaBase& charaBase) {
+  const ObjectId id = charaBase.instanceId();
+  std::erase_if(Table(), [id](const Entry& e) { return e.id == id; });
+}
+
+bool BuffSystem::HasBuff(const CharaBase& charaBase, const std::type_info& kind) {
+  const Entry* entry = Find(charaBase);
+  if (!entry) return false;
+  return std::any_of(entry->buffs.begin(), entry->buffs.end(),
+                     [&kind](const std::shared_ptr<IBuff>& b) { return typeid(*b) == kind; });
+}
+
+void BuffSystem::ClearAll() { Table().clear(); }
+
+const std::vector<std::shared_ptr<IBuff>>& BuffSystem::BuffsOf(const CharaBase& charaBase) {
+  static const std::vector<std::shared_ptr<IBuff>> none;
+  const Entry* entry = Find(charaBase);
+  return entry ? entry->buffs : none;
+}
+
+void BuffSystem::FramePass() {
+  const float now = Time::time();
+  // Indices, not iterators: a buff action that adds a buff must not leave
+  // the walk on freed storage.
+  for (std::size_t e = 0; e < Table().size(); ++e) {
+    const CharaBase* chara = Table()[e].chara.get();
+    if (!chara || chara->destroyed() || !chara->gameObject()->activeInHierarchy()) {
+      charasToDrop_.push_back(Table()[e].id);
+      continue;
+    }
+    WalkBuffs(e, now);
+  }
+  if (charasToDrop_.empty()) return;
+  std::erase_if(Table(), [this](const Entry& entry) {
+    return std::find(charasToDrop_.begin(), charasToDrop_.end(), entry.id) != charasToDrop_.end();
+  });
+  charasToDrop_.clear();
+}
+
+void BuffSystem::WalkBuffs(std::size_t entryIndex, float now) {
+  buffsToDrop_.clear();
+  for (std::size_t i = 0; entryIndex < Table().size() && i < Table()[entryIndex].buffs.size(); ++i) {
+    // Held for the call, so the buff outlives anything its action does.
+    std::shared_ptr<IBuff> buff = Table()[entryIndex].buffs[i];
+    IBuff::TickQueue& ticks = buff->allIntervals();
+    // At most one tick per frame: ticks that fall due together spread over
+    // successive frames.
+    if (!ticks.empty() && now >= ticks.front()) {
+      buff->Execute();
+      ticks.pop_front();
+    }
+    if (now > buff->DeadTime()) {
+      buff->RemoveBuff();
+      buffsToDrop_.push_back(buff.get());
+    }
+  }
+  if (buffsToDrop_.empty() || entryIndex >= Table().size()) return;
+  std::erase_if(Table()[entryIndex].buffs, [this](const std::shared_ptr<IBuff>& b) {
+    return std::find(buffsToDrop_.begin(), buffsToDrop_.end(), b.get()) != buffsToDrop_.end();
+  });
+}
+
+}  // namespace rift

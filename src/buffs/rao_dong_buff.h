@@ -1,0 +1,23 @@
+#pragma once
+// Deflect-wormhole disturbance: the target aims worse by `value` (truncated)
+// while it lasts.
+#include "buffs/buff_base.h"
+#include "combat/chara_base.h"
+#include "combat/float_to_int.h"
+
+namespace rift {
+
+class RaoDongBuff : public BuffBase {
+ public:
+  RaoDongBuff(CharaBase& target, float precisionLoss, float duration) : BuffBase(target, precisionLoss, duration, 0.f) {}
+  const char* TypeName() const override { return "RaoDongBuff"; }
+
+  void Execute() override {
+    if (CharaBase* t = Target()) t->raoDongBuff_jingDu = TruncToInt(-value);
+  }
+  void RemoveBuff() override {
+    if (CharaBase* t = Target()) t->raoDongBuff_jingDu = 0;
+  }
+};
+
+}  // namespace rift

@@ -1,0 +1,24 @@
+#pragma once
+// Passing a teleport hole: the target aims better by `value` (truncated)
+// while it lasts.
+#include "buffs/buff_base.h"
+#include "combat/chara_base.h"
+#include "combat/float_to_int.h"
+
+namespace rift {
+
+class ShunYiJingDuBuff : public BuffBase {
+ public:
+  ShunYiJingDuBuff(CharaBase& target, float precisionGain, float duration)
+      : BuffBase(target, precisionGain, duration, 0.f) {}
+  const char* TypeName() const override { return "ShunYiJingDuBuff"; }
+
+  void Execute() override {
+    if (CharaBase* t = Target()) t->shunYiBuff_jingDu = TruncToInt(value);
+  }
+  void RemoveBuff() override {
+    if (CharaBase* t = Target()) t->shunYiBuff_jingDu = 0;
+  }
+};
+
+}  // namespace rift

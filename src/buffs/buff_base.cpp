@@ -42,11 +42,21 @@ std::string BuffBase::ToString() const {
 }
 
 std::string FormatBuffNumber(float v) {
-  if (std::isinf(v)) return v > 0.f ? "Infinity" : "-Infinity";
-  if (std::isnan(v)) return "NaN";
-  char text[32];
-  auto [end, ec] = std::to_chars(text, text + sizeof text, v);
-  return std::string(text, end);
+  std::string text;
+  AppendBuffNumber(text, v);
+  return text;
+}
+
+void AppendBuffNumber(std::string& out, float v) {
+  if (std::isinf(v)) {
+    out.append(v > 0.f ? "Infinity" : "-Infinity");
+  } else if (std::isnan(v)) {
+    out.append("NaN");
+  } else {
+    char text[32];
+    auto [end, ec] = std::to_chars(text, text + sizeof text, v);
+    out.append(text, end);
+  }
 }
 
 }  // namespace rift

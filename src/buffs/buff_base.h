@@ -58,5 +58,6 @@ class BuffBase : public IBuff, public std::enable_shared_from_this<BuffBase> {
 
 // Shortest text that reads back as the same float ("0.3", "5", "-0.7").
 std::string FormatBuffNumber(float v);
+void AppendBuffNumber(std::string& out, float v);
 
 }  // namespace rift

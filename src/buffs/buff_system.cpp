@@ -41,8 +41,12 @@ BuffSystem::Entry& BuffSystem::FindOrAdd(CharaBase& charaBase) {
 }
 
 void BuffSystem::Add(std::shared_ptr<BuffBase> buff) {
-  Log::Info("添加buff:" + std::string(buff ? buff->TypeName() : "") +
-            ": value:" + (buff ? FormatBuffNumber(buff->value) : std::string()));
+  // The line is built in a kept buffer: hits add buffs every frame in a fight.
+  logLine_.assign("添加buff:");
+  if (buff) logLine_.append(buff->TypeName());
+  logLine_.append(": value:");
+  if (buff) AppendBuffNumber(logLine_, buff->value);
+  Log::Info(logLine_);
   if (!buff) return;
   CharaBase* target = buff->charaBase.get();
   if (!target) return;  // freed before the buff reached us: nothing to act on
@@ -57,8 +61,9 @@ void BuffSystem::Add(std::shared_ptr<BuffBase> buff) {
       return;
     }
   }
-  entry.buffs.push_back(buff);
-  if (buff->allIntervals().empty()) buff->Execute();
+  BuffBase& added = *buff;
+  entry.buffs.push_back(std::move(buff));
+  if (added.allIntervals().empty()) added.Execute();
 }
 
 void BuffSystem::RemoveBuff(const CharaBase& charaBase, const IBuff* buff) {

@@ -7,6 +7,7 @@
 // its kind and id (same duration, interval and value) only moves that
 // buff's end time; otherwise, and always for 同类单独处理, it runs on its own.
 #include <memory>
+#include <string>
 #include <typeinfo>
 #include <vector>
 
@@ -69,6 +70,7 @@ class BuffSystem : public AbstractSystem {
   // Scratch lists of the frame pass, kept so a pass allocates nothing.
   std::vector<ObjectId> charasToDrop_;
   std::vector<const IBuff*> buffsToDrop_;
+  std::string logLine_;
 };
 
 }  // namespace rift

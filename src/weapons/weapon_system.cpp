@@ -4,7 +4,6 @@
 
 #include "platform/game_object.h"
 #include "platform/log.h"
-#include "platform/random.h"
 #include "weapons/weapon_base.h"
 
 namespace rift {
@@ -26,11 +25,6 @@ WeaponBase& WeaponSystem::InitWeapon(WeaponBase& weapon, const WeaponConfigInfo*
   return weapon;
 }
 
-float WeaponSystem::GetJingduAngle(float jingDu) {
-  const float spread = MaxAngle * (100.f - Mathf::Clamp(jingDu, 0.f, MaxJingDu)) / 100.f;
-  return Random::Range(-spread, spread);
-}
-
 int WeaponSystem::JingDuOf(WeaponConfigInfo::精度 level) {
   switch (level) {
     case WeaponConfigInfo::精度::高: return 100;
@@ -47,7 +41,10 @@ WeaponBase& WeaponConfigFile::InitWeapon(WeaponBase& weapon, WeaponType weaponTy
                "; the weapon is left as it was");
     return weapon;
   }
-  if (row->IsWithdrawn()) row = GetConfigByType(WeaponType::速射炮);
+  if (row->IsWithdrawn()) {
+    row = GetConfigByType(WeaponType::速射炮);
+    if (!row) Log::Error("weapon table: no 速射炮 row to stand in for a withdrawn row");
+  }
   return WeaponSystem::InitWeapon(weapon, row);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Setting weapons up from their table rows, and the accuracy scatter.
 #include "frame/tables/weapon_table.h"
+#include "weapons/jing_du.h"
 
 namespace rift {
 
@@ -8,9 +9,9 @@ class WeaponBase;
 
 class WeaponSystem {
  public:
-  static constexpr float MaxJingDu = 100.f;
+  static constexpr float MaxJingDu = rift::MaxJingDu;
   // Widest scatter, degrees either way, at accuracy 0.
-  static constexpr float MaxAngle = 30.f;
+  static constexpr float MaxAngle = rift::MaxAngle;
 
   // Copies a row into `weapon` and returns it; a null row leaves it as it
   // was. The cool-down is the row's player cool-down on an object tagged
@@ -20,7 +21,7 @@ class WeaponSystem {
 
   // A random scatter angle, uniform in ±MaxAngle × (100 − jingDu) / 100, with
   // jingDu clamped to [0, MaxJingDu]: 100 aims true, 80 strays up to 6°.
-  static float GetJingduAngle(float jingDu);
+  static float GetJingduAngle(int jingDu) { return rift::GetJingduAngle(jingDu); }
 
   // The accuracy of a table level (低 80, 中 90, 高 100), or -1 for a value
   // outside the three.

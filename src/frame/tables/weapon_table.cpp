@@ -6,6 +6,18 @@
 
 namespace rift {
 
+const WeaponConfigInfo* WeaponConfigFile::GetConfigByType(WeaponType weaponType) const {
+  for (const WeaponConfigInfo& row : allWeaponCfgs)
+    if (row.武器类型 == weaponType) return &row;
+  return nullptr;
+}
+
+const WeaponConfigInfo* WeaponConfigFile::GetConfigById(int id) const {
+  for (const WeaponConfigInfo& row : allWeaponCfgs)
+    if (row.id == id) return row.IsWithdrawn() ? nullptr : &row;
+  return nullptr;
+}
+
 WeaponConfigFile ReadWeaponTable(const TableFile& file) {
   WeaponConfigFile table;
   std::set<int> ids;

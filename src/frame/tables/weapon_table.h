@@ -38,6 +38,10 @@ struct WeaponConfigInfo {
 
   // Rows are the same weapon when their ids match.
   bool operator==(const WeaponConfigInfo& other) const { return id == other.id; }
+  bool Equals(const WeaponConfigInfo* other) const { return other && other->id == id; }
+  // A withdrawn row is never equipped by id; set up by type it gives way to
+  // the rapid-fire cannon.
+  bool IsWithdrawn() const { return !备注.empty(); }
 };
 
 template <>
@@ -45,9 +49,22 @@ struct EnumNames<WeaponConfigInfo::精度> {
   static constexpr std::array<std::string_view, 3> names{"低", "中", "高"};
 };
 
+class WeaponBase;
+
 struct WeaponConfigFile {
   using BuildType = rift::BuildType;
   std::vector<WeaponConfigInfo> allWeaponCfgs;
+
+  // The first row of that type, in table order; null when there is none.
+  const WeaponConfigInfo* GetConfigByType(WeaponType weaponType) const;
+  // The row with that id; null when there is none or it is withdrawn.
+  const WeaponConfigInfo* GetConfigById(int id) const;
+  // Sets `weapon` up from the first row of `weaponType`, or from the first
+  // rapid-fire row when that row is withdrawn. A type with no row is a
+  // configuration error: it is logged and the weapon is left as it was.
+  // Defined with the weapon set-up (weapons/weapon_system.cpp), since this
+  // layer knows no weapon components.
+  WeaponBase& InitWeapon(WeaponBase& weapon, WeaponType weaponType) const;
 };
 
 // {"allWeaponCfgs": [row, ...]}

@@ -18,6 +18,9 @@ void DiRenJingShi::OnEnable() {
 
 void DiRenJingShi::Finishi() {
   Log::Info("fff");
+  // The end and the growth share one clock, but the delayed call runs before
+  // tweens in a frame: finish the growth so the marker ends at full size.
+  if (auto* tweens = world().GetModule<TweenSystem>()) tweens->Kill(gameObject(), true);
   onFinishAniOnce.Raise();
   gameObject()->SetActive(false);
 }

@@ -52,14 +52,21 @@ class Collider2D : public Component {
 
   void OnEnable() final;
   void OnDisable() final;
+  // A collider is what touches, never a listener: the contact world skips
+  // the pair's own colliders when it tells an object.
+  void OnTriggerEnter2D(Collider2D*) final {}
+  void OnTriggerStay2D(Collider2D*) final {}
+  void OnTriggerExit2D(Collider2D*) final {}
 
  private:
   friend class ContactWorld;
 
-  ColliderDesc desc_;
-  ContactWorld* contacts_ = nullptr;
-  std::int32_t slot_ = -1;  // in the contact world while enabled, else -1
+  // First, so it shares a cache line with the object header: handlers read
+  // the other side's id or owner on every event.
   std::uint32_t contactId_ = 0;
+  std::int32_t slot_ = -1;  // in the contact world while enabled, else -1
+  ContactWorld* contacts_ = nullptr;
+  ColliderDesc desc_;
 };
 
 }  // namespace rift

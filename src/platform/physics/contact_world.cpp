@@ -22,6 +22,13 @@ void Dispatch(Component* c, ContactPhase phase, Collider2D* other) {
   }
 }
 
+// Delivery walks thousands of objects spread over the heap, each reached
+// through two or three pointers (object, its component list, the
+// components). Asking for each level a few contacts before it is needed
+// overlaps those cache misses instead of paying them one after another.
+constexpr std::size_t kAheadObject = 12, kAheadList = 8, kAheadComponents = 4;
+inline void Prefetch(const void* p) { __builtin_prefetch(p); }
+
 // Restores a flag on every way out, exceptions included.
 class FlagScope {
  public:
@@ -79,8 +86,7 @@ void ContactWorld::Step() {
 }
 
 bool ContactWorld::SideGone(const Contact& c, std::uint8_t side) const {
-  const std::uint32_t slot = side == Contact::kLo ? c.slotLo : c.slotHi;
-  return table_.collider(slot)->gameObject()->destroyPending();
+  return table_.owner(side == Contact::kLo ? c.slotLo : c.slotHi)->destroyPending();
 }
 
 // Handlers may switch colliders off while this runs; that only flips flags
@@ -92,6 +98,26 @@ void ContactWorld::DeliverStep() {
   std::vector<Contact>& contacts = list_.contacts();
   const std::size_t n = contacts.size();
   for (std::size_t k = 0; k < n; ++k) {
+    // Only contacts not yet ended are sure to have live slots: a handler may
+    // have switched a collider off and freed its slot.
+    if (k + kAheadObject < n && !contacts[k + kAheadObject].ended) {
+      const Contact& c = contacts[k + kAheadObject];
+      Prefetch(table_.owner(c.slotLo));
+      Prefetch(&table_.owner(c.slotLo)->components());
+      Prefetch(&table_.owner(c.slotHi)->components());
+      Prefetch(table_.collider(c.slotLo));
+      Prefetch(table_.collider(c.slotHi));
+    }
+    if (k + kAheadList < n && !contacts[k + kAheadList].ended) {
+      const Contact& c = contacts[k + kAheadList];
+      Prefetch(table_.owner(c.slotLo)->components().data());
+      Prefetch(table_.owner(c.slotHi)->components().data());
+    }
+    if (k + kAheadComponents < n && !contacts[k + kAheadComponents].ended) {
+      const Contact& c = contacts[k + kAheadComponents];
+      for (std::uint32_t slot : {c.slotLo, c.slotHi})
+        for (const auto& comp : table_.owner(slot)->components()) Prefetch(comp.get());
+    }
     const ContactPhase phase = contacts[k].phase;
     for (std::uint8_t side : {Contact::kLo, Contact::kHi}) {
       Contact& c = contacts[k];
@@ -122,8 +148,8 @@ void ContactWorld::Tell(std::size_t k, std::uint8_t side, ContactPhase phase) {
   const Contact& c = list_.contacts()[k];
   Collider2D* lo = table_.collider(c.slotLo);
   Collider2D* hi = table_.collider(c.slotHi);
-  if (side == Contact::kLo) Notify(k, phase, lo, hi);
-  else Notify(k, phase, hi, lo);
+  if (side == Contact::kLo) Notify(k, phase, table_.owner(c.slotLo), lo, hi);
+  else Notify(k, phase, table_.owner(c.slotHi), hi, lo);
 }
 
 void ContactWorld::EndContactsOf(std::uint32_t slot) {
@@ -138,20 +164,24 @@ void ContactWorld::EndContactsOf(std::uint32_t slot) {
     // which frees its slot.
     Collider2D* lo = table_.collider(contacts[i].slotLo);
     Collider2D* hi = table_.collider(contacts[i].slotHi);
-    if (heard & Contact::kLo) Notify(i, ContactPhase::Exit, lo, hi);
-    if (heard & Contact::kHi) Notify(i, ContactPhase::Exit, hi, lo);
+    const GameObject* loObject = table_.owner(contacts[i].slotLo);
+    const GameObject* hiObject = table_.owner(contacts[i].slotHi);
+    if (heard & Contact::kLo) Notify(i, ContactPhase::Exit, loObject, lo, hi);
+    if (heard & Contact::kHi) Notify(i, ContactPhase::Exit, hiObject, hi, lo);
   }
 }
 
-void ContactWorld::Notify(std::size_t k, ContactPhase phase, Collider2D* self, Collider2D* other) {
-  GameObject* object = self->gameObject();
+void ContactWorld::Notify(std::size_t k, ContactPhase phase, const GameObject* object, Collider2D* self,
+                          Collider2D* other) {
   // Index loop: a handler may add components to its own object.
   const auto& components = object->components();
   for (std::size_t i = 0; i < components.size(); ++i) {
     Component* comp = components[i].get();
+    if (comp == self) continue;
     // An exit reaches the enabled components of an object being switched
     // off too; enter and stay only active ones.
-    const bool listens = phase == ContactPhase::Exit ? comp->enabled() && !comp->destroyed() : comp->isActiveAndEnabled();
+    const bool listens = comp->enabled() && !comp->destroyed() &&
+                         (phase == ContactPhase::Exit || object->activeInHierarchy());
     if (!listens) continue;
     Dispatch(comp, phase, other);
     if (phase != ContactPhase::Exit && list_.contacts()[k].ended) return;

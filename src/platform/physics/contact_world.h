@@ -37,6 +37,7 @@
 
 namespace rift {
 
+class GameObject;
 class World;
 
 class ContactWorld : public WorldModule {
@@ -77,9 +78,9 @@ class ContactWorld : public WorldModule {
   void EndContactsOf(std::uint32_t slot);
   // Tells one side of contact k (kLo or kHi).
   void Tell(std::size_t k, std::uint8_t side, ContactPhase phase);
-  // Tells every listening component of `self`'s object; stops when an enter
-  // or stay is cut short by the contact ending.
-  void Notify(std::size_t k, ContactPhase phase, Collider2D* self, Collider2D* other);
+  // Tells every listening component of `object` (the one holding `self`);
+  // stops when an enter or stay is cut short by the contact ending.
+  void Notify(std::size_t k, ContactPhase phase, const GameObject* object, Collider2D* self, Collider2D* other);
   bool SideGone(const Contact& c, std::uint8_t side) const;
 
   ColliderTable table_;

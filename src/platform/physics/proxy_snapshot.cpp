@@ -51,13 +51,30 @@ void ColliderSampler::Sample(const ColliderTable& table, ProxySnapshot& out) {
     stamp_ = 1;
   }
   out.Reserve(table.liveCount());
+  // Local pointers: stores through byte arrays would otherwise make the
+  // compiler reload every array's address on every iteration.
+  float *x = out.x.data(), *y = out.y.data(), *reach = out.reach.data(), *hx = out.hx.data(), *hy = out.hy.data();
+  std::uint8_t *isBoxOut = out.isBox.data(), *layerOut = out.layer.data();
+  std::uint32_t *slotOut = out.slot.data(), *idOut = out.id.data();
+  const GameObject** ownerOut = out.owner.data();
+
   std::size_t n = 0;
   float minX = INFINITY, minY = INFINITY, maxX = -INFINITY, maxY = -INFINITY;
-  const std::size_t slots = table.slotCount();
+  const Transform* lastParent = nullptr;
+  const ParentFrame* frame = nullptr;
+  const auto slots = static_cast<std::uint32_t>(table.slotCount());
+  constexpr std::uint32_t kAhead = 8;  // objects are spread over the heap: ask early
   for (std::uint32_t s = 0; s < slots; ++s) {
+    if (s + kAhead < slots)
+      if (const Transform* soon = table.transform(s + kAhead)) {
+        // The transform and, just before it in the object, the layer.
+        __builtin_prefetch(reinterpret_cast<const char*>(soon) - 16);
+        __builtin_prefetch(reinterpret_cast<const char*>(soon) + 48);
+      }
     const Transform* t = table.transform(s);
     if (!t) continue;
-    const int layer = table.owner(s)->layer();
+    const GameObject* owner = table.owner(s);
+    const int layer = owner->layer();
     // A layer outside the matrix pairs with nothing rather than reading past it.
     if (!LayerMatrix::IsValid(layer)) continue;
     const ColliderDesc& d = table.desc(s);
@@ -72,16 +89,19 @@ void ColliderSampler::Sample(const ColliderTable& table, ProxySnapshot& out) {
     if (hasOffset) p += Vector2::Rotate(Vector2::Scale(d.offset, localScale), rotation);
     Vector2 scale = localScale;
     if (const Transform* parent = t->parent()) {
-      const ParentFrame& f = FrameOf(parent);
-      p = f.origin + f.axisX * p.x + f.axisY * p.y;
-      scale = Vector2::Scale(f.lossyScale, localScale);
-      rotation += f.rotation;
+      if (parent != lastParent) {  // pooled objects share a parent
+        frame = &FrameOf(parent);
+        lastParent = parent;
+      }
+      p = frame->origin + frame->axisX * p.x + frame->axisY * p.y;
+      scale = Vector2::Scale(frame->lossyScale, localScale);
+      rotation += frame->rotation;
     }
     if (!std::isfinite(p.x) || !std::isfinite(p.y)) continue;  // a lost object touches nothing
 
-    out.x[n] = p.x;
-    out.y[n] = p.y;
-    out.isBox[n] = isBox;
+    x[n] = p.x;
+    y[n] = p.y;
+    isBoxOut[n] = isBox;
     if (isBox) {
       const Vector2 axis = Vector2::FromAngle(rotation);
       const WorldBox box{p, axis, {d.size.x * 0.5f * std::fabs(scale.x), d.size.y * 0.5f * std::fabs(scale.y)}};
@@ -90,17 +110,17 @@ void ColliderSampler::Sample(const ColliderTable& table, ProxySnapshot& out) {
       out.axisY[n] = axis.y;
       out.halfX[n] = box.half.x;
       out.halfY[n] = box.half.y;
-      out.hx[n] = aabb.x;
-      out.hy[n] = aabb.y;
-      out.reach[n] = box.half.magnitude();
+      hx[n] = aabb.x;
+      hy[n] = aabb.y;
+      reach[n] = box.half.magnitude();
     } else {
       const float r = d.radius * std::max(std::fabs(scale.x), std::fabs(scale.y));
-      out.hx[n] = out.hy[n] = out.reach[n] = r;
+      hx[n] = hy[n] = reach[n] = r;
     }
-    out.layer[n] = static_cast<std::uint8_t>(layer);
-    out.slot[n] = s;
-    out.id[n] = table.id(s);
-    out.owner[n] = table.owner(s);
+    layerOut[n] = static_cast<std::uint8_t>(layer);
+    slotOut[n] = s;
+    idOut[n] = table.id(s);
+    ownerOut[n] = owner;
     minX = std::min(minX, p.x);
     minY = std::min(minY, p.y);
     maxX = std::max(maxX, p.x);

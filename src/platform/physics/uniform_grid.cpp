@@ -44,7 +44,7 @@ void UniformGrid::FindPairs(const ProxySnapshot& proxies, const LayerMatrix& mat
 }
 
 void UniformGrid::Layout(const ProxySnapshot& p) {
-  const std::size_t n = p.count;
+  const auto n = static_cast<std::uint32_t>(p.count);
   large_.clear();
   usedLayers_ = 0;
   if (n == 0) return;
@@ -61,65 +61,70 @@ void UniformGrid::Layout(const ProxySnapshot& p) {
   cells_ = nx_ * ny_;
   const float smallHalf = 0.5f * cell_;
 
+  // Pass 1: small or large, and the cell of each small proxy. Centres are
+  // never below the origin (it is their minimum), so truncation is floor.
   GrowTo(key_, n);
-  smallCount_.fill(0);
+  std::uint32_t* key = key_.data();
+  const float *px = p.x.data(), *py = p.y.data(), *hx = p.hx.data(), *hy = p.hy.data();
+  const std::uint8_t* layer = p.layer.data();
+  std::uint32_t counts[LayerMatrix::kLayerCount] = {};
+  const float ox = originX_, oy = originY_, inv = invCell_;
+  const int maxX = nx_ - 1, maxY = ny_ - 1, stride = nx_;
   for (std::uint32_t i = 0; i < n; ++i) {
-    if (std::max(p.hx[i], p.hy[i]) <= smallHalf) {
-      ++smallCount_[p.layer[i]];
-    } else {
+    if (std::max(hx[i], hy[i]) > smallHalf) {
+      key[i] = kLarge;
       large_.push_back(i);
+      continue;
     }
+    const int cx = std::min(static_cast<int>((px[i] - ox) * inv), maxX);
+    const int cy = std::min(static_cast<int>((py[i] - oy) * inv), maxY);
+    key[i] = static_cast<std::uint32_t>(cy * stride + cx) | (static_cast<std::uint32_t>(layer[i]) << 24);
+    ++counts[layer[i]];
   }
-  std::uint32_t smallTotal = 0;
   for (int l = 0; l < LayerMatrix::kLayerCount; ++l) {
     const auto li = static_cast<std::size_t>(l);
+    smallCount_[li] = counts[l];
     denseOfLayer_[li] = -1;
-    if (!smallCount_[li]) continue;
+    if (!counts[l]) continue;
     denseOfLayer_[li] = usedLayers_;
     layerOfDense_[static_cast<std::size_t>(usedLayers_++)] = l;
-    smallTotal += smallCount_[li];
   }
 
-  // Counting sort by (layer, cell): count, running totals, then place
-  // backwards so each start ends up at the front of its run.
+  // Pass 2: counting sort by (layer, cell): count, running totals, then
+  // place backwards so each start ends up at the front of its run.
   const std::size_t keys = static_cast<std::size_t>(usedLayers_) * static_cast<std::size_t>(cells_);
   GrowTo(cellStart_, keys + 1);
-  std::fill(cellStart_.begin(), cellStart_.begin() + static_cast<std::ptrdiff_t>(keys + 1), 0u);
+  std::uint32_t* start = cellStart_.data();
+  std::fill(start, start + keys + 1, 0u);
+  std::uint32_t layerBase[LayerMatrix::kLayerCount];
+  for (int l = 0; l < LayerMatrix::kLayerCount; ++l)
+    layerBase[l] = denseOfLayer_[static_cast<std::size_t>(l)] < 0
+                       ? 0u
+                       : static_cast<std::uint32_t>(denseOfLayer_[static_cast<std::size_t>(l)] * cells_);
   for (std::uint32_t i = 0; i < n; ++i) {
-    if (std::max(p.hx[i], p.hy[i]) > smallHalf) continue;
-    const int cx = CellIndex(p.x[i], originX_, invCell_, nx_);
-    const int cy = CellIndex(p.y[i], originY_, invCell_, ny_);
-    const auto k = static_cast<std::uint32_t>(denseOfLayer_[p.layer[i]] * cells_ + cy * nx_ + cx);
-    key_[i] = k;
-    ++cellStart_[k];
+    if (key[i] == kLarge) continue;
+    key[i] = (key[i] & 0xFFFFFFu) + layerBase[key[i] >> 24];
+    ++start[key[i]];
   }
   std::uint32_t sum = 0;
   for (std::size_t k = 0; k < keys; ++k) {
-    sum += cellStart_[k];
-    cellStart_[k] = sum;
+    sum += start[k];
+    start[k] = sum;
   }
-  cellStart_[keys] = smallTotal;
+  start[keys] = sum;
 
-  GrowTo(sx_, smallTotal);
-  GrowTo(sy_, smallTotal);
-  GrowTo(sr_, smallTotal);
-  GrowTo(sIdx_, smallTotal);
-  GrowTo(sCell_, smallTotal);
-  GrowTo(sBox_, smallTotal);
-  for (std::uint32_t i = static_cast<std::uint32_t>(n); i-- > 0;) {
-    if (std::max(p.hx[i], p.hy[i]) > smallHalf) continue;
-    const std::uint32_t at = --cellStart_[key_[i]];
-    sx_[at] = p.x[i];
-    sy_[at] = p.y[i];
-    sr_[at] = p.reach[i];
-    sIdx_[at] = i;
-    sCell_[at] = key_[i] % static_cast<std::uint32_t>(cells_);
-    sBox_[at] = p.isBox[i];
+  GrowTo(small_, sum);
+  Small* small = small_.data();
+  const float* reach = p.reach.data();
+  const std::uint8_t* isBox = p.isBox.data();
+  for (std::uint32_t i = n; i-- > 0;) {
+    if (key[i] == kLarge) continue;
+    small[--start[key[i]]] = {px[i], py[i], reach[i], i | (isBox[i] ? kBoxBit : 0u)};
   }
 }
 
-UniformGrid::Run UniformGrid::CellRun(int layer, int cx, int cy) const {
-  const auto k = static_cast<std::size_t>(layer * cells_ + cy * nx_ + cx);
+UniformGrid::Run UniformGrid::CellRun(int layer, int cell) const {
+  const auto k = static_cast<std::size_t>(layer * cells_ + cell);
   return {cellStart_[k], cellStart_[k + 1]};
 }
 
@@ -131,30 +136,27 @@ UniformGrid::Run UniformGrid::RowRun(int layer, int cy, int x0, int x1) const {
 // Each cell against itself and its forward half of the neighbours (east, and
 // the three cells of the next row), so every pair is visited once.
 void UniformGrid::SameLayer(int layer) {
-  const std::uint32_t end = cellStart_[static_cast<std::size_t>((layer + 1) * cells_)];
-  for (std::uint32_t k = cellStart_[static_cast<std::size_t>(layer * cells_)]; k < end;) {
-    const auto cell = static_cast<int>(sCell_[k]);
-    const int cx = cell % nx_, cy = cell / nx_;
-    const Run here = CellRun(layer, cx, cy);
-    TestWithin(here);
-    if (cx + 1 < nx_) TestRuns(here, CellRun(layer, cx + 1, cy));
-    if (cy + 1 < ny_) TestRuns(here, RowRun(layer, cy + 1, std::max(cx - 1, 0), std::min(cx + 1, nx_ - 1)));
-    k = here.end;
-  }
+  for (int cy = 0; cy < ny_; ++cy)
+    for (int cx = 0; cx < nx_; ++cx) {
+      const Run here = CellRun(layer, cy * nx_ + cx);
+      if (here.begin == here.end) continue;
+      TestWithin(here);
+      if (cx + 1 < nx_) TestRuns<true>(here, CellRun(layer, cy * nx_ + cx + 1));
+      if (cy + 1 < ny_) TestRuns<true>(here, RowRun(layer, cy + 1, std::max(cx - 1, 0), std::min(cx + 1, nx_ - 1)));
+    }
 }
 
 // Each occupied cell of the sparser layer against the 3 x 3 block around it
 // in the denser one: three contiguous rows.
 void UniformGrid::CrossLayers(int few, int many) {
-  const std::uint32_t end = cellStart_[static_cast<std::size_t>((few + 1) * cells_)];
-  for (std::uint32_t k = cellStart_[static_cast<std::size_t>(few * cells_)]; k < end;) {
-    const auto cell = static_cast<int>(sCell_[k]);
-    const int cx = cell % nx_, cy = cell / nx_;
-    const Run here = CellRun(few, cx, cy);
-    const int x0 = std::max(cx - 1, 0), x1 = std::min(cx + 1, nx_ - 1);
-    for (int y = std::max(cy - 1, 0); y <= std::min(cy + 1, ny_ - 1); ++y) TestRuns(here, RowRun(many, y, x0, x1));
-    k = here.end;
-  }
+  for (int cy = 0; cy < ny_; ++cy)
+    for (int cx = 0; cx < nx_; ++cx) {
+      const Run here = CellRun(few, cy * nx_ + cx);
+      if (here.begin == here.end) continue;
+      const int x0 = std::max(cx - 1, 0), x1 = std::min(cx + 1, nx_ - 1);
+      for (int y = std::max(cy - 1, 0); y <= std::min(cy + 1, ny_ - 1); ++y)
+        TestRuns<false>(here, RowRun(many, y, x0, x1));
+    }
 }
 
 void UniformGrid::LargeAgainstLayer(std::uint32_t proxy, int layer) {
@@ -169,9 +171,9 @@ void UniformGrid::LargeAgainstLayer(std::uint32_t proxy, int layer) {
   for (int cy = y0; cy <= y1; ++cy) {
     const Run run = RowRun(layer, cy, x0, x1);
     for (std::uint32_t j = run.begin; j < run.end; ++j) {
-      const float r = sr_[j];
-      if (std::fabs(sx_[j] - x) > hx + r || std::fabs(sy_[j] - y) > hy + r) continue;
-      Confirm(proxy, sIdx_[j], true);
+      const Small& s = small_[j];
+      if (std::fabs(s.x - x) > hx + s.reach || std::fabs(s.y - y) > hy + s.reach) continue;
+      Confirm<true>(proxy, s.index | kBoxBit);
     }
   }
 }
@@ -185,41 +187,48 @@ void UniformGrid::LargeAgainstLarge() {
       const std::uint32_t j = large_[b];
       if (!((mask >> p.layer[j]) & 1u)) continue;
       if (std::fabs(p.x[i] - p.x[j]) > p.hx[i] + p.hx[j] || std::fabs(p.y[i] - p.y[j]) > p.hy[i] + p.hy[j]) continue;
-      Confirm(i, j, true);
+      Confirm<true>(i, j | kBoxBit);
     }
   }
 }
 
 // Bounding circles first (exact for two circles), the exact test only when
 // a box is involved.
+template <bool SameLayer>
 void UniformGrid::TestRuns(Run a, Run b) {
+  const Small* small = small_.data();
   for (std::uint32_t i = a.begin; i < a.end; ++i) {
-    const float x = sx_[i], y = sy_[i], r = sr_[i];
-    const bool box = sBox_[i];
+    const Small s = small[i];
     for (std::uint32_t j = b.begin; j < b.end; ++j) {
-      const float dx = sx_[j] - x, dy = sy_[j] - y, rr = r + sr_[j];
-      if (dx * dx + dy * dy <= rr * rr) Confirm(sIdx_[i], sIdx_[j], box || sBox_[j]);
+      const float dx = small[j].x - s.x, dy = small[j].y - s.y, rr = s.reach + small[j].reach;
+      if (dx * dx + dy * dy <= rr * rr) Confirm<SameLayer>(s.index, small[j].index);
     }
   }
 }
 
 void UniformGrid::TestWithin(Run a) {
+  const Small* small = small_.data();
   for (std::uint32_t i = a.begin; i < a.end; ++i) {
-    const float x = sx_[i], y = sy_[i], r = sr_[i];
-    const bool box = sBox_[i];
+    const Small s = small[i];
     for (std::uint32_t j = i + 1; j < a.end; ++j) {
-      const float dx = sx_[j] - x, dy = sy_[j] - y, rr = r + sr_[j];
-      if (dx * dx + dy * dy <= rr * rr) Confirm(sIdx_[i], sIdx_[j], box || sBox_[j]);
+      const float dx = small[j].x - s.x, dy = small[j].y - s.y, rr = s.reach + small[j].reach;
+      if (dx * dx + dy * dy <= rr * rr) Confirm<true>(s.index, small[j].index);
     }
   }
 }
 
-void UniformGrid::Confirm(std::uint32_t i, std::uint32_t j, bool exactNeeded) {
+// `a` and `b` are proxy indices, with kBoxBit on either when the bounding
+// test so far is not the exact one. Colliders of one object share its layer,
+// so only a same-layer test can meet two of them.
+template <bool SameLayer>
+void UniformGrid::Confirm(std::uint32_t a, std::uint32_t b) {
   const ProxySnapshot& p = *proxies_;
-  if (p.owner[i] == p.owner[j]) return;  // colliders of one object never pair
-  if (exactNeeded && !p.Overlap(i, j)) return;
-  if (p.id[i] < p.id[j]) out_->push_back({p.id[i], p.id[j], p.slot[i], p.slot[j]});
-  else out_->push_back({p.id[j], p.id[i], p.slot[j], p.slot[i]});
+  const std::uint32_t i = a & ~kBoxBit, j = b & ~kBoxBit;
+  if (SameLayer && p.owner[i] == p.owner[j]) return;  // colliders of one object never pair
+  if (((a | b) & kBoxBit) && !p.Overlap(i, j)) return;
+  const std::uint32_t idI = p.id[i], idJ = p.id[j];
+  if (idI < idJ) out_->push_back({idI, idJ, p.slot[i], p.slot[j]});
+  else out_->push_back({idJ, idI, p.slot[j], p.slot[i]});
 }
 
 }  // namespace rift

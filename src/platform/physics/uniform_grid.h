@@ -37,16 +37,27 @@ class UniformGrid {
     std::uint32_t begin, end;
   };
 
+  // A small proxy as the inner loops read it: 16 bytes, in (layer, cell)
+  // order. The top bit of `index` marks a box (exact test needed).
+  struct Small {
+    float x, y, reach;
+    std::uint32_t index;
+  };
+  static constexpr std::uint32_t kBoxBit = 0x80000000u;
+  static constexpr std::uint32_t kLarge = 0xFFFFFFFFu;
+
   void Layout(const ProxySnapshot& proxies);
-  Run CellRun(int layer, int cx, int cy) const;
+  Run CellRun(int layer, int cell) const;
   Run RowRun(int layer, int cy, int x0, int x1) const;
   void SameLayer(int layer);
   void CrossLayers(int few, int many);
   void LargeAgainstLayer(std::uint32_t proxy, int layer);
   void LargeAgainstLarge();
+  template <bool SameLayer>
   void TestRuns(Run a, Run b);
   void TestWithin(Run a);
-  void Confirm(std::uint32_t i, std::uint32_t j, bool exactNeeded);
+  template <bool SameLayer>
+  void Confirm(std::uint32_t a, std::uint32_t b);
 
   float cellSize_ = 1.f;
 
@@ -58,16 +69,13 @@ class UniformGrid {
   int nx_ = 1, ny_ = 1, cells_ = 1;
   int usedLayers_ = 0;
   std::array<int, LayerMatrix::kLayerCount> layerOfDense_{};  // dense index -> layer
-  std::array<int, LayerMatrix::kLayerCount> denseOfLayer_{};  // layer -> dense index, or -1
+  std::array<int, LayerMatrix::kLayerCount> denseOfLayer_{};  // layer -> dense index
   std::array<std::uint32_t, LayerMatrix::kLayerCount> smallCount_{};
 
-  std::vector<std::uint32_t> key_;        // per proxy: dense layer * cells + cell
+  std::vector<std::uint32_t> key_;        // per proxy: cell, then dense layer * cells + cell; kLarge
   std::vector<std::uint32_t> cellStart_;  // per (dense layer, cell), plus one end
   std::vector<std::uint32_t> large_;
-  // Small proxies in (layer, cell) order.
-  std::vector<float> sx_, sy_, sr_;
-  std::vector<std::uint32_t> sIdx_, sCell_;
-  std::vector<std::uint8_t> sBox_;
+  std::vector<Small> small_;
 };
 
 }  // namespace rift

@@ -13,7 +13,7 @@
 #include "buffs/wormhole_effect_atk_up_buff.h"
 #include "combat/combat_fixture.h"
 
-namespace rift::testing {
+namespace rift::testing::combat {
 namespace {
 
 constexpr float kStep = 0.25f;
@@ -152,4 +152,4 @@ TEST_F(ShipBuffTest, CriticalShotsQueueAndEachEndingTakesTheOldestBack) {
 }
 
 }  // namespace
-}  // namespace rift::testing
+}  // namespace rift::testing::combat

@@ -7,7 +7,7 @@
 #include "buffs/wormhole_effect_atk_up_buff.h"
 #include "combat/combat_fixture.h"
 
-namespace rift::testing {
+namespace rift::testing::combat {
 namespace {
 
 constexpr float kStep = 0.25f;
@@ -176,4 +176,4 @@ TEST_F(BuffSystemTest, EqualityIgnoresTargetAndIdButNotKind) {
 }
 
 }  // namespace
-}  // namespace rift::testing
+}  // namespace rift::testing::combat

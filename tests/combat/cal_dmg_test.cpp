@@ -4,7 +4,7 @@
 #include "buffs/slow_buff.h"
 #include "combat_fixture.h"
 
-namespace rift::testing {
+namespace rift::testing::combat {
 namespace {
 
 using Slot = PlayerWeaponType;
@@ -73,4 +73,4 @@ TEST_F(CalDmgTest, OnlyASlowBuffCountsAsSlowed) {
 }
 
 }  // namespace
-}  // namespace rift::testing
+}  // namespace rift::testing::combat

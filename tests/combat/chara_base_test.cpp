@@ -3,7 +3,7 @@
 #include "combat_fixture.h"
 #include "ui/audio_mgr.h"
 
-namespace rift::testing {
+namespace rift::testing::combat {
 namespace {
 
 class CharaBaseTest : public CombatTest {};
@@ -97,4 +97,4 @@ TEST_F(AudioTest, WithoutAnAudioManagerHitsAreSilent) {
 }
 
 }  // namespace
-}  // namespace rift::testing
+}  // namespace rift::testing::combat

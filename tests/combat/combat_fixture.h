@@ -15,7 +15,8 @@
 #include "platform/render/sprite_renderer.h"
 #include "weapons/i_bullet.h"
 
-namespace rift::testing {
+// In a namespace of their own: other fixtures share this test binary.
+namespace rift::testing::combat {
 
 // A character that remembers the plain-amount hits and heals it receives.
 class TestChara : public CharaBase {
@@ -134,4 +135,4 @@ class CombatTest : public FrameTest {
   std::size_t BuffCount(const CharaBase& c) { return BuffSystem::BuffsOf(c).size(); }
 };
 
-}  // namespace rift::testing
+}  // namespace rift::testing::combat

@@ -2,7 +2,7 @@
 // where they truncate, and the damage they record for the player.
 #include "combat_fixture.h"
 
-namespace rift::testing {
+namespace rift::testing::combat {
 namespace {
 
 class HPCommandsTest : public CombatTest {
@@ -109,4 +109,4 @@ TEST_F(HPCommandsTest, AttackIsTheBaseTimesTheTotalExtraFraction) {
 }
 
 }  // namespace
-}  // namespace rift::testing
+}  // namespace rift::testing::combat

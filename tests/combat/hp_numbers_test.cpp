@@ -6,7 +6,7 @@
 #include "weapons/pool_mgr.h"
 #include "weapons/weapon_templates.h"
 
-namespace rift::testing {
+namespace rift::testing::combat {
 namespace {
 
 class HPNumbersTest : public CombatTest {
@@ -67,4 +67,4 @@ TEST_F(HPNumbersTest, TheBossBarShowsNoNumberFromTheCommand) {
 }
 
 }  // namespace
-}  // namespace rift::testing
+}  // namespace rift::testing::combat

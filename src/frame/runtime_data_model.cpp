@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "combat/player_enery_system.h"
 #include "frame/time_system.h"
 #include "platform/log.h"
 #include "platform/time.h"
@@ -31,10 +32,10 @@ void RuntimeDataModel::OnStateChanged(GameState state) {
 }
 
 void RuntimeDataModel::OnLevelStart() {
-  // The ship's energy system is registered here once it exists:
-  //   GetArchitecture().RegisterSystem(std::make_shared<PlayerEnerySystem>());
-  // (recovery delay 2 s, recovery speed 9, recovering on); its init step
-  // hooks its own per-frame step before the cool-down step below.
+  // A fresh energy system for every run (recovery delay 2 s, recovery speed
+  // 9, recovering on); its init step hooks its own per-frame step before the
+  // cool-down step below.
+  GetArchitecture().RegisterSystem(std::make_shared<PlayerEnerySystem>());
   if (TimeSystem* hub = TimeSystem::Instance()) {
     weaponCdToken_.UnRegister();
     weaponCdToken_ = hub->onUpdate.Add([this] { WeaponCD(); });

@@ -52,9 +52,10 @@ TEST_F(RuntimeDataModelTest, StartAndEndOfARunLogTheirLinesInOrder) {
 
 TEST_F(RuntimeDataModelTest, TwoRunsInOneApplicationEachStartFromAFreshModel) {
   auto first = Model();
+  const std::size_t always = hub->onUpdate.Count();  // the buff system's pass runs for the whole application
   first->RaoDongAngle.Value(45);  // an upgrade bought in the first run
   Send(SetGameStateCmd(GameState::GameStart));
-  EXPECT_EQ(hub->onUpdate.Count(), 1u) << "the cool-down step runs during the run";
+  EXPECT_EQ(hub->onUpdate.Count(), always + 2u) << "the energy and cool-down steps run during the run";
 
   // The old model's later listeners still hear GameEnd, after the root has
   // already switched to the replacement.
@@ -67,7 +68,7 @@ TEST_F(RuntimeDataModelTest, TwoRunsInOneApplicationEachStartFromAFreshModel) {
   Send(SetGameStateCmd(GameState::GameEnd));
   EXPECT_EQ(heardByOld, std::vector<GameState>{GameState::GameEnd});
   EXPECT_EQ(currentWhenHeard, GameState::Home);
-  EXPECT_EQ(hub->onUpdate.Count(), 0u);
+  EXPECT_EQ(hub->onUpdate.Count(), always);
 
   auto second = Model();
   ASSERT_NE(second, first);
@@ -78,7 +79,7 @@ TEST_F(RuntimeDataModelTest, TwoRunsInOneApplicationEachStartFromAFreshModel) {
   log.Clear();
   Send(SetGameStateCmd(GameState::GameStart));
   EXPECT_EQ(log.Texts(LogLevel::Info), (Lines{"状态：GameStart", "levelstart"}));
-  EXPECT_EQ(hub->onUpdate.Count(), 1u);
+  EXPECT_EQ(hub->onUpdate.Count(), always + 2u);
   second->MainWeaponCDremain.Value(0.1f);
   WatchReady(*second);
   Frames(10);

@@ -1,0 +1,70 @@
+#include "combat/player_enery_system.h"
+
+#include "combat/player.h"
+#include "frame/runtime_data_model.h"
+#include "platform/math.h"
+#include "platform/time.h"
+
+namespace rift {
+
+PlayerEnerySystem::~PlayerEnerySystem() {
+  // The run model and the hub may outlive a replaced system.
+  stateToken_.UnRegister();
+  energyToken_.UnRegister();
+  stepToken_.UnRegister();
+  CancelDelay();
+}
+
+void PlayerEnerySystem::OnInit() {
+  runtimeDataModel = GetModel<RuntimeDataModel>();
+  maxEP = &runtimeDataModel->PlayerMaxEP;
+  PlayerEP = &runtimeDataModel->PlayerEP;
+  lastEp = PlayerEP->Value();
+  energyToken_ = PlayerEP->Register([this](float v) { OnEnergyChanged(v); });
+  stateToken_ = runtimeDataModel->CurState.RegisterWithInitValue([this](GameState s) { StateChange(s); });
+}
+
+void PlayerEnerySystem::StateChange(GameState state) {
+  if (state == GameState::GameStart) {
+    TimeSystem* hub = TimeSystem::Instance();
+    if (!hub) return;
+    stepToken_.UnRegister();
+    stepToken_ = hub->onUpdate.Add([this] { RecoverStep(); });
+  } else if (state == GameState::GameEnd) {
+    stepToken_.UnRegister();
+    stepToken_ = {};
+  }
+}
+
+void PlayerEnerySystem::RecoverStep() {
+  if (!Player::instance) return;
+  const float max = static_cast<float>(maxEP->Value());
+  float ep = PlayerEP->Value();
+  if (isRecovering && ep < max) ep += Time::deltaTime() * epRecSpeed;
+  PlayerEP->Value(Mathf::Clamp(ep, 0.f, max));
+}
+
+void PlayerEnerySystem::OnEnergyChanged(float value) {
+  // Only a drop pauses recovery. Reaching the maximum needs nothing: the
+  // step never climbs past it, and stopping there would strand recovery if
+  // the maximum grew later.
+  if (value < lastEp) {
+    isRecovering = false;
+    if (delayTask && !delayTask->isDone) {
+      delayTask->SetDelay(epRecDelayTime);
+    } else if (TimeSystem* hub = TimeSystem::Instance()) {
+      delayTask = hub->AddDelay(epRecDelayTime, [this] { isRecovering = true; });
+    } else {
+      isRecovering = true;  // no hub to wait on: never strand recovery
+    }
+  }
+  lastEp = value;
+}
+
+void PlayerEnerySystem::CancelDelay() {
+  if (!delayTask || delayTask->isDone) return;
+  if (TimeSystem* hub = TimeSystem::Instance()) hub->RemoveDelay(delayTask);
+  delayTask.reset();
+}
+
+}  // namespace rift

@@ -1,0 +1,40 @@
+#pragma once
+// What the player sees when the ship is hit: the ship flashes red for a
+// moment and, unless the player switched it off (PlayerSettings), the view
+// gives a short shake. Sits on the ship's object and listens to the ship's
+// onHitByEnemy.
+#include "platform/component.h"
+#include "platform/event.h"
+#include "platform/object.h"
+
+namespace rift {
+
+class SpriteRenderer;
+
+class PlayerHitFeedback : public Component {
+ public:
+  static constexpr float kFlashSeconds = 0.18f;
+  static constexpr float kFlashAlpha = 0.8f;
+  static constexpr float kShakeAmplitude = 0.18f;  // world units
+  static constexpr float kShakeSeconds = 0.25f;
+  // A white silhouette of the ship, tinted and faded over it.
+  static constexpr const char* kFlashSprite = "ship_flash";
+
+  void OnHit();
+  // The flash overlay's current opacity (0 when idle).
+  float flashAlpha() const;
+
+ protected:
+  void Start() override;
+  void Update() override;
+  void OnDestroy() override;
+
+ private:
+  void MakeFlashOverlay();
+
+  Handle<SpriteRenderer> flash_;
+  float flashLeft_ = 0.f;
+  EventToken hitToken_;
+};
+
+}  // namespace rift

@@ -1,0 +1,65 @@
+// The ship's energy: recovery up to the maximum, clamping, the pause after a
+// drop, and the run's start and end.
+#include "combat/player_enery_system.h"
+#include "player_fixture.h"
+
+namespace rift::testing {
+namespace {
+
+class EnergySystemTest : public ShipTest {
+ protected:
+  PlayerEnerySystem& Energy() { return *Root().GetSystem<PlayerEnerySystem>(); }
+};
+
+TEST_F(EnergySystemTest, RecoveryStopsAtTheMaximum) {
+  StartRun();
+  Play(3.f);  // the run's start is over
+  M().PlayerEP.Value(95.f);
+  Play(3.f);  // the drop's pause (2 s) and a second of recovery
+  EXPECT_EQ(M().PlayerEP.Value(), 100.f);
+}
+
+TEST_F(EnergySystemTest, ANegativeValueReadsZeroAfterTheNextFrame) {
+  StartRun();
+  M().PlayerEP.Value(-12.f);
+  Frames(1);
+  EXPECT_EQ(M().PlayerEP.Value(), 0.f);
+}
+
+TEST_F(EnergySystemTest, ADropPausesRecoveryForTheDelayThenItClimbsNinePerSecond) {
+  StartRun();
+  M().PlayerEP.Value(40.f);
+  Play(1.9f);
+  EXPECT_EQ(M().PlayerEP.Value(), 40.f);
+  M().PlayerEP.Value(30.f);  // a second drop pushes the pause back
+  Play(1.9f);
+  EXPECT_EQ(M().PlayerEP.Value(), 30.f);
+  Play(1.1f);
+  EXPECT_NEAR(M().PlayerEP.Value(), 30.f + 9.f * 1.f, 0.3f);
+}
+
+TEST_F(EnergySystemTest, TheDelayUpgradeShortensThePause) {
+  StartRun();
+  Energy().epRecDelayTime = 0.5f;
+  M().PlayerEP.Value(40.f);
+  Play(1.5f);
+  EXPECT_NEAR(M().PlayerEP.Value(), 40.f + 9.f * 1.f, 0.3f);
+}
+
+TEST_F(EnergySystemTest, NothingRecoversWithoutAShipOrAfterTheRunEnds) {
+  Send(SetGameStateCmd(GameState::GameStart));
+  M().PlayerMaxEP.Value(100);
+  M().PlayerEP.Value(50.f);
+  Play(3.f);
+  EXPECT_EQ(M().PlayerEP.Value(), 50.f) << "no ship in the scene";
+
+  auto run = Model();
+  StartRun();  // GameStart again is no change: the same system keeps running
+  run->PlayerEP.Value(50.f);
+  Send(SetGameStateCmd(GameState::GameEnd));
+  Play(3.f);
+  EXPECT_EQ(run->PlayerEP.Value(), 50.f);
+}
+
+}  // namespace
+}  // namespace rift::testing

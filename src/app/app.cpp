@@ -9,6 +9,7 @@
 #include "app/engine_setup.h"
 #include "app/run_loop.h"
 #include "app/scenes.h"
+#include "combat/player_settings.h"
 #include "frame/game_boot.h"
 #include "platform/assets.h"
 #include "platform/headless/headless_backend.h"
@@ -120,6 +121,10 @@ int RunWindow(World& world, EngineServices& services, const Options& o) {
 
 int RunApp(const Options& o) {
   Random::InitState(o.seed.value_or(static_cast<unsigned>(std::time(nullptr))));
+  // The ship's controls: the device decides unless --touch or --desktop forces them.
+  PlayerSettings::Current().controls = o.forceTouch     ? ControlPreference::Touch
+                                       : o.forceDesktop ? ControlPreference::Desktop
+                                                        : ControlPreference::Auto;
   Assets::SetRoot(o.assetsDir.empty() ? DefaultAssetsRoot() : std::filesystem::path(o.assetsDir));
   EngineServices services;  // outlives the world, whose modules use it
   World world;

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "combat/player_settings.h"
 #include "platform/ads/rewarded_ads.h"
 #include "platform/audio/audio_kit.h"
 #include "platform/backend.h"
@@ -45,6 +46,8 @@ EngineServices::~EngineServices() {
 
 void InstallEngineServices(World& world, Backend& backend, EngineServices& services, bool draw) {
   services.settings = std::make_unique<UserSettings>(SaveStore::HasCurrent() ? &SaveStore::Current() : nullptr);
+  // The stored switch for the view's shake on hits (on unless turned off).
+  PlayerSettings::Current().screenShake = services.settings->GetFloat(PlayerSettings::kScreenShakeKey, 1.f) != 0.f;
   RenderSystem* render = draw ? &world.AddModule<RenderSystem>(services.drawList) : nullptr;
   world.AddModule<UiSystem>(render);
   TweenSystem::Of(world);

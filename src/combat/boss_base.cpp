@@ -1,0 +1,25 @@
+#include "combat/boss_base.h"
+
+#include "combat/hp_commands.h"
+#include "frame/runtime_data_model.h"
+#include "platform/game_object.h"
+
+namespace rift {
+
+void BossBase::Start() {
+  EnemyBase::Start();
+  GetModel<RuntimeDataModel>()
+      ->BossHP.Register([this](int bossHP) { HPcheck(bossHP); })
+      .UnRegisterWhenGameObjectDestroyed(gameObject());
+}
+
+// The bar follows only hits that took effect, so a locked boss keeps its bar.
+void BossBase::ChangeHP(IBullet& ibullet) {
+  if (ApplyBulletHit(ibullet)) SendCommand(HPChangeCmd(*this, CharaType::boss, ibullet));
+}
+
+void BossBase::ChangeHP(float value) {
+  if (ApplyPlainHit(value)) SendCommand(HPChangeCmd(*this, CharaType::boss, value));
+}
+
+}  // namespace rift

@@ -3,7 +3,7 @@
 #include "combat/player_enery_system.h"
 #include "player_fixture.h"
 
-namespace rift::testing {
+namespace rift::testing::ship {
 namespace {
 
 class EnergySystemTest : public ShipTest {
@@ -62,4 +62,4 @@ TEST_F(EnergySystemTest, NothingRecoversWithoutAShipOrAfterTheRunEnds) {
 }
 
 }  // namespace
-}  // namespace rift::testing
+}  // namespace rift::testing::ship

@@ -1,9 +1,14 @@
 // Flying the ship: which controls a device gets, speed, the arena's edge,
 // the touch stick's dead zone and the fire buttons.
 #include "combat/arena.h"
+#include "combat/enemy_base.h"
+#include "frame/game_boot.h"
+#include "frame/tables/game_tables.h"
+#include "levels/level_mgr.h"
+#include "platform/render/camera.h"
 #include "player_fixture.h"
 
-namespace rift::testing {
+namespace rift::testing::ship {
 namespace {
 
 TEST(ControlSchemeTest, TheDeviceDecidesUnlessThePlayerForcesAScheme) {
@@ -127,5 +132,49 @@ TEST_F(PlayerControlsTest, FireButtonsTurnTheShipOnADragAndTapsNeedALevelManager
   EXPECT_TRUE(JustFired(PlayerWeaponType::主武器).empty()) << "without a level manager a tap does nothing";
 }
 
+TEST_F(PlayerControlsTest, OnTheDesktopTheShipTurnsTowardTheMouse) {
+  GameObject* view = Make("Main Camera");
+  view->AddComponent<Camera>();
+  StartRun();
+  InputEvent move{};
+  move.type = InputEventType::MouseMove;
+  move.position = world.screenSize() * 0.5f + Vector2{-100.f, 0.f};  // left of the ship
+  world.input().Push(move);
+  Play(0.1f);
+  EXPECT_NEAR(ship->transform()->eulerZ(), 90.f, 1e-3f);
+  EXPECT_EQ(ship->angleToMouse, 0.f) << "already facing it";
+}
+
+TEST_F(PlayerControlsTest, ATapAimsAtTheNearestEnemyWithinTenUnitsElseFiresStraightAhead) {
+  PlayerSettings::Current().controls = ControlPreference::Touch;
+  auto* hud = Make("HUD")->AddComponent<StubTouchControls>();
+  auto* levels = Make("LevelMgr")->AddComponent<LevelMgr>(BootTables()->LevelConfigInfos);
+  WeaponConfigFile table;
+  table.allWeaponCfgs.push_back(Row(PlayerWeaponType::主武器, 1));
+  StartRun(&table);
+  ship->EquipWeapon(WeaponType::持久炮);
+  auto enemyAt = [&](Vector2 at) {
+    GameObject* go = Make("enemy");
+    go->tag("enemy");
+    go->transform()->position(at);
+    auto* enemy = go->AddComponent<EnemyBase>();
+    enemy->isCantAtk = true;
+    levels->Created(enemy);
+    return go;
+  };
+
+  GameObject* far = enemyAt({12.f, 0.f});
+  hud->main.onClickFire.Raise();
+  EXPECT_EQ(ship->transform()->eulerZ(), 0.f) << "nothing within 10 units: no turn";
+  EXPECT_EQ(JustFired(PlayerWeaponType::主武器).size(), 1u);
+
+  Play(0.6f);
+  far->transform()->position({-6.f, 0.f});
+  enemyAt({0.f, -8.f});
+  hud->main.onClickFire.Raise();
+  EXPECT_NEAR(ship->transform()->eulerZ(), 90.f, 1e-3f) << "the nearer of the two";
+  EXPECT_EQ(JustFired(PlayerWeaponType::主武器).size(), 1u);
+}
+
 }  // namespace
-}  // namespace rift::testing
+}  // namespace rift::testing::ship

@@ -21,7 +21,8 @@
 #include "weapons/pool_mgr.h"
 #include "weapons/weapon_templates.h"
 
-namespace rift::testing {
+// Its own namespace: other fixtures share the combat test binary.
+namespace rift::testing::ship {
 
 // The HUD's stick and fire buttons, set by the test.
 class StubTouchControls : public Component, public PlayerTouchControls {
@@ -118,4 +119,4 @@ class ShipTest : public FrameTest {
   Player* ship = nullptr;
 };
 
-}  // namespace rift::testing
+}  // namespace rift::testing::ship

@@ -5,7 +5,7 @@
 #include "platform/render/camera.h"
 #include "player_fixture.h"
 
-namespace rift::testing {
+namespace rift::testing::ship {
 namespace {
 
 class PlayerHitsTest : public ShipTest {};
@@ -79,4 +79,4 @@ TEST_F(PlayerHitsTest, AFeltHitFlashesTheShipAndShakesTheViewUnlessShakingIsOff)
 }
 
 }  // namespace
-}  // namespace rift::testing
+}  // namespace rift::testing::ship

@@ -7,7 +7,7 @@
 #include "player_fixture.h"
 #include "weapons/player_weapon.h"
 
-namespace rift::testing {
+namespace rift::testing::ship {
 namespace {
 
 class PlayerWeaponSlotsTest : public ShipTest {
@@ -185,4 +185,4 @@ TEST_F(PlayerWeaponSlotsTest, AWormholeLaunchCountsTodayUsesItsSizeBonusOnceAndS
 }
 
 }  // namespace
-}  // namespace rift::testing
+}  // namespace rift::testing::ship

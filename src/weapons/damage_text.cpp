@@ -4,8 +4,8 @@
 
 #include "platform/game_object.h"
 #include "platform/render/sprite_renderer.h"
-#include "platform/tween/tween.h"
-#include "platform/world.h"
+#include "platform/time.h"
+#include "platform/tween/ease.h"
 #include "weapons/pool_mgr.h"
 
 namespace rift {
@@ -22,23 +22,41 @@ const std::string& DamageText::text() const {
   return label_ ? label_->text() : kNone;
 }
 
-void DamageText::OnEnable() { startAnim = true; }
+void DamageText::OnEnable() {
+  startAnim = true;
+  animating_ = false;
+}
 
 void DamageText::Update() {
-  if (!startAnim) return;
-  startAnim = false;
   Transform* t = transform();
-  t->localScale(Vector2::zero());
-  TweenSystem& tweens = TweenSystem::Of(world());
-  tweens.NewSequence()
-      .Append(tweens.Scale(t, 1.f, kPopTime))
-      .Append(tweens.Move(t, t->position() + Vector2::up() * kRise, kRiseTime))
-      .OnComplete([this] { gameObject()->SetActive(false); });
+  const float now = Time::time();
+  if (startAnim) {
+    startAnim = false;
+    animating_ = true;
+    animStart_ = now;
+    from_ = t->position();
+    t->localScale(Vector2::zero());
+    return;
+  }
+  if (!animating_) return;
+  const float elapsed = now - animStart_;
+  if (elapsed < kPopTime) {
+    t->localScale(Vector2::one() * Evaluate(Ease::OutQuad, elapsed / kPopTime));
+    return;
+  }
+  t->localScale(Vector2::one());
+  const float rise = (elapsed - kPopTime) / kRiseTime;
+  if (rise >= 1.f) {
+    t->position(from_ + Vector2::up() * kRise);
+    animating_ = false;
+    gameObject()->SetActive(false);
+    return;
+  }
+  t->position(from_ + Vector2::up() * (kRise * Evaluate(Ease::OutQuad, rise)));
 }
 
 void DamageText::OnDisable() {
-  // A number switched off early must not be finished later by its old rise.
-  if (auto* tweens = world().GetModule<TweenSystem>()) tweens->Kill(gameObject());
+  animating_ = false;
   if (PoolMgr* pools = PoolMgr::Instance()) pools->Recycle(*this, gameObject());
 }
 

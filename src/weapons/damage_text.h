@@ -1,9 +1,12 @@
 #pragma once
 // A floating number: pops up where the pool manager placed it, rises a
-// little and goes back to its pool 0.7 s after it appeared.
+// little and goes back to its pool 0.7 s after it appeared. The pop and the
+// rise are eased steps of its own clock rather than a tween sequence, so
+// the hundreds of numbers a fight shows cost no allocation.
 #include <string>
 
 #include "platform/component.h"
+#include "platform/math.h"
 #include "weapons/i_use_pool.h"
 
 namespace rift {
@@ -37,6 +40,9 @@ class DamageText : public Component, public IUsePool {
   WorldText* Label();
 
   ObjectPool* pool_ = nullptr;
+  bool animating_ = false;
+  float animStart_ = 0.f;  // game time the pop began
+  Vector2 from_;           // where it was placed; it rises from there
   WorldText* label_ = nullptr;  // looked up on first use
 };
 

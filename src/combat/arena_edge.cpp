@@ -5,11 +5,11 @@
 
 namespace rift {
 namespace {
-constexpr Color kGrid{0.35f, 0.55f, 0.85f, 0.10f};
+constexpr Color kGrid{0.35f, 0.6f, 0.95f, 0.16f};
 constexpr Color kGlow{0.25f, 0.75f, 1.f, 0.18f};
 constexpr Color kEdge{0.55f, 0.9f, 1.f, 0.9f};
 constexpr Color kCorner{1.f, 1.f, 1.f, 0.95f};
-constexpr float kGridWidth = 0.03f;
+constexpr float kGridWidth = 0.035f;
 constexpr float kGlowWidth = 0.4f;
 constexpr float kEdgeWidth = 0.08f;
 constexpr float kCornerLength = 1.2f;

@@ -17,15 +17,14 @@ constexpr float kEndless = std::numeric_limits<float>::infinity();
 
 void Player::NotHurtUpdate(float dt) {
   if (NotHurtAtkUpLevel <= 0.f || !(timeNoHurted < kNotHurtSeconds)) return;
-  auto buffs = GetSystem<BuffSystem>();
   timeNoHurted += dt;
   if (timeNoHurted >= kNotHurtSeconds) {
     NoHurtedATKupBuff = std::make_shared<rift::NoHurtedATKupBuff>(*this, NotHurtAtkUpLevel, kEndless);
-    buffs->Add(NoHurtedATKupBuff);
+    GetSystem<BuffSystem>()->Add(NoHurtedATKupBuff);
   } else if (NoHurtedATKupBuff) {
     // Hit points were lost since the bonus was granted: it ends. Once handed
     // over it is forgotten, so it is ended only once.
-    buffs->RemoveBuff(*this, NoHurtedATKupBuff.get());
+    GetSystem<BuffSystem>()->RemoveBuff(*this, NoHurtedATKupBuff.get());
     NoHurtedATKupBuff.reset();
   }
 }

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "platform/physics/grow_buffer.h"
+
 namespace rift {
 
 void ContactList::Advance(const std::vector<ContactPair>& found, std::size_t slotCount) {
@@ -41,13 +43,11 @@ void ContactList::Advance(const std::vector<ContactPair>& found, std::size_t slo
 }
 
 void ContactList::Link(std::size_t slotCount) {
-  if (head_.size() < slotCount) head_.resize(slotCount);
+  GrowTo(head_, slotCount);
   std::fill(head_.begin(), head_.begin() + static_cast<std::ptrdiff_t>(slotCount), -1);
   const std::size_t n = current_.size();
-  if (nextLo_.size() < n) {
-    nextLo_.resize(n);
-    nextHi_.resize(n);
-  }
+  GrowTo(nextLo_, n);
+  GrowTo(nextHi_, n);
   // Backwards, so that each chain runs in pair order.
   for (std::size_t k = n; k-- > 0;) {
     const Contact& c = current_[k];

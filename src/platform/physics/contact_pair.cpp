@@ -1,5 +1,7 @@
 #include "platform/physics/contact_pair.h"
 
+#include "platform/physics/grow_buffer.h"
+
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -22,7 +24,7 @@ void RadixSort(std::vector<ContactPair>& pairs, std::vector<ContactPair>& scratc
   const int idBits = std::max(1, static_cast<int>(std::bit_width(maxId)));
   auto packed = [idBits](const ContactPair& p) { return (std::uint64_t{p.idLo} << idBits) | p.idHi; };
 
-  if (scratch.size() < n) scratch.resize(n);
+  GrowTo(scratch, n);
   ContactPair* src = pairs.data();
   ContactPair* dst = scratch.data();
   std::array<std::uint32_t, kBuckets> count;

@@ -4,16 +4,11 @@
 #include <cstdint>
 
 #include "platform/game_object.h"
+#include "platform/physics/grow_buffer.h"
 #include "platform/physics/layer_matrix.h"
 #include "platform/transform.h"
 
 namespace rift {
-namespace {
-template <class T>
-void GrowTo(std::vector<T>& v, std::size_t n) {
-  if (v.size() < n) v.resize(n);
-}
-}  // namespace
 
 void ProxySnapshot::Reserve(std::size_t n) {
   for (auto* v : {&x, &y, &reach, &hx, &hy, &axisX, &axisY, &halfX, &halfY}) GrowTo(*v, n);

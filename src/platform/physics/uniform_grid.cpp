@@ -5,12 +5,10 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/physics/grow_buffer.h"
+
 namespace rift {
 namespace {
-template <class T>
-void GrowTo(std::vector<T>& v, std::size_t n) {
-  if (v.size() < n) v.resize(n);
-}
 int CellIndex(float v, float origin, float invCell, int count) {
   return std::clamp(static_cast<int>(std::floor((v - origin) * invCell)), 0, count - 1);
 }

@@ -118,8 +118,10 @@ class BulletBase : public CVcontroller, public IBullet, public IUsePool {
 
   float birth() const { return birth_; }
   Vector2 birthPos() const { return birthPos_; }
-  // Characters already struck in this life.
+  // Characters already struck in this life; wormholes, which meet many,
+  // record the ones they have handled here too.
   const std::vector<CharaBase*>& used() const { return used_; }
+  std::vector<CharaBase*>& used() { return used_; }
   SpriteRenderer* spriteRenderer() const { return spriteRenderer_; }
 
   // Per-shot values weapons, kinds and wormholes write directly.

@@ -7,7 +7,7 @@
 namespace rift::testing {
 namespace {
 
-struct ShapeSpec {
+struct ShapeSetup {
   ColliderShape shape;
   Vector2 at;
   float degrees = 0.f;
@@ -18,18 +18,18 @@ struct ShapeSpec {
 
 struct OverlapCase {
   const char* name;
-  ShapeSpec a, b;
+  ShapeSetup a, b;
   bool touching;
 };
 
-ShapeSpec C(Vector2 at, float r, Vector2 scale = {1.f, 1.f}) { return {ColliderShape::Circle, at, 0.f, scale, r, {}}; }
-ShapeSpec B(Vector2 at, Vector2 size, float degrees = 0.f, Vector2 scale = {1.f, 1.f}) {
+ShapeSetup C(Vector2 at, float r, Vector2 scale = {1.f, 1.f}) { return {ColliderShape::Circle, at, 0.f, scale, r, {}}; }
+ShapeSetup B(Vector2 at, Vector2 size, float degrees = 0.f, Vector2 scale = {1.f, 1.f}) {
   return {ColliderShape::Box, at, degrees, scale, 0.f, size};
 }
 
 class OverlapTest : public ContactTest, public ::testing::WithParamInterface<OverlapCase> {
  protected:
-  void Place(const char* name, const ShapeSpec& s) {
+  void Place(const char* name, const ShapeSetup& s) {
     GameObject* go = Make(name);
     go->transform()->position(s.at);
     go->transform()->eulerZ(s.degrees);
@@ -99,7 +99,7 @@ TEST_F(ContactTest, ChildCollidersFollowParentRotationScaleAndOffset) {
 
 struct ClosestCase {
   const char* name;
-  ShapeSpec shape;
+  ShapeSetup shape;
   Vector2 offset;
   Vector2 point, expected;
 };

@@ -95,52 +95,59 @@ bool ContactWorld::SideGone(const Contact& c, std::uint8_t side) const {
 // still has its collider: switching off clears the flags of its contacts.
 void ContactWorld::DeliverStep() {
   FlagScope scope(delivering_);
-  std::vector<Contact>& contacts = list_.contacts();
-  const std::size_t n = contacts.size();
+  const std::size_t n = list_.contacts().size();
   for (std::size_t k = 0; k < n; ++k) {
-    // Only contacts not yet ended are sure to have live slots: a handler may
-    // have switched a collider off and freed its slot.
-    if (k + kAheadObject < n && !contacts[k + kAheadObject].ended) {
-      const Contact& c = contacts[k + kAheadObject];
-      Prefetch(table_.owner(c.slotLo));
-      Prefetch(&table_.owner(c.slotLo)->components());
-      Prefetch(&table_.owner(c.slotHi)->components());
-      Prefetch(table_.collider(c.slotLo));
-      Prefetch(table_.collider(c.slotHi));
-    }
-    if (k + kAheadList < n && !contacts[k + kAheadList].ended) {
-      const Contact& c = contacts[k + kAheadList];
-      Prefetch(table_.owner(c.slotLo)->components().data());
-      Prefetch(table_.owner(c.slotHi)->components().data());
-    }
-    if (k + kAheadComponents < n && !contacts[k + kAheadComponents].ended) {
-      const Contact& c = contacts[k + kAheadComponents];
-      for (std::uint32_t slot : {c.slotLo, c.slotHi})
-        for (const auto& comp : table_.owner(slot)->components()) Prefetch(comp.get());
-    }
-    const ContactPhase phase = contacts[k].phase;
-    for (std::uint8_t side : {Contact::kLo, Contact::kHi}) {
-      Contact& c = contacts[k];
-      switch (phase) {
-        case ContactPhase::Enter:
-          if (c.ended) break;
-          if (SideGone(c, side)) continue;
-          c.heard |= side;
-          Tell(k, side, phase);
-          continue;
-        case ContactPhase::Stay:
-          if (c.ended) break;
-          if (!(c.heard & side) || SideGone(c, side)) continue;
-          Tell(k, side, phase);
-          continue;
-        case ContactPhase::Exit:
-          if (!(c.heard & side)) continue;
-          c.heard &= static_cast<std::uint8_t>(~side);
-          if (!SideGone(c, side)) Tell(k, side, phase);
-          continue;
+    PrefetchAhead(k);
+    for (std::uint8_t side : {Contact::kLo, Contact::kHi})
+      if (!DeliverSide(k, side)) break;
+  }
+}
+
+bool ContactWorld::DeliverSide(std::size_t k, std::uint8_t side) {
+  Contact& c = list_.contacts()[k];
+  switch (c.phase) {
+    case ContactPhase::Enter:
+      if (c.ended) return false;
+      if (!SideGone(c, side)) {
+        c.heard |= side;
+        Tell(k, side, ContactPhase::Enter);
       }
-      break;
-    }
+      return true;
+    case ContactPhase::Stay:
+      if (c.ended) return false;
+      if ((c.heard & side) && !SideGone(c, side)) Tell(k, side, ContactPhase::Stay);
+      return true;
+    case ContactPhase::Exit:
+      if (c.heard & side) {
+        c.heard &= static_cast<std::uint8_t>(~side);
+        if (!SideGone(c, side)) Tell(k, side, ContactPhase::Exit);
+      }
+      return true;
+  }
+  return true;
+}
+
+// Only contacts not yet ended are sure to have live slots: a handler may have
+// switched a collider off and freed its slot.
+void ContactWorld::PrefetchAhead(std::size_t k) const {
+  const std::vector<Contact>& contacts = list_.contacts();
+  const std::size_t n = contacts.size();
+  if (k + kAheadObject < n && !contacts[k + kAheadObject].ended) {
+    const Contact& c = contacts[k + kAheadObject];
+    Prefetch(&table_.owner(c.slotLo)->components());
+    Prefetch(&table_.owner(c.slotHi)->components());
+    Prefetch(table_.collider(c.slotLo));
+    Prefetch(table_.collider(c.slotHi));
+  }
+  if (k + kAheadList < n && !contacts[k + kAheadList].ended) {
+    const Contact& c = contacts[k + kAheadList];
+    Prefetch(table_.owner(c.slotLo)->components().data());
+    Prefetch(table_.owner(c.slotHi)->components().data());
+  }
+  if (k + kAheadComponents < n && !contacts[k + kAheadComponents].ended) {
+    const Contact& c = contacts[k + kAheadComponents];
+    for (std::uint32_t slot : {c.slotLo, c.slotHi})
+      for (const auto& comp : table_.owner(slot)->components()) Prefetch(comp.get());
   }
 }
 

@@ -10,19 +10,21 @@
 // - Each step samples every collider's world shape from its transform,
 //   finds the overlapping pairs (touching counts), then delivers, in order of
 //   the pair's (lower contactId, higher contactId): OnTriggerEnter2D for new
-//   pairs, OnTriggerStay2D for continuing ones, OnTriggerExit2D for ended
-//   ones. Within a pair the lower id's object hears first; every component
-//   of that object is told, with the other side's collider. Positions are
-//   not swept: a body that jumps leaves at the old place and enters at the
-//   new one.
-// - Enter and stay reach components that are active and enabled; an object
-//   destroyed (pending) hears nothing more. A collider that is disabled, or
-//   whose object is deactivated or destroyed, ends its pairs at once, inside
-//   that call, and both sides that heard the pair begin hear it end, the
-//   switched-off side included (its enabled components, though now
-//   inactive). An exit is told at most once; a pair that ends before its
-//   enter was told is never told.
-// - Pairs whose layers the matrix rules out are never formed.
+//   pairs, OnTriggerStay2D for continuing ones (not in the step they begin),
+//   OnTriggerExit2D for ended ones. Within a pair the lower id's object
+//   hears first; every component of that object is told, with the other
+//   side's collider. Positions are not swept: a body that jumps leaves at the
+//   old place and enters at the new one.
+// - Enter and stay reach components that are active and enabled. An object
+//   waiting for its deferred destroy hears nothing more; its pairs end, with
+//   exits to the other side, when the destroy takes effect.
+// - A collider that is disabled, or whose object is deactivated or
+//   destroyed, ends its pairs at once, inside that call, and both sides that
+//   heard a pair begin hear it end, the switched-off side included (its
+//   enabled components, though now inactive). An exit is told at most once;
+//   a pair that ends before a side heard its enter is never told to it.
+// - Pairs whose layers the matrix rules out are never formed. An object on a
+//   layer outside 0..31, or at a position that is not finite, touches nothing.
 // - No heap allocation per step once buffers have grown to the scene's size.
 #include <cstdint>
 #include <vector>
@@ -75,6 +77,10 @@ class ContactWorld : public WorldModule {
   void UpdateShape(const Collider2D& collider);
 
   void DeliverStep();
+  // Tells one side this step's event of contact k. False when the contact
+  // has ended early, so the other side hears nothing of it.
+  bool DeliverSide(std::size_t k, std::uint8_t side);
+  void PrefetchAhead(std::size_t k) const;
   void EndContactsOf(std::uint32_t slot);
   // Tells one side of contact k (kLo or kHi).
   void Tell(std::size_t k, std::uint8_t side, ContactPhase phase);

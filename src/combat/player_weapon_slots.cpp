@@ -1,6 +1,7 @@
 // The ship's three weapon slots: equipping a row, the four starting
 // loadouts, and one use of each slot with its checks, attack, criticals and
 // bookkeeping.
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -31,6 +32,9 @@ constexpr std::array<std::array<WeaponType, 3>, 4> kStartingLoadouts{{
     {WeaponType::瞬移, WeaponType::散射炮, WeaponType::腐蚀炸弹},
     {WeaponType::冷冻炮, WeaponType::冷冻炸弹, WeaponType::反弹},
 }};
+
+// The least cool-down a use books, so the count-down always reports it over.
+constexpr float kShortestCoolDown = 0.01f;
 
 // The in-level upgrade categories of the four wormhole kinds start here.
 constexpr int kWormholeCategoryOffset = 17;
@@ -162,8 +166,10 @@ void Player::UseWormholeWeapon() {
   // The launch turns and places every projectile itself, so the volley
   // leaves from the ship's centre along its heading.
   FireWormhole(weapon->Fire(0, transform()->up(), Vector2::zero(), 0.f));
+  // A reduction of 100 % or more would leave nothing to count down, and the
+  // slot would never hear that it is ready: it waits one short moment instead.
   const float reduce = runtimeDataModel->WormholeCDreducePct.Value();
-  SendCommand(UseWormholeWeaponCmd((1.f - reduce) * weapon->m_curCDtime));
+  SendCommand(UseWormholeWeaponCmd(std::max((1.f - reduce) * weapon->m_curCDtime, kShortestCoolDown)));
 }
 
 void Player::FireWormhole(const std::vector<BulletBase*>& projectiles) {

@@ -184,5 +184,15 @@ TEST_F(PlayerWeaponSlotsTest, AWormholeLaunchCountsTodayUsesItsSizeBonusOnceAndS
   for (BulletBase* hole : JustFired(PlayerWeaponType::虫洞武器)) EXPECT_FLOAT_EQ(hole->SizeIncreasePercent(), 0.2f);
 }
 
+TEST_F(PlayerWeaponSlotsTest, AFullCoolDownReductionStillLetsTheWormholeSlotRecover) {
+  StartRun(&BootTables()->WeaponConfigFile);
+  ship->EquipWeapon(WeaponType::扰动);
+  M().WormholeCDreducePct.Value(1.f);
+  ship->UsePlayerWeaponType(PlayerWeaponType::虫洞武器);
+  ASSERT_TRUE(ship->cooldowning_wormhole);
+  Frames(2);
+  EXPECT_FALSE(ship->cooldowning_wormhole);
+}
+
 }  // namespace
 }  // namespace rift::testing::ship

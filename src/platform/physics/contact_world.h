@@ -16,8 +16,8 @@
 //   side's collider. Positions are not swept: a body that jumps leaves at the
 //   old place and enters at the new one.
 // - Enter and stay reach components that are active and enabled. An object
-//   waiting for its deferred destroy hears nothing more; its pairs end, with
-//   exits to the other side, when the destroy takes effect.
+//   waiting for its deferred destroy hears nothing more in the steps before
+//   it goes; its pairs end, as below, when the destroy takes effect.
 // - A collider that is disabled, or whose object is deactivated or
 //   destroyed, ends its pairs at once, inside that call, and both sides that
 //   heard a pair begin hear it end, the switched-off side included (its

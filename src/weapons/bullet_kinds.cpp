@@ -2,11 +2,13 @@
 
 #include "platform/game_object.h"
 #include "weapons/bullet_base.h"
+#include "weapons/bullet_kind_classes.h"
 #include "weapons/template_reader.h"
 
 namespace rift {
 
 BulletBase* AddBulletComponent(GameObject& object, BulletType type, const TemplateReader& reader) {
+  if (BulletBase* plain = AddPlainBulletClass(object, type, reader)) return plain;
   switch (type) {
     case BulletType::普通弹:
     case BulletType::导弹:

@@ -17,6 +17,8 @@ struct LayoutCase {
   std::vector<VolleySlot> expected;
 };
 
+void PrintTo(const LayoutCase& c, std::ostream* os) { *os << c.name; }
+
 class FireLayoutTable : public ::testing::TestWithParam<LayoutCase> {};
 
 TEST_P(FireLayoutTable, PlacesAndAimsEveryBullet) {

@@ -119,7 +119,13 @@ Vector2 SdlBackend::screenSize() const {
   return {static_cast<float>(w), static_cast<float>(h)};
 }
 
-bool SdlBackend::hasTouchScreen() const { return SDL_GetNumTouchDevices() > 0; }
+bool SdlBackend::hasTouchScreen() const {
+  // Only a direct device is a touch screen: laptop touchpads report as
+  // indirect touch devices and must keep the keyboard-and-mouse controls.
+  for (int i = 0; i < SDL_GetNumTouchDevices(); ++i)
+    if (SDL_GetTouchDeviceType(SDL_GetTouchDevice(i)) == SDL_TOUCH_DEVICE_DIRECT) return true;
+  return false;
+}
 
 Vector2 SdlBackend::ToPixels(float x, float y) const {
   int ww = 1, wh = 1;

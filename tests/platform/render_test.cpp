@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/assets.h"
 #include "platform/log.h"
 #include "platform/render/camera.h"
 #include "platform/render/sprite_renderer.h"
@@ -90,6 +91,7 @@ TEST_F(SpriteFileTest, BadFilesNameTheShapeAndTheField) {
 }
 
 TEST(SpriteLibraryTest, LoadsShippedSpritesAndReportsMissingOnesOnce) {
+  Assets::SetRoot(RIFTSHOT_SOURCE_ASSETS);  // this test has no world fixture to set it
   SpriteLibrary& lib = SpriteLibrary::Instance();
   for (const char* name : {"ship", "enemy", "coin", "heart", "wormhole", "bullet", "diamond"})
     EXPECT_NE(lib.Get(name), nullptr) << name;

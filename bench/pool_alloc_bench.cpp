@@ -50,35 +50,7 @@
 #include "weapons/pool_mgr.h"
 #include "weapons/weapon_templates.h"
 
-// ---- allocation counter ---------------------------------------------------------
-
-// Kept out of line, so the compiler never pairs an inlined malloc with the
-// matching free across the replaced operators.
-namespace {
-std::atomic<unsigned long long> g_allocations{0};
-}  // namespace
-
-[[gnu::noinline]] void* operator new(std::size_t n) {
-  ++g_allocations;
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-[[gnu::noinline]] void* operator new[](std::size_t n) { return ::operator new(n); }
-[[gnu::noinline]] void* operator new(std::size_t n, std::align_val_t a) {
-  ++g_allocations;
-  const auto align = static_cast<std::size_t>(a);
-  if (void* p = std::aligned_alloc(align, (n + align - 1) / align * align)) return p;
-  throw std::bad_alloc();
-}
-[[gnu::noinline]] void* operator new[](std::size_t n, std::align_val_t a) { return ::operator new(n, a); }
-[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete[](void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+#include "alloc_counter.h"
 
 namespace rift::bench {
 namespace {
@@ -233,9 +205,9 @@ int Run() {
   int growthFrames = 0;
   for (int i = 0; i < kMeasuredFrames; ++i) {
     const std::size_t made = PooledObjectsMade(pools);
-    const unsigned long long before = g_allocations.load();
+    const unsigned long long before = AllocationCount();
     frame();
-    const unsigned long long spent = g_allocations.load() - before;
+    const unsigned long long spent = AllocationCount() - before;
     allocations += spent;
     if (std::size_t now = PooledObjectsMade(pools); now != made) {
       grown += now - made;

@@ -43,31 +43,8 @@
 #include "weapons/pool_mgr.h"
 #include "weapons/weapon_templates.h"
 
-namespace {
-std::atomic<unsigned long long> g_allocations{0};
-}  // namespace
+#include "alloc_counter.h"
 
-[[gnu::noinline]] void* operator new(std::size_t n) {
-  ++g_allocations;
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-[[gnu::noinline]] void* operator new[](std::size_t n) { return ::operator new(n); }
-[[gnu::noinline]] void* operator new(std::size_t n, std::align_val_t a) {
-  ++g_allocations;
-  const auto align = static_cast<std::size_t>(a);
-  if (void* p = std::aligned_alloc(align, (n + align - 1) / align * align)) return p;
-  throw std::bad_alloc();
-}
-[[gnu::noinline]] void* operator new[](std::size_t n, std::align_val_t a) { return ::operator new(n, a); }
-[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete[](void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
 
 namespace rift::bench {
 namespace {
@@ -155,9 +132,9 @@ int Run() {
     unsigned long long outsideGrowth = 0;
     for (int i = 0; i < kMeasuredFrames; ++i) {
       const std::size_t made = PooledObjectsMade(pools);
-      const unsigned long long before = g_allocations.load();
+      const unsigned long long before = AllocationCount();
       frame();
-      if (PooledObjectsMade(pools) == made) outsideGrowth += g_allocations.load() - before;
+      if (PooledObjectsMade(pools) == made) outsideGrowth += AllocationCount() - before;
     }
     std::printf("%-8s frames %d  volleys %ld  strikes %.2f/frame  allocations outside pool growth %llu (%.3f per frame)\n",
                 std::string(EnumName(type)).c_str(), kMeasuredFrames, volleys,

@@ -8,9 +8,12 @@
 
 #include "app/engine_setup.h"
 #include "app/run_loop.h"
+#include "app/run_summary.h"
 #include "app/scenes.h"
 #include "combat/player_settings.h"
 #include "frame/game_boot.h"
+#include "levels/autoplay_bot.h"
+#include "levels/play_templates.h"
 #include "platform/assets.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/log.h"
@@ -45,9 +48,20 @@ std::filesystem::path DefaultAssetsRoot() {
 // Length of the demo run shown when there is no display to open a window on.
 constexpr double kNoDisplayDemoSeconds = 10.0;
 
+// With --autoplay (and in the demo) the game plays itself and the program
+// ends when the run is over; the answer is the loop's go-on test.
+std::function<bool()> StartAutoplay(World& world, bool on) {
+  if (!on) return nullptr;
+  Handle<AutoplayDirector> director(InstallAutoplay(world));
+  return [director] { return !(director && director->finished()); };
+}
+
 int RunHeadless(World& world, EngineServices& services, const Options& o, bool demo) {
   HeadlessBackend backend;
   InstallEngineServices(world, backend, services, false);
+  // A bot run at full speed would drown the console in information lines;
+  // errors still show.
+  if (o.autoplay) Log::SetVerbose(false);
   LoopSettings s;
   s.frames = o.frames;
   s.seconds = o.seconds;
@@ -56,7 +70,7 @@ int RunHeadless(World& world, EngineServices& services, const Options& o, bool d
     s.seconds = kNoDisplayDemoSeconds;
     s.speed = 0;
   }
-  LoopResult r = RunLoop(world, backend, s, nullptr);
+  LoopResult r = RunLoop(world, backend, s, nullptr, StartAutoplay(world, o.autoplay || demo));
   std::printf("riftshot: ran %ld frames (%.1f s of game time) headless\n", r.frames, r.seconds);
   return 0;
 }
@@ -107,7 +121,7 @@ int RunWindow(World& world, EngineServices& services, const Options& o) {
   s.seconds = o.seconds;
   s.realTime = !screenshot;
   s.speed = 0;  // a screenshot renders its frames as fast as it can
-  RunLoop(world, *backend, s, &services.drawList);
+  RunLoop(world, *backend, s, &services.drawList, StartAutoplay(world, o.autoplay && !screenshot));
   LogFrameStats(backend->stats());
   if (screenshot) {
     if (!backend->SaveScreenshot(o.screenshotPath)) return 1;
@@ -117,25 +131,8 @@ int RunWindow(World& world, EngineServices& services, const Options& o) {
   return 0;
 }
 #endif
-}  // namespace
 
-int RunApp(const Options& o) {
-  Random::InitState(o.seed.value_or(static_cast<unsigned>(std::time(nullptr))));
-  // The ship's controls: the device decides unless --touch or --desktop forces them.
-  PlayerSettings::Current().controls = o.forceTouch     ? ControlPreference::Touch
-                                       : o.forceDesktop ? ControlPreference::Desktop
-                                                        : ControlPreference::Auto;
-  Assets::SetRoot(o.assetsDir.empty() ? DefaultAssetsRoot() : std::filesystem::path(o.assetsDir));
-  EngineServices services;  // outlives the world, whose modules use it
-  World world;
-  // Save folder, tuning tables, saves on suspension and on SIGINT/SIGTERM.
-  if (std::string error = BootGame(world, o.dataDir); !error.empty()) {
-    std::fprintf(stderr, "riftshot: %s\n", error.c_str());
-    return 1;
-  }
-  RegisterScenes(world, o);
-  world.LoadScene(o.scene.empty() ? std::string(kFirstScene) : o.scene);
-
+int RunFrontEnd(World& world, EngineServices& services, const Options& o) {
   if (o.headless) return RunHeadless(world, services, o, false);
   if (!HasDisplay()) {
     if (!o.screenshotPath.empty()) {
@@ -151,6 +148,45 @@ int RunApp(const Options& o) {
   std::fprintf(stderr, "riftshot: the window front-end is not available in this build; running headless\n");
   return RunHeadless(world, services, o, true);
 #endif
+}
+}  // namespace
+
+int RunApp(const Options& o) {
+  const unsigned seed = o.seed.value_or(static_cast<unsigned>(std::time(nullptr)));
+  Random::InitState(seed);
+  // The ship's controls: the device decides unless --touch or --desktop forces them.
+  // The bot plays with the keyboard and mouse, so it always gets those.
+  PlayerSettings::Current().controls = o.autoplay       ? ControlPreference::Desktop
+                                       : o.forceTouch   ? ControlPreference::Touch
+                                       : o.forceDesktop ? ControlPreference::Desktop
+                                                        : ControlPreference::Auto;
+  Assets::SetRoot(o.assetsDir.empty() ? DefaultAssetsRoot() : std::filesystem::path(o.assetsDir));
+  EngineServices services;  // outlives the world, whose modules use it
+  World world;
+  // Save folder, tuning tables, saves on suspension and on SIGINT/SIGTERM.
+  if (std::string error = BootGame(world, o.dataDir); !error.empty()) {
+    std::fprintf(stderr, "riftshot: %s\n", error.c_str());
+    return 1;
+  }
+  // The play scene's templates are checked now, so bad data stops the start.
+  try {
+    PlayTemplates();
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "riftshot: %s\n", e.what());
+    return 1;
+  }
+  RegisterScenes(world, o);
+  world.LoadScene(o.scene.empty() ? std::string(kFirstScene) : o.scene);
+
+  int code = RunFrontEnd(world, services, o);
+  if (!o.summaryPath.empty()) {
+    std::string error;
+    if (!WriteRunSummary(o.summaryPath, seed, error)) {
+      std::fprintf(stderr, "riftshot: %s\n", error.c_str());
+      if (code == 0) code = 1;
+    }
+  }
+  return code;
 }
 
 }  // namespace rift

@@ -3,7 +3,10 @@
 #include "app/gallery_scene.h"
 #include "frame/game_boot.h"
 #include "frame/time_system.h"
+#include "levels/scene_flow.h"
 #include "platform/world.h"
+#include "ui/endless_game_scene.h"
+#include "ui/plain_menu.h"
 
 namespace rift {
 
@@ -13,7 +16,9 @@ void RegisterScenes(World& world, const Options& options) {
     GameObject* hub = w.CreateGameObject("TimeSystem");
     hub->AddComponent<TimeSystem>();
     AddHomeSceneObjects(w);
+    AddPlainMenu(w);
   });
+  world.RegisterScene(kPlayScene, BuildEndlessGameScene);
   // Every widget in every state, for looking at the UI and the renderer.
   world.RegisterScene("gallery", BuildGalleryScene);
 }

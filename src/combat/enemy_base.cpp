@@ -7,6 +7,7 @@
 #include "combat/player.h"
 #include "frame/record_commands.h"
 #include "levels/level_mgr.h"
+#include "levels/run_record.h"
 #include "platform/game_object.h"
 #include "platform/random.h"
 #include "platform/time.h"
@@ -131,8 +132,10 @@ bool EnemyBase::ApplyBulletHit(IBullet& ibullet) {
   if (isLockHP || (HP() <= 0 && !isUndead)) return false;
   CharaBase::ChangeHP(ibullet);
   const int n = TruncToInt(CalDmg(*this, ibullet));
-  if (ibullet.OwnerType() == CharaType::player)
+  if (ibullet.OwnerType() == CharaType::player) {
     SendCommand(RecordPlayerOutPutCmd(ibullet.PlayerWeaponType(), ibullet.WeaponType(), static_cast<float>(n)));
+    RunRecord::Latest().AddDamage(ibullet.PlayerWeaponType(), n);
+  }
   ShowDamage(n);
   HP(HP() - n);
   if (HP() <= 0) Died();
@@ -144,6 +147,7 @@ bool EnemyBase::ApplyPlainHit(float value) {
   CharaBase::ChangeHP(value);
   const int n = TruncToInt(value);
   ShowDamage(n);
+  RunRecord::Latest().AddDamage(PlayerWeaponType::none, n);
   HP(HP() - n);
   if (HP() <= 0) {
     Died();

@@ -12,6 +12,7 @@
 #include "frame/record_commands.h"
 #include "frame/runtime_data_model.h"
 #include "frame/set_game_state_cmd.h"
+#include "levels/run_record.h"
 #include "levels/scene_flow.h"
 #include "platform/game_object.h"
 #include "platform/log.h"
@@ -45,10 +46,24 @@ void LevelMgr::OnDestroy() {
 
 void LevelMgr::Start() {
   Invoke("InitLevel", [this] { InitLevel(); }, kFirstLevelDelay);
-  GetModel<RuntimeDataModel>()
-      ->CurState.Register([this](GameState state) { gameState = state; })
+  auto model = GetModel<RuntimeDataModel>();
+  model->CurState.Register([this](GameState state) { gameState = state; })
       .UnRegisterWhenGameObjectDestroyed(gameObject());
   CollectObstacles();
+  KeepRunRecord(*model);
+}
+
+void LevelMgr::KeepRunRecord(RuntimeDataModel& model) {
+  RunRecord::Begin();
+  model.EnemyKilled.RegisterWithInitValue([](int killed) { RunRecord::Latest().enemiesKilled = killed; })
+      .UnRegisterWhenGameObjectDestroyed(gameObject());
+  // Gold counts as collected when it arrives during play; the run's starting
+  // gold and the spending between levels do not.
+  model.Gold.Register([this, last = model.Gold.Value()](int gold) mutable {
+    const bool playing = gameState == GameState::LevelPlaying || gameState == GameState::InUpgrade;
+    if (playing && gold > last) RunRecord::Latest().goldCollected += gold - last;
+    last = gold;
+  }).UnRegisterWhenGameObjectDestroyed(gameObject());
 }
 
 void LevelMgr::CollectObstacles() {
@@ -93,6 +108,7 @@ void LevelMgr::Update() {
     const float dt = Time::deltaTime();
     timeGameStarted.Value(timeGameStarted.Value() + dt);
     timeLevelStarted += dt;
+    RunRecord::Latest().secondsSurvived = timeGameStarted.Value();
   }
   RunWaves();
 
@@ -108,6 +124,7 @@ void LevelMgr::Update() {
   if (gameState == GameState::PlayerDead && !(gameOver && gameOver->activeSelf()) && !runEndRecorded_) {
     // Once per run even without a screen to show.
     runEndRecorded_ = true;
+    RunRecord::Latest().died = true;
     auto& today = GetModel<PlayerData>()->TimePlayToday;
     today.Value(today.Value() + timeGameStarted.Value());
     EnterGameOverPanel();
@@ -129,6 +146,7 @@ void LevelMgr::RunWaves() {
 void LevelMgr::ClearLevel() {
   Log::Info("敌人全灭,关卡结束,升级:关卡" + std::to_string(levelIndex));
   ++levelsCleared_;
+  RunRecord::Latest().levelsCleared = levelsCleared_;
   // What is left on the field flies to the ship.
   for (GoldCoinOrHeart* pickup : world().FindObjectsOfType<GoldCoinOrHeart>())
     if (!pickup->isHeart) pickup->isPicked = true;

@@ -23,6 +23,7 @@ namespace rift {
 
 class EnemyBase;
 class GameObject;
+class RuntimeDataModel;
 class Transform;
 class ZhangAiWu;
 
@@ -116,6 +117,7 @@ class LevelMgr : public CVcontroller, public WaveSpawner {
   void RunWaves();
   void ClearLevel();
   void CollectObstacles();
+  void KeepRunRecord(RuntimeDataModel& model);
 
   int levelIndex = -1;
   int levelsCleared_ = 0;

@@ -1,0 +1,305 @@
+#include "levels/autoplay_bot.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "combat/enemy_base.h"
+#include "combat/player.h"
+#include "frame/runtime_data_model.h"
+#include "levels/level_mgr.h"
+#include "levels/scene_flow.h"
+#include "platform/game_object.h"
+#include "platform/render/camera.h"
+#include "platform/time.h"
+#include "platform/world.h"
+#include "weapons/bullet_base.h"
+#include "weapons/gold_coin_or_heart.h"
+#include "weapons/player_weapon.h"
+
+namespace rift {
+namespace {
+
+constexpr std::array<KeyCode, 5> kKeys{KeyCode::W, KeyCode::A, KeyCode::S, KeyCode::D, KeyCode::Space};
+
+// A ship at this fraction of its hit points goes for hearts.
+constexpr float kHurt = 0.6f;
+// Enemies this close make picking up coins unsafe.
+constexpr float kSafeToCollect = 5.f;
+// The special weapon waits for a boss or for this many enemies near.
+constexpr int kCrowd = 3;
+constexpr float kCrowdRadius = 8.f;
+
+}  // namespace
+
+void AutoplayBot::OnDisable() {
+  for (KeyCode key : kKeys) SetKey(key, false);
+  for (int b = 0; b < 2; ++b) SetButton(b, false);
+}
+
+void AutoplayBot::Update() {
+  if (Time::timeScale() <= 0.f) return;
+  LevelMgr* levels = LevelMgr::Instance();
+  Player* ship = Player::instance.get();
+  if (levels && levels->gameState == GameState::PlayerDead) {
+    Steer({});
+    SetButton(0, false);
+    CloseGameOver();
+    return;
+  }
+  if (!ship || ship->isDead) return;
+
+  Look(*ship);
+  const Vector2 at = ship->transform()->position();
+  const auto model = ship->runtimeDataModel;
+  const float hpFraction =
+      model && model->PlayerMaxHP.Value() > 0
+          ? static_cast<float>(model->PlayerHP.Value()) / static_cast<float>(model->PlayerMaxHP.Value())
+          : 1.f;
+  Threat threat;
+  const PlayerWeapon* gun = ship->mainWeapon.get();
+  const float reach = gun && gun->range > 0.f ? gun->range : kKeepAway;
+  desired_ = AvoidEnemies(at, reach) + Dodge(at, threat) + Collect(at, hpFraction) + AvoidWalls(at);
+  Steer(desired_);
+  EnemyBase* target = ChooseTarget(at);
+  if (target) Aim(target->transform()->position());
+  Fire(*ship, target, std::min(reach, kAimRadius), threat);
+}
+
+void AutoplayBot::Look(const Player& ship) {
+  enemies_.clear();
+  nearest_ = nullptr;
+  nearestDistance_ = 1e9f;
+  const Vector2 at = ship.transform()->position();
+  if (LevelMgr* levels = LevelMgr::Instance()) {
+    for (const Handle<EnemyBase>& handle : levels->livedEnemy) {
+      EnemyBase* e = handle.get();
+      if (!e || !e->gameObject()->activeInHierarchy()) continue;
+      enemies_.push_back(e);
+      const float d = Vector2::Distance(e->transform()->position(), at);
+      if (d < nearestDistance_) {
+        nearestDistance_ = d;
+        nearest_ = e;
+      }
+    }
+  }
+  bullets_.clear();
+  pickups_.clear();
+  for (BulletBase* b : world().FindObjectsOfType<BulletBase>())
+    if (b->OwnerType() != CharaType::player) bullets_.push_back(b);
+  for (GoldCoinOrHeart* p : world().FindObjectsOfType<GoldCoinOrHeart>()) pickups_.push_back(p);
+}
+
+Vector2 AutoplayBot::AvoidEnemies(Vector2 at, float reach) {
+  // Stand off at a good part of the main weapon's reach, never so close that
+  // short-range ships can close in.
+  const float keepAway = Mathf::Clamp(reach * 0.7f, kKeepAwayMin, kKeepAway);
+  Vector2 move;
+  for (EnemyBase* e : enemies_) {
+    const Vector2 away = at - e->transform()->position();
+    const float d = away.magnitude();
+    const float keep = e->IsBoss() ? std::max(keepAway, kKeepAwayBoss) : keepAway;
+    if (d < keep && d > 1e-4f) move += away / d * ((keep - d) / keep * 1.6f);
+  }
+  if (!nearest_) return move;
+  const Vector2 toward = nearest_->transform()->position() - at;
+  if (nearestDistance_ > reach * 0.85f) {
+    // Out of reach of the guns: close in on the nearest one.
+    move += toward.normalized() * 0.8f;
+  } else {
+    // Circle it. The turn is kept until it leads toward a wall, so backing
+    // off never ends in a corner and the bot does not dither in the middle.
+    Vector2 tangent = Vector2{-toward.y, toward.x}.normalized() * orbitSign_;
+    if (at.magnitude() > kTurnBackRadius && Vector2::Dot(tangent, -at) < 0.f) {
+      orbitSign_ = -orbitSign_;
+      tangent = -tangent;
+    }
+    move += tangent * 0.7f;
+  }
+  // A light pull to the middle keeps room to move in every direction.
+  move += -at / LevelMgr::kArenaHalf * 0.4f;
+  return move;
+}
+
+Vector2 AutoplayBot::Dodge(Vector2 at, Threat& threat) {
+  Vector2 move;
+  for (BulletBase* b : bullets_) {
+    const float speed = b->Movespeed();
+    if (speed <= 0.f) continue;
+    const Vector2 dir = b->transform()->up();
+    const Vector2 rel = at - b->transform()->position();
+    const float along = Vector2::Dot(rel, dir);
+    const float t = along / speed;
+    if (t <= 0.f || t > kDodgeHorizon) continue;
+    Vector2 side = rel - dir * along;  // from the bullet's path to the ship
+    const float miss = side.magnitude();
+    if (miss > kDodgeWidth) continue;
+    ++threat.count;
+    threat.soonest = std::min(threat.soonest, t);
+    // Step off the path on the side the ship already is; dead centre goes left.
+    if (miss < 1e-3f) side = Vector2{-dir.y, dir.x};
+    move += side.normalized() * ((kDodgeWidth - miss + 0.4f) * (kDodgeHorizon - t + 0.2f) * 2.5f);
+  }
+  return move;
+}
+
+Vector2 AutoplayBot::Collect(Vector2 at, float hpFraction) const {
+  if (nearest_ && nearestDistance_ < kSafeToCollect) return {};
+  const GoldCoinOrHeart* best = nullptr;
+  float bestDistance = 1e9f;
+  for (const GoldCoinOrHeart* p : pickups_) {
+    if (p->isPicked) continue;  // already on its way
+    if (p->isHeart && hpFraction > kHurt) continue;
+    const float d = Vector2::Distance(p->transform()->position(), at);
+    if (d < bestDistance) {
+      bestDistance = d;
+      best = p;
+    }
+  }
+  if (!best) return {};
+  return (best->transform()->position() - at).normalized() * (best->isHeart ? 1.4f : 0.9f);
+}
+
+Vector2 AutoplayBot::AvoidWalls(Vector2 at) {
+  Vector2 move;
+  const float inner = LevelMgr::kArenaHalf - kWallMargin;
+  auto push = [inner](float v) {
+    if (v > inner) return -(v - inner) / kWallMargin * 2.f;
+    if (v < -inner) return (-inner - v) / kWallMargin * 2.f;
+    return 0.f;
+  };
+  move.x = push(at.x);
+  move.y = push(at.y);
+  return move;
+}
+
+void AutoplayBot::Steer(Vector2 move) {
+  // The keyboard gives eight directions: a component counts when it is a
+  // fair share of the wish.
+  const float m = move.magnitude();
+  const bool any = m > 0.15f;
+  const float share = 0.38f * m;
+  SetKey(KeyCode::D, any && move.x > share);
+  SetKey(KeyCode::A, any && move.x < -share);
+  SetKey(KeyCode::W, any && move.y > share);
+  SetKey(KeyCode::S, any && move.y < -share);
+}
+
+EnemyBase* AutoplayBot::ChooseTarget(Vector2 at) const {
+  // The nearest ship that shoots back; a support drone only when nothing
+  // else is near.
+  EnemyBase* best = nullptr;
+  float bestScore = 1e9f;
+  for (EnemyBase* e : enemies_) {
+    float score = Vector2::Distance(e->transform()->position(), at);
+    if (!e->weapon) score += kHarmlessPenalty;
+    if (score < bestScore) {
+      bestScore = score;
+      best = e;
+    }
+  }
+  return best;
+}
+
+void AutoplayBot::Aim(Vector2 target) {
+  // The desktop ship turns toward the mouse: keep the pointer on the target.
+  const Camera* camera = Camera::main();
+  if (!camera) return;
+  InputEvent e;
+  e.type = InputEventType::MouseMove;
+  e.position = camera->WorldToScreenPoint(target);
+  aimPoint_ = e.position;
+  aimed_ = true;
+  world().input().Push(e);
+}
+
+void AutoplayBot::Fire(const Player& ship, EnemyBase* target, float reach, const Threat& threat) {
+  // Presses of the special and wormhole buttons last one frame.
+  SetButton(1, false);
+  SetKey(KeyCode::Space, false);
+  const Vector2 at = ship.transform()->position();
+  const bool inReach = target && Vector2::Distance(target->transform()->position(), at) <= reach;
+
+  // Energy comes back only after a pause in the firing: empty it in bursts
+  // and let it refill, rather than trickle shots that keep it at zero.
+  const float energy = ship.maxEP > 0 ? static_cast<float>(ship.EP()) / static_cast<float>(ship.maxEP) : 0.f;
+  if (energy < kEnergyEmpty) recharging_ = true;
+  if (energy >= kEnergyResume) recharging_ = false;
+  SetButton(0, inReach && !recharging_);
+  if (!target) return;
+
+  const auto model = ship.runtimeDataModel;
+  if (model && model->PlayerFinalWeaponCharge.Value() >= 100.f) {
+    int near = 0;
+    bool boss = false;
+    for (EnemyBase* e : enemies_) {
+      if (Vector2::Distance(e->transform()->position(), at) > kCrowdRadius) continue;
+      ++near;
+      boss = boss || e->IsBoss();
+    }
+    if (inReach && (boss || near >= kCrowd)) SetButton(1, true);
+  }
+  if (ship.wormholeWeapon && (threat.count >= 2 || (threat.count > 0 && threat.soonest < 0.5f)))
+    SetKey(KeyCode::Space, true);
+}
+
+void AutoplayBot::CloseGameOver() {
+  LevelMgr* levels = LevelMgr::Instance();
+  if (!levels) return;
+  // Without a screen to show there is nothing to wait for but the pause.
+  GameObject* screen = levels->GameOverPanel.get();
+  if (screen && !screen->activeSelf()) return;
+  gameOverShown_ += Time::deltaTime();
+  if (gameOverShown_ < kGameOverPause) return;
+  gameOverShown_ = 0.f;
+  levels->BackToMainMenu();
+}
+
+void AutoplayBot::SetButton(int button, bool down) {
+  if (buttons_[button] == down) return;
+  buttons_[button] = down;
+  InputEvent e;
+  e.type = down ? InputEventType::MouseDown : InputEventType::MouseUp;
+  e.button = button;
+  // Mouse events carry the pointer: keep it where the aim put it.
+  e.position = world().input().mousePosition();
+  if (const Camera* camera = Camera::main(); camera && aimed_) e.position = aimPoint_;
+  world().input().Push(e);
+}
+
+void AutoplayBot::SetKey(KeyCode key, bool down) {
+  const auto i = static_cast<std::size_t>(std::find(kKeys.begin(), kKeys.end(), key) - kKeys.begin());
+  if (held_[i] == down) return;
+  held_[i] = down;
+  InputEvent e;
+  e.type = down ? InputEventType::KeyDown : InputEventType::KeyUp;
+  e.key = key;
+  world().input().Push(e);
+}
+
+void AutoplayDirector::Update() {
+  World& w = world();
+  const std::string& scene = w.activeSceneName();
+  if (scene == kPlayScene) {
+    played_ = true;
+    if (!w.FindObjectOfType<AutoplayBot>()) w.CreateGameObject("AutoplayBot")->AddComponent<AutoplayBot>();
+    return;
+  }
+  if (scene != kMenuScene) return;
+  if (played_) {
+    finished_ = true;
+    return;
+  }
+  homeTime_ += Time::unscaledDeltaTime();
+  if (!started_ && homeTime_ >= kStartDelay) {
+    started_ = true;
+    StartEndlessGame();
+  }
+}
+
+AutoplayDirector* InstallAutoplay(World& world) {
+  GameObject* go = world.CreateGameObject("AutoplayDirector");
+  world.DontDestroyOnLoad(go);
+  return go->AddComponent<AutoplayDirector>();
+}
+
+}  // namespace rift

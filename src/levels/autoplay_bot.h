@@ -1,0 +1,118 @@
+#pragma once
+// A bot that plays the play scene: it flies the ship with the keyboard axes
+// (as a desktop player would), keeping its distance from enemies, slipping
+// sideways out of the path of hostile bullets, staying off the walls and
+// collecting coins (and hearts when hurt) when it is safe. It aims with the
+// mouse at the nearest enemy that shoots back, holds the main weapon's button
+// while that enemy is in reach (in bursts, so the energy can recover), fires
+// the special weapon at a boss or a crowd once charged and the wormhole when
+// bullets close in. When the ship is lost it closes the game-over screen.
+//
+// It only reads the scene and sends the keys and mouse events a desktop
+// player would, so a seed replays the same run.
+#include <vector>
+
+#include "platform/component.h"
+#include "platform/input.h"
+#include "platform/math.h"
+
+namespace rift {
+
+class BulletBase;
+class EnemyBase;
+class GoldCoinOrHeart;
+class Player;
+class World;
+
+class AutoplayBot : public Component {
+ public:
+  // Distance the bot keeps from ordinary enemies (within these bounds, by
+  // the main weapon's reach) and at least from bosses; it closes in on the
+  // nearest enemy when that is beyond the reach.
+  static constexpr float kKeepAwayMin = 3.5f;
+  static constexpr float kKeepAway = 6.f;
+  static constexpr float kKeepAwayBoss = 7.f;
+  // The ship's auto-aim looks this far; the bot fires no farther.
+  static constexpr float kAimRadius = 10.f;
+  // Ships without a weapon count as this much farther when choosing a target.
+  static constexpr float kHarmlessPenalty = 6.f;
+  // Beyond this distance from the middle the bot circles back inward.
+  static constexpr float kTurnBackRadius = 7.f;
+  // Bullets that would pass this close within this many seconds are dodged.
+  static constexpr float kDodgeWidth = 1.1f;
+  static constexpr float kDodgeHorizon = 1.3f;
+  // The bot stays this far inside the arena's edge when it can.
+  static constexpr float kWallMargin = 4.f;
+  // The main weapon pauses below this share of energy until it is back to
+  // the second.
+  static constexpr float kEnergyEmpty = 0.12f;
+  static constexpr float kEnergyResume = 0.7f;
+  // Seconds the game-over screen is shown before the bot closes it.
+  static constexpr float kGameOverPause = 2.f;
+
+  // The movement the bot wants this frame (not normalised), from what it
+  // sees; exposed for tests.
+  Vector2 DesiredMove() const { return desired_; }
+
+ protected:
+  void Update() override;
+  void OnDisable() override;
+
+ private:
+  struct Threat {
+    int count = 0;          // bullets on course to hit
+    float soonest = 1e9f;   // seconds to the nearest of them
+  };
+
+  void Look(const Player& ship);
+  Vector2 AvoidEnemies(Vector2 at, float reach);
+  Vector2 Dodge(Vector2 at, Threat& threat);
+  Vector2 Collect(Vector2 at, float hpFraction) const;
+  static Vector2 AvoidWalls(Vector2 at);
+  void Steer(Vector2 move);
+  EnemyBase* ChooseTarget(Vector2 at) const;
+  void Aim(Vector2 target);
+  void Fire(const Player& ship, EnemyBase* target, float reach, const Threat& threat);
+  void CloseGameOver();
+  void SetKey(KeyCode key, bool down);
+  void SetButton(int button, bool down);
+
+  std::vector<EnemyBase*> enemies_;
+  std::vector<BulletBase*> bullets_;
+  std::vector<GoldCoinOrHeart*> pickups_;
+  EnemyBase* nearest_ = nullptr;
+  float nearestDistance_ = 1e9f;
+  Vector2 desired_;
+  bool held_[5] = {};     // W, A, S, D, Space
+  bool buttons_[2] = {};  // left (main), right (special)
+  Vector2 aimPoint_;      // screen point of the last aim
+  bool aimed_ = false;
+  float gameOverShown_ = 0.f;
+  bool recharging_ = false;
+  float orbitSign_ = 1.f;  // which way the bot circles
+};
+
+// Lets the game play itself: from the home scene it starts a run, puts the
+// bot into every play scene, and reports the run over once the bot has closed
+// the game-over screen and the home scene is back.
+class AutoplayDirector : public Component {
+ public:
+  // Seconds on the home screen before the bot presses start.
+  static constexpr float kStartDelay = 0.5f;
+
+  bool finished() const { return finished_; }
+
+ protected:
+  void Update() override;
+
+ private:
+  float homeTime_ = 0.f;
+  bool started_ = false;
+  bool played_ = false;
+  bool finished_ = false;
+};
+
+// Adds the director on an object that survives scene loads.
+AutoplayDirector* InstallAutoplay(World& world);
+
+}  // namespace rift

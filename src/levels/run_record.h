@@ -1,0 +1,36 @@
+#pragma once
+// What the latest run achieved, kept beyond the run itself (the run model is
+// replaced when the run ends), for the run summary and the bot that reads
+// it. The level manager starts a record when its play scene starts and keeps
+// it up to date; enemies add the damage the player deals them.
+#include <array>
+#include <string>
+
+#include "frame/weapon_kinds.h"
+
+namespace rift {
+
+struct RunRecord {
+  bool started = false;
+  int levelsCleared = 0;
+  float secondsSurvived = 0.f;  // the run's play time
+  int enemiesKilled = 0;
+  int goldCollected = 0;        // gold picked up (spending does not lower it)
+  bool died = false;
+  // Damage dealt by the player, by weapon slot; `none` holds damage that
+  // came without a slot (bomb blasts, corrosion).
+  std::array<long long, 4> damageBySlot{};
+
+  void AddDamage(PlayerWeaponType slot, int amount);
+
+  // The run summary: one JSON object with the seed, this record (damage by
+  // slot as main, special, wormhole and other) and the error lines logged.
+  std::string SummaryJson(unsigned seed, int errorLines) const;
+
+  // The record of the latest run (empty before the first).
+  static RunRecord& Latest();
+  // Starts a fresh record for a new run.
+  static void Begin();
+};
+
+}  // namespace rift

@@ -1,7 +1,6 @@
 #include "weapons/template_reader.h"
 
 #include <cmath>
-#include <limits>
 
 #include "platform/render/sprite.h"
 #include "weapons/collision_layers.h"
@@ -9,20 +8,14 @@
 namespace rift {
 namespace {
 
-std::string Shown(const nlohmann::json& v) {
-  std::string text = v.dump();
-  constexpr std::size_t kMax = 40;
-  if (text.size() > kMax) text = text.substr(0, kMax) + "...";
-  return text;
-}
-
 std::string Joined(std::string_view a, std::string_view b) { return std::string(a) + "." + std::string(b); }
 
 }  // namespace
 
-TemplateReader::TemplateReader(const Template& t, const TemplateLibrary* library) : t_(t), library_(library) {}
+TemplateReader::TemplateReader(const Template& t, const TemplateLibrary* library)
+    : JsonFields(t.data), t_(t), library_(library) {}
 
-std::string TemplateReader::Where() const {
+std::string TemplateReader::Place() const {
   std::string where = t_.source + ": ";
   if (library_) {
     int index = 0;
@@ -35,62 +28,6 @@ std::string TemplateReader::Where() const {
     where += "template ";
   }
   return where + "(" + t_.name + ")";
-}
-
-bool TemplateReader::Has(std::string_view field) const { return t_.data.is_object() && t_.data.contains(field); }
-
-const nlohmann::json& TemplateReader::Field(std::string_view field) const {
-  if (!t_.data.is_object()) Fail(field, "is missing");
-  auto it = t_.data.find(field);
-  if (it == t_.data.end()) Fail(field, "is missing");
-  return *it;
-}
-
-float TemplateReader::Float(std::string_view field) const {
-  const nlohmann::json& v = Field(field);
-  if (!v.is_number()) Fail(field, "must be a number", v);
-  double d = v.get<double>();
-  if (!std::isfinite(static_cast<float>(d))) Fail(field, "is out of range", v);
-  return static_cast<float>(d);
-}
-
-float TemplateReader::NonNegativeFloat(std::string_view field) const {
-  float f = Float(field);
-  if (f < 0.f) Fail(field, "must be a number >= 0", Field(field));
-  return f;
-}
-
-float TemplateReader::PositiveFloat(std::string_view field) const {
-  float f = Float(field);
-  if (f <= 0.f) Fail(field, "must be a number > 0", Field(field));
-  return f;
-}
-
-int TemplateReader::Int(std::string_view field) const {
-  const nlohmann::json& v = Field(field);
-  if (v.is_number_integer()) {
-    auto n = v.get<long long>();
-    if (n >= std::numeric_limits<int>::min() && n <= std::numeric_limits<int>::max()) return static_cast<int>(n);
-  }
-  Fail(field, "must be a whole number", v);
-}
-
-int TemplateReader::PositiveInt(std::string_view field) const {
-  int n = Int(field);
-  if (n <= 0) Fail(field, "must be a positive integer", Field(field));
-  return n;
-}
-
-bool TemplateReader::Bool(std::string_view field) const {
-  const nlohmann::json& v = Field(field);
-  if (!v.is_boolean()) Fail(field, "must be true or false", v);
-  return v.get<bool>();
-}
-
-std::string TemplateReader::String(std::string_view field) const {
-  const nlohmann::json& v = Field(field);
-  if (!v.is_string()) Fail(field, "must be a text", v);
-  return v.get<std::string>();
 }
 
 Vector2 TemplateReader::Size(std::string_view field) const {
@@ -161,14 +98,6 @@ int TemplateReader::Layer(std::string_view field) const {
   if (v.is_string())
     if (auto layer = CollisionLayers::FromName(v.get_ref<const std::string&>())) return *layer;
   Fail(field, "must be one of " + std::string(CollisionLayers::NameList()), v);
-}
-
-void TemplateReader::Fail(std::string_view field, std::string_view what) const {
-  throw DataError(Where() + ": " + std::string(field) + " " + std::string(what));
-}
-
-void TemplateReader::Fail(std::string_view field, std::string_view what, const nlohmann::json& got) const {
-  throw DataError(Where() + ": " + std::string(field) + " " + std::string(what) + " (got " + Shown(got) + ")");
 }
 
 }  // namespace rift

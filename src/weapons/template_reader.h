@@ -11,26 +11,18 @@
 #include "frame/enum_names.h"
 #include "platform/math.h"
 #include "platform/physics/collider2d.h"
+#include "platform/json_fields.h"
 #include "platform/template.h"
 
 namespace rift {
 
 struct Sprite;
 
-class TemplateReader {
+class TemplateReader : public JsonFields {
  public:
   // With the library, messages give the entry's place in its file.
   explicit TemplateReader(const Template& t, const TemplateLibrary* library = nullptr);
 
-  bool Has(std::string_view field) const;
-
-  float Float(std::string_view field) const;
-  float NonNegativeFloat(std::string_view field) const;
-  float PositiveFloat(std::string_view field) const;
-  int Int(std::string_view field) const;
-  int PositiveInt(std::string_view field) const;
-  bool Bool(std::string_view field) const;
-  std::string String(std::string_view field) const;
   // [width, height], both > 0.
   Vector2 Size(std::string_view field) const;
   // "#rrggbb" or "#rrggbbaa" (and the short forms).
@@ -51,15 +43,12 @@ class TemplateReader {
     Fail(field, "must be one of " + EnumNameList<E>(), v);
   }
 
-  [[noreturn]] void Fail(std::string_view field, std::string_view what) const;
-  [[noreturn]] void Fail(std::string_view field, std::string_view what, const nlohmann::json& got) const;
-
   const Template& templ() const { return t_; }
 
- private:
-  const nlohmann::json& Field(std::string_view field) const;
-  std::string Where() const;
+ protected:
+  std::string Place() const override;
 
+ private:
   const Template& t_;
   const TemplateLibrary* library_;
 };

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "frame/enum_names.h"
+#include "platform/json_fields.h"
 #include "platform/template.h"
 
 namespace rift {
@@ -31,7 +32,7 @@ class TableFile {
 };
 
 // Reads the fields of one row (a JSON object). Every field is required.
-class RowReader {
+class RowReader : public JsonFields {
  public:
   // `where` names the row in messages ("row 3"); a row that is not an object
   // is reported at once.
@@ -40,12 +41,6 @@ class RowReader {
   // Once the row's identity is known, messages name it too ("row 3 (id 12)").
   void Identify(std::string_view what, long long value);
 
-  int Int(std::string_view field) const;
-  int NonNegativeInt(std::string_view field) const;
-  int PositiveInt(std::string_view field) const;
-  float Float(std::string_view field) const;
-  float NonNegativeFloat(std::string_view field) const;
-  std::string String(std::string_view field) const;
   // Enumerations are authored by enumerator name ("速射炮").
   template <class E>
   E Enum(std::string_view field) const {
@@ -55,15 +50,12 @@ class RowReader {
     Fail(field, "must be one of " + EnumNameList<E>(), v);
   }
 
-  [[noreturn]] void Fail(std::string_view field, std::string_view what) const;
-  [[noreturn]] void Fail(std::string_view field, std::string_view what, const nlohmann::json& got) const;
+ protected:
+  std::string Place() const override { return file_.label() + ": " + where_; }
 
  private:
-  const nlohmann::json& Field(std::string_view field) const;
-
   const TableFile& file_;
   std::string where_;
-  const nlohmann::json& row_;
 };
 
 }  // namespace rift

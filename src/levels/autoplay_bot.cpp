@@ -10,11 +10,13 @@
 #include "levels/scene_flow.h"
 #include "platform/game_object.h"
 #include "platform/render/camera.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/time.h"
 #include "platform/world.h"
 #include "weapons/bullet_base.h"
 #include "weapons/gold_coin_or_heart.h"
 #include "weapons/player_weapon.h"
+#include "weapons/zhang_ai_wu.h"
 
 namespace rift {
 namespace {
@@ -58,9 +60,10 @@ void AutoplayBot::Update() {
   Threat threat;
   const PlayerWeapon* gun = ship->mainWeapon.get();
   const float reach = gun && gun->range > 0.f ? gun->range : kKeepAway;
-  desired_ = AvoidEnemies(at, reach) + Dodge(at, threat) + Collect(at, hpFraction) + AvoidWalls(at);
-  Steer(desired_);
   EnemyBase* target = ChooseTarget(at);
+  desired_ = AvoidEnemies(at, reach) + Dodge(at, threat) + Collect(at, hpFraction, reach) + AvoidWalls(at) +
+             ClearLineOfFire(at, target);
+  Steer(desired_);
   if (target) Aim(target->transform()->position());
   Fire(*ship, target, std::min(reach, kAimRadius), threat);
 }
@@ -82,11 +85,23 @@ void AutoplayBot::Look(const Player& ship) {
       }
     }
   }
+  // Bullets and pickups are pooled: they stay in the scene, so the bot
+  // looks for them now and then and checks each frame which are out.
+  rescanIn_ -= Time::deltaTime();
+  if (rescanIn_ <= 0.f) {
+    rescanIn_ = kRescanSeconds;
+    allBullets_.clear();
+    for (BulletBase* b : world().FindObjectsOfType<BulletBase>(true)) allBullets_.emplace_back(b);
+    allPickups_.clear();
+    for (GoldCoinOrHeart* p : world().FindObjectsOfType<GoldCoinOrHeart>(true)) allPickups_.emplace_back(p);
+  }
   bullets_.clear();
+  for (const Handle<BulletBase>& h : allBullets_)
+    if (BulletBase* b = h.get(); b && b->isActiveAndEnabled() && b->OwnerType() != CharaType::player)
+      bullets_.push_back(b);
   pickups_.clear();
-  for (BulletBase* b : world().FindObjectsOfType<BulletBase>())
-    if (b->OwnerType() != CharaType::player) bullets_.push_back(b);
-  for (GoldCoinOrHeart* p : world().FindObjectsOfType<GoldCoinOrHeart>()) pickups_.push_back(p);
+  for (const Handle<GoldCoinOrHeart>& h : allPickups_)
+    if (GoldCoinOrHeart* p = h.get(); p && p->isActiveAndEnabled()) pickups_.push_back(p);
 }
 
 Vector2 AutoplayBot::AvoidEnemies(Vector2 at, float reach) {
@@ -142,13 +157,18 @@ Vector2 AutoplayBot::Dodge(Vector2 at, Threat& threat) {
   return move;
 }
 
-Vector2 AutoplayBot::Collect(Vector2 at, float hpFraction) const {
-  if (nearest_ && nearestDistance_ < kSafeToCollect) return {};
+Vector2 AutoplayBot::Collect(Vector2 at, float hpFraction, float reach) const {
+  // Fighting comes first: an enemy too near, or one still to be reached.
+  if (nearest_ && (nearestDistance_ < kSafeToCollect || nearestDistance_ > reach * 0.85f)) return {};
   const GoldCoinOrHeart* best = nullptr;
   float bestDistance = 1e9f;
   for (const GoldCoinOrHeart* p : pickups_) {
     if (p->isPicked) continue;  // already on its way
     if (p->isHeart && hpFraction > kHurt) continue;
+    // Drops outside the arena can be had only from near its edge.
+    const Vector2 q = p->transform()->position();
+    const float reachable = LevelMgr::kArenaHalf + GoldCoinOrHeart::kPickDistance * 0.8f;
+    if (std::fabs(q.x) > reachable || std::fabs(q.y) > reachable) continue;
     const float d = Vector2::Distance(p->transform()->position(), at);
     if (d < bestDistance) {
       bestDistance = d;
@@ -157,6 +177,33 @@ Vector2 AutoplayBot::Collect(Vector2 at, float hpFraction) const {
   }
   if (!best) return {};
   return (best->transform()->position() - at).normalized() * (best->isHeart ? 1.4f : 0.9f);
+}
+
+Vector2 AutoplayBot::ClearLineOfFire(Vector2 at, const EnemyBase* target) const {
+  // Obstacles stop bullets both ways: with one between the ship and its
+  // target, step sideways until the line is clear.
+  const LevelMgr* levels = LevelMgr::Instance();
+  if (!target || !levels) return {};
+  const Vector2 to = target->transform()->position() - at;
+  const float length = to.magnitude();
+  if (length < 1e-3f) return {};
+  const Vector2 dir = to / length;
+  for (const ZhangAiWu* obstacle : levels->allZhangAiWu) {
+    const SpriteRenderer* sprite = obstacle->gameObject()->GetComponent<SpriteRenderer>();
+    if (!sprite) continue;
+    const Transform* t = obstacle->transform();
+    // The slab turns, so it may block anywhere within its half-length.
+    const float radius = std::max(sprite->size().x * std::fabs(t->lossyScale().x),
+                                  sprite->size().y * std::fabs(t->lossyScale().y)) * 0.5f + kLineMargin;
+    const Vector2 rel = t->position() - at;
+    const float along = Vector2::Dot(rel, dir);
+    if (along <= 0.f || along >= length) continue;
+    const Vector2 off = rel - dir * along;  // from the line to the obstacle
+    if (off.magnitude() > radius) continue;
+    const Vector2 side = off.magnitude() > 1e-3f ? -off.normalized() : Vector2{-dir.y, dir.x};
+    return side * 1.2f;
+  }
+  return {};
 }
 
 Vector2 AutoplayBot::AvoidWalls(Vector2 at) {
@@ -261,8 +308,7 @@ void AutoplayBot::SetButton(int button, bool down) {
   e.type = down ? InputEventType::MouseDown : InputEventType::MouseUp;
   e.button = button;
   // Mouse events carry the pointer: keep it where the aim put it.
-  e.position = world().input().mousePosition();
-  if (const Camera* camera = Camera::main(); camera && aimed_) e.position = aimPoint_;
+  e.position = aimed_ ? aimPoint_ : world().input().mousePosition();
   world().input().Push(e);
 }
 
@@ -281,7 +327,8 @@ void AutoplayDirector::Update() {
   const std::string& scene = w.activeSceneName();
   if (scene == kPlayScene) {
     played_ = true;
-    if (!w.FindObjectOfType<AutoplayBot>()) w.CreateGameObject("AutoplayBot")->AddComponent<AutoplayBot>();
+    // The bot goes with its scene; a new play scene gets a new one.
+    if (!bot_) bot_ = w.CreateGameObject("AutoplayBot")->AddComponent<AutoplayBot>();
     return;
   }
   if (scene != kMenuScene) return;

@@ -2,7 +2,8 @@
 // A bot that plays the play scene: it flies the ship with the keyboard axes
 // (as a desktop player would), keeping its distance from enemies, slipping
 // sideways out of the path of hostile bullets, staying off the walls and
-// collecting coins (and hearts when hurt) when it is safe. It aims with the
+// collecting coins (and hearts when hurt) when it is safe, and moving out
+// from behind obstacles that block its line of fire. It aims with the
 // mouse at the nearest enemy that shoots back, holds the main weapon's button
 // while that enemy is in reach (in bursts, so the energy can recover), fires
 // the special weapon at a boss or a crowd once charged and the wormhole when
@@ -15,6 +16,7 @@
 #include "platform/component.h"
 #include "platform/input.h"
 #include "platform/math.h"
+#include "platform/object.h"
 
 namespace rift {
 
@@ -47,6 +49,10 @@ class AutoplayBot : public Component {
   // the second.
   static constexpr float kEnergyEmpty = 0.12f;
   static constexpr float kEnergyResume = 0.7f;
+  // Room the bot leaves between its line of fire and an obstacle.
+  static constexpr float kLineMargin = 0.4f;
+  // Seconds between looks for the scene's bullets and pickups.
+  static constexpr float kRescanSeconds = 0.25f;
   // Seconds the game-over screen is shown before the bot closes it.
   static constexpr float kGameOverPause = 2.f;
 
@@ -67,7 +73,8 @@ class AutoplayBot : public Component {
   void Look(const Player& ship);
   Vector2 AvoidEnemies(Vector2 at, float reach);
   Vector2 Dodge(Vector2 at, Threat& threat);
-  Vector2 Collect(Vector2 at, float hpFraction) const;
+  Vector2 Collect(Vector2 at, float hpFraction, float reach) const;
+  Vector2 ClearLineOfFire(Vector2 at, const EnemyBase* target) const;
   static Vector2 AvoidWalls(Vector2 at);
   void Steer(Vector2 move);
   EnemyBase* ChooseTarget(Vector2 at) const;
@@ -77,6 +84,9 @@ class AutoplayBot : public Component {
   void SetKey(KeyCode key, bool down);
   void SetButton(int button, bool down);
 
+  std::vector<Handle<BulletBase>> allBullets_;
+  std::vector<Handle<GoldCoinOrHeart>> allPickups_;
+  float rescanIn_ = 0.f;
   std::vector<EnemyBase*> enemies_;
   std::vector<BulletBase*> bullets_;
   std::vector<GoldCoinOrHeart*> pickups_;
@@ -110,6 +120,7 @@ class AutoplayDirector : public Component {
   bool started_ = false;
   bool played_ = false;
   bool finished_ = false;
+  Handle<AutoplayBot> bot_;
 };
 
 // Adds the director on an object that survives scene loads.

@@ -77,6 +77,15 @@ void LevelMgr::LevelIndex(int value) {
   levelIndex = value;
   const auto& levels = m_LevelConfigInfos->allLevels;
   const int n = static_cast<int>(levels.size());
+  if (n == 0) {
+    // The start-up checks refuse such a table; a level without waves is the
+    // harmless reading of one that got here anyway.
+    Log::Error("the level table holds no level");
+    timeLevelStarted = 0.f;
+    EnemyNumMaxThisLevel = levelEnemyLeftToCrate;
+    SendCommand(SetLevelJinDuCmd(0.f, false));
+    return;
+  }
   const LevelInfo& level = levels.at(static_cast<std::size_t>(((value % n) + n) % n));
   for (const WaveInfo& info : level.allWaveInfos) {
     levelEnemyLeftToCrate += info.数量;

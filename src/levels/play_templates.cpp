@@ -13,6 +13,9 @@
 namespace rift {
 
 void LoadPlayTemplates(TemplateLibrary& library, const GameTables& tables, const std::filesystem::path& folder) {
+  // Levels repeat through the table, which needs something to repeat.
+  if (tables.LevelConfigInfos.allLevels.empty())
+    throw DataError("tables/levels.json: allLevels must hold at least one level");
   WeaponTemplates::Register(library);
   PlayerTemplates::Register(library);
   EnemyTemplates::Register(library, tables.WeaponConfigFile);

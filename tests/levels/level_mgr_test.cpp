@@ -8,6 +8,8 @@
 #include "frame/player_data.h"
 #include "frame/runtime_data_model.h"
 #include "levels/play_fixture.h"
+#include "frame/tables/game_tables.h"
+#include "platform/assets.h"
 #include "platform/random.h"
 #include "weapons/gold_coin_or_heart.h"
 #include "weapons/zhang_ai_wu.h"
@@ -157,6 +159,17 @@ TEST_F(LevelTest, DeathDuringTheWaitOpensTheGameOverScreenInstead) {
   gameOverPanel->SetActive(false);
   Play(1.f);
   EXPECT_FLOAT_EQ(Record()->TimePlayToday.Value(), played);
+}
+
+TEST_F(LevelTest, AnEmptyLevelTableIsReportedInsteadOfDividingByZero) {
+  Start(LevelConfigInfos{});
+  LogCapture lines;
+  levels->LevelIndex(3);
+  EXPECT_TRUE(levels->m_Waves.empty());
+  EXPECT_EQ(lines.Texts(LogLevel::Error), (std::vector<std::string>{"the level table holds no level"}));
+  TemplateLibrary library;
+  GameTables tables;
+  EXPECT_THROW(LoadPlayTemplates(library, tables, Assets::Path("templates")), DataError);
 }
 
 TEST_F(LevelTest, ALevelWithoutEnemiesIsClearedAtOnce) {

@@ -26,7 +26,7 @@ CVgame::~CVgame() {
 void CVgame::Init() {
   Log::Info("注册");
   Load();
-  // The sprite loader is initialised here once the resource service exists.
+  // The sprite loader needs no start-up step: its cache fills on first use.
   RegisterModel(std::make_shared<RuntimeDataModel>());
   if (!playerData_) playerData_ = std::make_shared<rift::PlayerData>();
   RegisterModel(playerData_);

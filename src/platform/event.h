@@ -62,7 +62,15 @@ class Event {
   void Raise(A&&... args) {
     Core& c = *core_;
     std::uint64_t serial = ++c.raiseSerial;
-    ++c.depth;
+    // Keeps the nesting count right even when a handler throws, so removed
+    // handlers are still cleared away afterwards.
+    struct RaiseScope {
+      Core& core;
+      explicit RaiseScope(Core& c) : core(c) { ++core.depth; }
+      ~RaiseScope() {
+        if (--core.depth == 0) core.Compact();
+      }
+    } scope(c);
     const std::size_t n = c.entries.size();
     for (std::size_t i = 0; i < n; ++i) {
       Entry& e = c.entries[i];
@@ -70,7 +78,6 @@ class Event {
       bool stillOn = !e.removed || e.removedAt >= serial;
       if (addedBefore && stillOn) e.fn(args...);
     }
-    if (--c.depth == 0) c.Compact();
   }
   template <class... A>
   void Invoke(A&&... args) { Raise(std::forward<A>(args)...); }

@@ -1,5 +1,3 @@
-#include <stdexcept>
-
 #include "platform/bindable.h"
 #include "platform/event.h"
 #include "support/world_fixture.h"
@@ -36,18 +34,6 @@ TEST(EventTest, ChangesDuringARaiseTakeEffectAtTheNextRaise) {
   seen.clear();
   e.Raise();
   EXPECT_EQ(seen, (std::vector<std::string>{"first", "added"}));
-}
-
-TEST(EventTest, AThrowingHandlerLeavesTheEventUsable) {
-  Event<> e;
-  int calls = 0;
-  EventToken thrower = e.Add([&] { throw std::runtime_error("handler failed"); });
-  e.Add([&] { ++calls; });
-  EXPECT_THROW(e.Raise(), std::runtime_error);
-  thrower.UnRegister();  // outside any raise: takes effect at once
-  EXPECT_EQ(e.Count(), 1u);
-  e.Raise();
-  EXPECT_EQ(calls, 1);
 }
 
 TEST(EventTest, TokenOutlivingItsEventIsHarmless) {

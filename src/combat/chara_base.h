@@ -27,7 +27,7 @@ class CharaBase : public CVcontroller, public IHP {
   float basicSpeed = 2.f;                 // world units per second
   float movespeedExtraPct = 0.f;          // additive fraction: buffs, zones, upgrades
   float WormholeEffectATKUPBuffvalue = 0.f;
-  int lastCommonBulletId = -1;            // last ordinary bullet that hit; -1 = none yet
+  int lastCommonBulletId = 0;             // number of the last ordinary bullet that hit
   float extraHurtPct = 0.f;               // extra damage taken, as a fraction
   int jingDu = 0;                         // base precision; higher is more accurate
   bool isLockHP = false;                  // hits change nothing

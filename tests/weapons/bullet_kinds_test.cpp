@@ -59,6 +59,11 @@ TEST_F(BulletKindsTest, ConsecutiveHitsOnOneTargetEarnTheBonusAndTheCountWraps) 
   // A bullet no numbering weapon wrote still moves the count.
   EXPECT_EQ(Strike(*second, 3, 0.f), 100);
   EXPECT_EQ(second->lastCommonBulletId, 3);
+
+  // A character nothing has struck yet counts from 0: the first bullet of a
+  // fresh cycle is no follow-up.
+  Target* fresh = MakeTarget("enemy", {-4.f, 5.f});
+  EXPECT_EQ(Strike(*fresh, 0), 100);
 }
 
 TEST_F(BulletKindsTest, DistanceBonusesTakeEffectAtTheirEdges) {

@@ -18,6 +18,7 @@ void BombBullet::OnEnable() {
 void BombBullet::OnDisable() {
   Log::Info("隐藏");
   charaBase.reset();
+  lianXuCount = 0;
   isBoom = false;
   BulletBase::OnDisable();
 }

@@ -20,7 +20,12 @@ class BombBullet : public BulletBase {
   static constexpr float BombLife = 0.24f;  // blast life, seconds
 
   BombType bombType = BombType::普通;  // template
+  int lianXuCount = 0;                // cleared at deactivation; no rule counts with it yet
   Handle<CharaBase> charaBase;        // what a sticky bomb clings to; cleared at deactivation
+  // Blast-size tuning kept with the bomb; the blast is BombSize wide whatever they hold.
+  float bombZoneSize = 1.f;
+  float nianXingLianJiRangeUpPct = 0.f;
+  float extraBombRangeUpPct = 0.f;
   Vector2 realtivePos;                // the sticky bomb's place in charaBase's own space
   bool isBoom = false;                // the life ran out (cleared at deactivation)
   bool createdZone = false;           // the blast has been made (cleared at activation)

@@ -15,6 +15,9 @@ class GameObject;
 
 class MissileBullet : public BulletBase {
  public:
+  // The search distance the missile declares; the search itself reaches
+  // kSearchRadius.
+  static constexpr float DistanceToGetEnemy = 5.f;
   // How far a player's missile looks for an enemy.
   static constexpr float kSearchRadius = 10.f;
   // Turn rate limits, degrees per second.
@@ -22,6 +25,7 @@ class MissileBullet : public BulletBase {
   static constexpr float kMaxTurnRate = 90.f;
 
   Handle<GameObject> target;  // what it steers at; a destroyed target counts as none
+  Vector2 vlook, localTargetPos;  // no step reads them
   int daoHangAngleZ = 30;     // half-angle of the guidance cone, degrees
   float curAngle = 0.f;       // signed bearing of the target in the last step
   float absAngle = 0.f;

@@ -1,5 +1,6 @@
 #include "platform/log.h"
 
+#include <chrono>
 #include <cstdio>
 
 namespace rift {
@@ -7,6 +8,37 @@ namespace {
 LogCapture* g_innermost = nullptr;
 int g_errors = 0;
 bool g_verbose = true;
+
+// Game rules log some information lines from per-step queries; echoing every
+// one would flood the terminal and cost a write per physics step. Each second
+// of wall time echoes at most this many information and warning lines, then
+// says how many it held back. Errors always go out, and captures see every
+// line either way.
+constexpr int kEchoBudgetPerSecond = 40;
+
+class EchoBudget {
+ public:
+  bool Take() {
+    auto now = std::chrono::steady_clock::now();
+    if (now - windowStart_ >= std::chrono::seconds(1)) {
+      if (held_ > 0) std::fprintf(stderr, "[info] (%d more information lines not shown)\n", held_);
+      windowStart_ = now;
+      used_ = held_ = 0;
+    }
+    if (used_ < kEchoBudgetPerSecond) {
+      ++used_;
+      return true;
+    }
+    ++held_;
+    return false;
+  }
+
+ private:
+  std::chrono::steady_clock::time_point windowStart_{};
+  int used_ = 0;
+  int held_ = 0;
+};
+EchoBudget g_budget;
 
 const char* LevelName(LogLevel level) {
   switch (level) {
@@ -32,7 +64,7 @@ void Write(LogLevel level, std::string_view text) {
     c->lines_.push_back({level, std::string(text)});
     silenced = silenced || c->silence_;
   }
-  bool echo = level == LogLevel::Error ? !silenced : (g_verbose && !silenced);
+  bool echo = level == LogLevel::Error ? !silenced : (g_verbose && !silenced && g_budget.Take());
   if (echo) {
     std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), static_cast<int>(text.size()), text.data());
   }

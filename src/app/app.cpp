@@ -117,11 +117,15 @@ int RunWindow(World& world, EngineServices& services, const Options& o) {
   }
   InstallEngineServices(world, *backend, services, true);
   LoopSettings s;
-  s.frames = screenshot ? std::optional<long>(kScreenshotFrames) : o.frames;
+  // A screenshot is taken when the run stops: after --frames or --seconds of
+  // fixed frames when given (a moment in the middle of a fight), else once
+  // the scene has settled.
+  const bool stopGiven = o.frames || o.seconds;
+  s.frames = screenshot && !stopGiven ? std::optional<long>(kScreenshotFrames) : o.frames;
   s.seconds = o.seconds;
   s.realTime = !screenshot;
   s.speed = 0;  // a screenshot renders its frames as fast as it can
-  RunLoop(world, *backend, s, &services.drawList, StartAutoplay(world, o.autoplay && !screenshot));
+  RunLoop(world, *backend, s, &services.drawList, StartAutoplay(world, o.autoplay));
   LogFrameStats(backend->stats());
   if (screenshot) {
     if (!backend->SaveScreenshot(o.screenshotPath)) return 1;

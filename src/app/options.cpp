@@ -89,8 +89,8 @@ usage: riftshot [options]
   --assets DIR       read the game's data from DIR
   --font PATH        use this font file for all text
   --scene NAME       start in a named scene
-  --screenshot FILE  render one frame after the scene settles, save it as PNG
-                     and exit
+  --screenshot FILE  render one frame after the scene settles (or when --frames
+                     or --seconds stop the run), save it as PNG and exit
   --touch            use the touch controls (on-screen stick and buttons)
   --desktop          use the keyboard and mouse controls
   --help             show this text

@@ -85,6 +85,10 @@ void Validate(const TemplateLibrary& library) {
 
 }  // namespace PlayerTemplates
 
+namespace {
+constexpr float kPlayViewHalfHeight = 8.f;
+}  // namespace
+
 GameObject* SpawnPlayerShip(World& world, const TemplateLibrary& library, const std::string& templateName) {
   GameObject* arena = world.CreateGameObject("Arena");
   arena->AddComponent<ArenaEdge>();
@@ -93,7 +97,9 @@ GameObject* SpawnPlayerShip(World& world, const TemplateLibrary& library, const 
   if (!Camera::main()) {
     GameObject* camera = world.CreateGameObject("Main Camera");
     camera->tag("MainCamera");
-    camera->AddComponent<Camera>();
+    // Half the view's height in world units: wide enough that an enemy at
+    // the longest attack range (9) is on screen in a landscape window.
+    camera->AddComponent<Camera>()->orthographicSize(kPlayViewHalfHeight);
   }
   if (PlayerCamera* rig = PlayerCamera::OfMainCamera()) rig->Follow(ship->transform());
   return ship;

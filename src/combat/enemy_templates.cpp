@@ -13,25 +13,17 @@
 #include "frame/tables/level_table.h"
 #include "frame/tables/weapon_table.h"
 #include "platform/game_object.h"
-#include "platform/physics/box_collider2d.h"
-#include "platform/physics/circle_collider2d.h"
-#include "platform/render/sprite_renderer.h"
 #include "platform/template.h"
 #include "platform/time.h"
 #include "weapons/collision_layers.h"
 #include "weapons/enemy_weapon.h"
+#include "weapons/template_parts.h"
 #include "weapons/template_reader.h"
 
 namespace rift::EnemyTemplates {
 namespace {
 
 constexpr std::string_view kKind = "enemy";
-
-constexpr std::array<std::string_view, 27> kFields{
-    "name", "kind", "active", "tag", "layer", "color", "sortingOrder", "size",
-    "class", "难度", "weaponType", "sprite", "collider", "atkRange", "basicSpeed", "JianGe",
-    "AttackStateDuration", "ColddownStateDuration", "bossname", "bulletNum", "fireMode", "weaponCD",
-    "weaponRange", "extraAtk", "bulletSpeedScale", "jingDu", "spin"};
 
 // Turns its object at a steady rate: the look of a drone that keeps its place.
 class EnemySpin : public Component {
@@ -62,13 +54,9 @@ struct EnemySpec {
   EnemyClass cls = EnemyClass::EnemyBase;
   Difficute difficulty = Difficute::低;
   WeaponType weaponType = WeaponType::无;
-  const Sprite* sprite = nullptr;
-  std::optional<Vector2> size;
-  Color color = Color::white();
-  int sortingOrder = 0;
+  TemplateParts::Placement placement;
+  TemplateParts::Look look;
   ColliderDesc collider;
-  std::string tag = "enemy";
-  int layer = CollisionLayers::kEnemy;
   float atkRange = 5.f;
   float basicSpeed = 2.f;
   float jianGe = 0.5f;
@@ -81,9 +69,11 @@ struct EnemySpec {
 };
 
 EnemySpec Read(const TemplateReader& r, const WeaponConfigFile& weapons) {
-  for (const auto& [key, value] : r.templ().data.items())
-    if (std::find(kFields.begin(), kFields.end(), key) == kFields.end())
-      r.Fail(key, "is not a field of kind enemy");
+  TemplateParts::RejectUnknownFields(
+      r, {"name", "kind", "active", "tag", "layer", "color", "sortingOrder", "size", "class", "难度",
+          "weaponType", "sprite", "collider", "atkRange", "basicSpeed", "JianGe", "AttackStateDuration",
+          "ColddownStateDuration", "bossname", "bulletNum", "fireMode", "weaponCD", "weaponRange", "extraAtk",
+          "bulletSpeedScale", "jingDu", "spin"});
 
   EnemySpec s;
   const std::string cls = r.String("class");
@@ -92,12 +82,8 @@ EnemySpec Read(const TemplateReader& r, const WeaponConfigFile& weapons) {
   s.cls = static_cast<EnemyClass>(it - kClassNames.begin());
   s.difficulty = r.Enum<Difficute>("难度");
   s.weaponType = r.Enum<WeaponType>("weaponType");
-  s.sprite = &r.SpriteRef("sprite");
-  if (r.Has("size")) s.size = r.Size("size");
-  if (r.Has("color")) s.color = r.ColorValue("color");
-  if (r.Has("sortingOrder")) s.sortingOrder = r.Int("sortingOrder");
-  if (r.Has("tag")) s.tag = r.String("tag");
-  if (r.Has("layer")) s.layer = r.Layer("layer");
+  s.look = TemplateParts::ReadLook(r);
+  s.placement = TemplateParts::ReadPlacement(r, "enemy", CollisionLayers::kEnemy);
   s.collider = r.Collider("collider");
   s.atkRange = r.PositiveFloat("atkRange");
   if (r.Has("basicSpeed")) s.basicSpeed = r.NonNegativeFloat("basicSpeed");
@@ -159,18 +145,9 @@ EnemyWeapon* AddWeapon(GameObject& go, const EnemySpec& s, const WeaponConfigFil
 
 void Build(GameObject& go, const Template& t, const WeaponConfigFile& weapons) {
   const EnemySpec s = Read(TemplateReader(t), weapons);
-  go.tag(s.tag);
-  go.layer(s.layer);
-
-  auto* sprite = go.AddComponent<SpriteRenderer>();
-  sprite->sprite(s.sprite);
-  if (s.size) sprite->size(*s.size);
-  sprite->color(s.color);
-  sprite->sortingOrder(s.sortingOrder);
-  Collider2D* collider = nullptr;
-  if (s.collider.shape == ColliderShape::Circle) collider = go.AddComponent<CircleCollider2D>(s.collider.radius);
-  else collider = go.AddComponent<BoxCollider2D>(s.collider.size);
-  collider->offset(s.collider.offset);
+  TemplateParts::Place(go, s.placement);
+  TemplateParts::AddSprite(go, s.look);
+  TemplateParts::AddCollider(go, s.collider);
 
   EnemyBase* enemy = AddEnemy(go, s.cls);
   enemy->难度 = s.difficulty;

@@ -1,8 +1,5 @@
 #include "combat/player_template.h"
 
-#include <algorithm>
-#include <array>
-#include <optional>
 #include <string_view>
 
 #include "combat/arena_edge.h"
@@ -10,46 +7,32 @@
 #include "combat/player_camera.h"
 #include "combat/player_hit_feedback.h"
 #include "platform/game_object.h"
-#include "platform/physics/box_collider2d.h"
-#include "platform/physics/circle_collider2d.h"
 #include "platform/render/camera.h"
-#include "platform/render/sprite_renderer.h"
 #include "platform/template.h"
 #include "platform/world.h"
 #include "weapons/bullet_base.h"
 #include "weapons/collision_layers.h"
+#include "weapons/template_parts.h"
 #include "weapons/template_reader.h"
 
 namespace rift {
 namespace PlayerTemplates {
 namespace {
 
-constexpr std::array<std::string_view, 12> kFields{"name", "kind",         "active", "tag",    "layer",    "color",
-                                                   "size", "sortingOrder", "sprite", "collider", "basicSpeed", "jingDu"};
-
 struct ShipSpec {
-  std::string tag;
-  int layer = 0;
-  const Sprite* sprite = nullptr;
-  std::optional<Vector2> size;
-  Color color = Color::white();
-  int sortingOrder = 0;
+  TemplateParts::Placement placement;
+  TemplateParts::Look look;
   ColliderDesc collider;
   float basicSpeed = 2.f;
   int jingDu = 0;
 };
 
 ShipSpec Read(const TemplateReader& r) {
-  for (const auto& [key, value] : r.templ().data.items())
-    if (std::find(kFields.begin(), kFields.end(), key) == kFields.end())
-      r.Fail(key, "is not a field of kind " + r.templ().kind);
+  TemplateParts::RejectUnknownFields(r, {"name", "kind", "active", "tag", "layer", "color", "size", "sortingOrder",
+                                         "sprite", "collider", "basicSpeed", "jingDu"});
   ShipSpec s;
-  s.tag = r.Has("tag") ? r.String("tag") : std::string(BulletBase::TagPlayer);
-  s.layer = r.Has("layer") ? r.Layer("layer") : CollisionLayers::kPlayer;
-  s.sprite = &r.SpriteRef("sprite");
-  if (r.Has("size")) s.size = r.Size("size");
-  if (r.Has("color")) s.color = r.ColorValue("color");
-  if (r.Has("sortingOrder")) s.sortingOrder = r.Int("sortingOrder");
+  s.placement = TemplateParts::ReadPlacement(r, BulletBase::TagPlayer, CollisionLayers::kPlayer);
+  s.look = TemplateParts::ReadLook(r);
   s.collider = r.Collider("collider");
   if (r.Has("basicSpeed")) s.basicSpeed = r.PositiveFloat("basicSpeed");
   if (r.Has("jingDu")) s.jingDu = r.Int("jingDu");
@@ -58,17 +41,9 @@ ShipSpec Read(const TemplateReader& r) {
 
 void Build(GameObject& go, const Template& t) {
   const ShipSpec s = Read(TemplateReader(t));
-  go.tag(s.tag);
-  go.layer(s.layer);
-  auto* sprite = go.AddComponent<SpriteRenderer>();
-  sprite->sprite(s.sprite);
-  if (s.size) sprite->size(*s.size);
-  sprite->color(s.color);
-  sprite->sortingOrder(s.sortingOrder);
-  Collider2D* collider = nullptr;
-  if (s.collider.shape == ColliderShape::Circle) collider = go.AddComponent<CircleCollider2D>(s.collider.radius);
-  else collider = go.AddComponent<BoxCollider2D>(s.collider.size);
-  collider->offset(s.collider.offset);
+  TemplateParts::Place(go, s.placement);
+  TemplateParts::AddSprite(go, s.look);
+  TemplateParts::AddCollider(go, s.collider);
   auto* ship = go.AddComponent<Player>();
   ship->basicSpeed = s.basicSpeed;
   ship->jingDu = s.jingDu;

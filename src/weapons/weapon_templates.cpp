@@ -22,6 +22,7 @@
 #include "weapons/gold_coin_or_heart.h"
 #include "weapons/hit_eft.h"
 #include "weapons/speed_up_zone.h"
+#include "weapons/template_parts.h"
 #include "weapons/template_reader.h"
 #include "weapons/zhang_ai_wu.h"
 #include "weapons/zone_name.h"
@@ -29,6 +30,8 @@
 
 namespace rift::WeaponTemplates {
 namespace {
+
+using namespace TemplateParts;
 
 using Fields = std::initializer_list<std::string_view>;
 
@@ -47,53 +50,6 @@ bool Contains(const List& fields, std::string_view key) {
 void RejectUnknown(const TemplateReader& r, Fields own) {
   for (const auto& [key, value] : r.templ().data.items())
     if (!IsCommon(key) && !Contains(own, key)) r.Fail(key, "is not a field of kind " + r.templ().kind);
-}
-
-struct Placement {
-  std::string tag;
-  int layer = 0;
-};
-
-Placement ReadPlacement(const TemplateReader& r, std::string_view tag, int layer) {
-  return {r.Has("tag") ? r.String("tag") : std::string(tag), r.Has("layer") ? r.Layer("layer") : layer};
-}
-
-void Place(GameObject& go, const Placement& p) {
-  go.tag(p.tag);
-  go.layer(p.layer);
-}
-
-// The drawn look shared by every kind with a sprite.
-struct Look {
-  const Sprite* sprite = nullptr;
-  std::optional<Vector2> size;
-  Color color = Color::white();
-  int sortingOrder = 0;
-};
-
-Look ReadLook(const TemplateReader& r) {
-  Look l;
-  l.sprite = &r.SpriteRef("sprite");
-  if (r.Has("size")) l.size = r.Size("size");
-  if (r.Has("color")) l.color = r.ColorValue("color");
-  if (r.Has("sortingOrder")) l.sortingOrder = r.Int("sortingOrder");
-  return l;
-}
-
-SpriteRenderer* AddSprite(GameObject& go, const Look& l) {
-  auto* sprite = go.AddComponent<SpriteRenderer>();
-  sprite->sprite(l.sprite);
-  if (l.size) sprite->size(*l.size);
-  sprite->color(l.color);
-  sprite->sortingOrder(l.sortingOrder);
-  return sprite;
-}
-
-void AddCollider(GameObject& go, const ColliderDesc& d) {
-  Collider2D* c = nullptr;
-  if (d.shape == ColliderShape::Circle) c = go.AddComponent<CircleCollider2D>(d.radius);
-  else c = go.AddComponent<BoxCollider2D>(d.size);
-  c->offset(d.offset);
 }
 
 // ---- bullet ------------------------------------------------------------------

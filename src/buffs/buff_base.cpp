@@ -22,8 +22,10 @@ BuffBase::BuffBase(CharaBase& target, float strength, float duration, float tick
     Log::Error("buff: a ticking buff needs a finite duration; this one gets no ticks");
     return;
   }
-  for (int k = 1; static_cast<float>(k) <= duration / interval; ++k)
-    allIntervals_.push_back(now + static_cast<float>(k) * interval);
+  int ticks = 0;
+  while (static_cast<float>(ticks + 1) <= duration / interval) ++ticks;
+  allIntervals_.reserve(static_cast<std::size_t>(ticks));
+  for (int k = 1; k <= ticks; ++k) allIntervals_.push_back(now + static_cast<float>(k) * interval);
 }
 
 IPlayerBuffTarget* BuffBase::PlayerTarget() const { return dynamic_cast<IPlayerBuffTarget*>(charaBase.get()); }

@@ -2,15 +2,16 @@
 // A timed effect on a character, as the buff system runs it: applied (or one
 // tick applied) by Execute, undone by RemoveBuff, ended once game time passes
 // DeadTime.
-#include <deque>
 #include <optional>
 #include <string>
+
+#include "buffs/tick_queue.h"
 
 namespace rift {
 
 class IBuff {
  public:
-  using TickQueue = std::deque<float>;  // tick times, earliest first
+  using TickQueue = rift::TickQueue;  // tick times, earliest first
 
   virtual ~IBuff() = default;
   // Optional identity; two absent ids are equal.

@@ -12,6 +12,12 @@ namespace {
 int CellIndex(float v, float origin, float invCell, int count) {
   return std::clamp(static_cast<int>(std::floor((v - origin) * invCell)), 0, count - 1);
 }
+
+// The bounding tests collect their hits without branching and the hits are
+// confirmed afterwards: in a crowded arena whether two neighbours touch is
+// close to a coin toss, and a mispredicted branch per test costs several
+// times the test itself. Runs are taken in chunks of this many.
+constexpr std::uint32_t kHitChunk = 64;
 }  // namespace
 
 void UniformGrid::cellSize(float size) {
@@ -166,12 +172,19 @@ void UniformGrid::LargeAgainstLayer(std::uint32_t proxy, int layer) {
   if (x + reachX < originX_ || y + reachY < originY_ || x - reachX > gridMaxX || y - reachY > gridMaxY) return;
   const int x0 = CellIndex(x - reachX, originX_, invCell_, nx_), x1 = CellIndex(x + reachX, originX_, invCell_, nx_);
   const int y0 = CellIndex(y - reachY, originY_, invCell_, ny_), y1 = CellIndex(y + reachY, originY_, invCell_, ny_);
+  const Small* small = small_.data();
+  std::uint32_t hits[kHitChunk];
   for (int cy = y0; cy <= y1; ++cy) {
     const Run run = RowRun(layer, cy, x0, x1);
-    for (std::uint32_t j = run.begin; j < run.end; ++j) {
-      const Small& s = small_[j];
-      if (std::fabs(s.x - x) > hx + s.reach || std::fabs(s.y - y) > hy + s.reach) continue;
-      Confirm<true>(proxy, s.index | kBoxBit);
+    for (std::uint32_t j0 = run.begin; j0 < run.end; j0 += kHitChunk) {
+      const std::uint32_t j1 = std::min(run.end, j0 + kHitChunk);
+      std::uint32_t m = 0;
+      for (std::uint32_t j = j0; j < j1; ++j) {
+        const Small& s = small[j];
+        hits[m] = j;
+        m += static_cast<std::uint32_t>(!(std::fabs(s.x - x) > hx + s.reach) & !(std::fabs(s.y - y) > hy + s.reach));
+      }
+      for (std::uint32_t h = 0; h < m; ++h) Confirm<true>(proxy, small[hits[h]].index | kBoxBit);
     }
   }
 }
@@ -194,24 +207,28 @@ void UniformGrid::LargeAgainstLarge() {
 // a box is involved.
 template <bool SameLayer>
 void UniformGrid::TestRuns(Run a, Run b) {
-  const Small* small = small_.data();
-  for (std::uint32_t i = a.begin; i < a.end; ++i) {
-    const Small s = small[i];
-    for (std::uint32_t j = b.begin; j < b.end; ++j) {
-      const float dx = small[j].x - s.x, dy = small[j].y - s.y, rr = s.reach + small[j].reach;
-      if (dx * dx + dy * dy <= rr * rr) Confirm<SameLayer>(s.index, small[j].index);
-    }
-  }
+  for (std::uint32_t i = a.begin; i < a.end; ++i) TestOne<SameLayer>(i, b.begin, b.end);
 }
 
 void UniformGrid::TestWithin(Run a) {
+  for (std::uint32_t i = a.begin; i < a.end; ++i) TestOne<true>(i, i + 1, a.end);
+}
+
+// Small proxy `i` against the small proxies [begin, end).
+template <bool SameLayer>
+void UniformGrid::TestOne(std::uint32_t i, std::uint32_t begin, std::uint32_t end) {
   const Small* small = small_.data();
-  for (std::uint32_t i = a.begin; i < a.end; ++i) {
-    const Small s = small[i];
-    for (std::uint32_t j = i + 1; j < a.end; ++j) {
+  const Small s = small[i];
+  std::uint32_t hits[kHitChunk];
+  for (std::uint32_t j0 = begin; j0 < end; j0 += kHitChunk) {
+    const std::uint32_t j1 = std::min(end, j0 + kHitChunk);
+    std::uint32_t m = 0;
+    for (std::uint32_t j = j0; j < j1; ++j) {
       const float dx = small[j].x - s.x, dy = small[j].y - s.y, rr = s.reach + small[j].reach;
-      if (dx * dx + dy * dy <= rr * rr) Confirm<true>(s.index, small[j].index);
+      hits[m] = j;
+      m += static_cast<std::uint32_t>(dx * dx + dy * dy <= rr * rr);
     }
+    for (std::uint32_t h = 0; h < m; ++h) Confirm<SameLayer>(s.index, small[hits[h]].index);
   }
 }
 

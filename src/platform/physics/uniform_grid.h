@@ -57,6 +57,8 @@ class UniformGrid {
   void TestRuns(Run a, Run b);
   void TestWithin(Run a);
   template <bool SameLayer>
+  void TestOne(std::uint32_t i, std::uint32_t begin, std::uint32_t end);
+  template <bool SameLayer>
   void Confirm(std::uint32_t a, std::uint32_t b);
 
   float cellSize_ = 1.f;

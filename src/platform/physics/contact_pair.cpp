@@ -10,6 +10,8 @@ namespace rift {
 namespace {
 constexpr int kDigitBits = 11;
 constexpr std::size_t kBuckets = std::size_t{1} << kDigitBits;
+// Contact ids are 32 bits, so a packed pair key has at most 64.
+constexpr std::size_t kMaxDigits = (64 + kDigitBits - 1) / kDigitBits;
 // Below this many pairs the histogram set-up costs more than it saves.
 constexpr std::size_t kRadixThreshold = 96;
 
@@ -27,10 +29,18 @@ void RadixSort(std::vector<ContactPair>& pairs, std::vector<ContactPair>& scratc
   GrowTo(scratch, n);
   ContactPair* src = pairs.data();
   ContactPair* dst = scratch.data();
-  std::array<std::uint32_t, kBuckets> count;
-  for (int shift = 0; shift < 2 * idBits; shift += kDigitBits) {
-    count.fill(0);
-    for (std::size_t i = 0; i < n; ++i) ++count[(packed(src[i]) >> shift) & (kBuckets - 1)];
+  // Every digit's histogram in one read of the pairs: a digit's counts do not
+  // depend on the order earlier passes leave the pairs in.
+  const int digits = (2 * idBits + kDigitBits - 1) / kDigitBits;
+  std::array<std::array<std::uint32_t, kBuckets>, kMaxDigits> counts;
+  for (int d = 0; d < digits; ++d) counts[static_cast<std::size_t>(d)].fill(0);
+  for (std::size_t i = 0; i < n; ++i) {
+    const std::uint64_t key = packed(src[i]);
+    for (int d = 0; d < digits; ++d) ++counts[static_cast<std::size_t>(d)][(key >> (d * kDigitBits)) & (kBuckets - 1)];
+  }
+  for (int d = 0; d < digits; ++d) {
+    const int shift = d * kDigitBits;
+    std::array<std::uint32_t, kBuckets>& count = counts[static_cast<std::size_t>(d)];
     if (count[(packed(src[0]) >> shift) & (kBuckets - 1)] == n) continue;
     std::uint32_t sum = 0;
     for (auto& c : count) {

@@ -172,6 +172,11 @@ void UniformGrid::LargeAgainstLayer(std::uint32_t proxy, int layer) {
   if (x + reachX < originX_ || y + reachY < originY_ || x - reachX > gridMaxX || y - reachY > gridMaxY) return;
   const int x0 = CellIndex(x - reachX, originX_, invCell_, nx_), x1 = CellIndex(x + reachX, originX_, invCell_, nx_);
   const int y0 = CellIndex(y - reachY, originY_, invCell_, ny_), y1 = CellIndex(y + reachY, originY_, invCell_, ny_);
+  // A wide circle against a small circle is decided here, by the same
+  // arithmetic as the exact test; a box on either side is left to Confirm.
+  const bool largeIsBox = p.isBox[proxy] != 0;
+  const float radius = p.reach[proxy];
+  const std::uint32_t exactBit = largeIsBox ? kBoxBit : 0u;
   const Small* small = small_.data();
   std::uint32_t hits[kHitChunk];
   for (int cy = y0; cy <= y1; ++cy) {
@@ -181,10 +186,13 @@ void UniformGrid::LargeAgainstLayer(std::uint32_t proxy, int layer) {
       std::uint32_t m = 0;
       for (std::uint32_t j = j0; j < j1; ++j) {
         const Small& s = small[j];
+        const float dx = s.x - x, dy = s.y - y, rr = radius + s.reach;
+        const bool inBounds = !(std::fabs(dx) > hx + s.reach) & !(std::fabs(dy) > hy + s.reach);
+        const bool leftToConfirm = largeIsBox | ((s.index & kBoxBit) != 0);
         hits[m] = j;
-        m += static_cast<std::uint32_t>(!(std::fabs(s.x - x) > hx + s.reach) & !(std::fabs(s.y - y) > hy + s.reach));
+        m += static_cast<std::uint32_t>(inBounds & (leftToConfirm | (dx * dx + dy * dy <= rr * rr)));
       }
-      for (std::uint32_t h = 0; h < m; ++h) Confirm<true>(proxy, small[hits[h]].index | kBoxBit);
+      for (std::uint32_t h = 0; h < m; ++h) Confirm<true>(proxy, small[hits[h]].index | exactBit);
     }
   }
 }

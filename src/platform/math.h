@@ -100,6 +100,8 @@ struct Vector2 {
   }
   // `v` rotated counter-clockwise by `degrees`.
   static Vector2 Rotate(Vector2 v, float degrees) {
+    // Most transforms are unrotated (pool and scene parents): skip the trig.
+    if (degrees == 0.f) return v;
     float r = degrees * Mathf::Deg2Rad;
     float c = std::cos(r), s = std::sin(r);
     return {v.x * c - v.y * s, v.x * s + v.y * c};

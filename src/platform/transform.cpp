@@ -8,6 +8,7 @@
 namespace rift {
 
 Vector2 Transform::LocalToParent(Vector2 p) const {
+  if (localScale_.x == 1.f && localScale_.y == 1.f) return localPosition_ + Vector2::Rotate(p, localRotation_);
   return localPosition_ + Vector2::Rotate(Vector2::Scale(p, localScale_), localRotation_);
 }
 

@@ -51,6 +51,7 @@
 #include "weapons/weapon_templates.h"
 
 #include "alloc_counter.h"
+#include "bench_support.h"
 
 namespace rift::bench {
 namespace {
@@ -137,23 +138,8 @@ void Fire(PoolMgr& pools, std::vector<BulletBase*>& volley, Vector2 from, Vector
   }
 }
 
-std::size_t PooledObjectsMade(const PoolMgr& p) {
-  std::size_t n = 0;
-  for (const ObjectPool* pool :
-       {p.commonBulletPool.get(), p.hitEffectPool.get(), p.DamageTextPool.get(), p.CriticalDamageTextPool.get(),
-        p.HealDamageTextPool.get(), p.SmallGoldCoinPool.get(), p.MidGoldCoinPool.get(), p.HeartPool.get()})
-    if (pool) n += pool->TotalCreated();
-  return n;
-}
-
 int Run() {
-  std::filesystem::path source = std::filesystem::path(__FILE__).parent_path().parent_path();
-  Assets::SetRoot(source / "assets");
-  std::filesystem::path saves = std::filesystem::temp_directory_path() / "riftshot-pool-bench";
-  std::filesystem::create_directories(saves);
-  SaveStore::Use(saves);
-  Log::SetVerbose(false);
-  Random::InitState(7);
+  const std::filesystem::path saves = PrepareGameBench("pool-bench", 7);
 
   World world;
   world.screenSize({1280.f, 720.f});

@@ -44,6 +44,7 @@
 #include "weapons/weapon_templates.h"
 
 #include "alloc_counter.h"
+#include "bench_support.h"
 
 
 namespace rift::bench {
@@ -67,22 +68,8 @@ class Target : public CharaBase {
   }
 };
 
-std::size_t PooledObjectsMade(const PoolMgr& p) {
-  std::size_t n = 0;
-  for (const ObjectPool* pool : {p.commonBulletPool.get(), p.jaiQiangBulletPool.get(), p.missileBulletPool.get(),
-                                 p.bombBulletPool.get(), p.BombZonePool.get(), p.hitEffectPool.get()})
-    if (pool) n += pool->TotalCreated();
-  return n;
-}
-
 int Run() {
-  std::filesystem::path source = std::filesystem::path(__FILE__).parent_path().parent_path();
-  Assets::SetRoot(source / "assets");
-  std::filesystem::path saves = std::filesystem::temp_directory_path() / "riftshot-weapon-bench";
-  std::filesystem::create_directories(saves);
-  SaveStore::Use(saves);
-  Log::SetVerbose(false);
-  Random::InitState(11);
+  const std::filesystem::path saves = PrepareGameBench("weapon-bench", 11);
 
   const GameTables tables = LoadGameTables(Assets::Path("tables"));
   World world;

@@ -23,9 +23,7 @@ LevelInUpgradeConfigs ReadInLevelUpgradeTable(const TableFile& file) {
     for (std::size_t i = 0; i < rows.size(); ++i) {
       RowReader r(file, std::string(name) + " row " + std::to_string(i + 1), rows[i]);
       InUpgradeConfigItem item;
-      item.ID = r.Int("ID");
-      r.Identify("ID", item.ID);
-      if (!ids.insert(item.ID).second) r.Fail("ID", "is used by an earlier row");
+      item.ID = r.UniqueId("ID", ids);
       item.项目 = r.Enum<UpgradeItemType>("项目");
       item.升级描述 = r.String("升级描述");
       item.权重 = r.NonNegativeInt("权重");

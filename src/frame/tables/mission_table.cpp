@@ -13,9 +13,7 @@ MissionItemConfigFile ReadMissionTable(const TableFile& file) {
   for (std::size_t i = 0; i < rows.size(); ++i) {
     RowReader r(file, "row " + std::to_string(i + 1), rows[i]);
     MissionItemConfig m;
-    m.id = r.Int("id");
-    r.Identify("id", m.id);
-    if (!ids.insert(m.id).second) r.Fail("id", "is used by an earlier row");
+    m.id = r.UniqueId("id", ids);
     m.任务描述 = r.String("任务描述");
     m.简单要求 = r.NonNegativeInt("简单要求");
     m.中等要求 = r.NonNegativeInt("中等要求");

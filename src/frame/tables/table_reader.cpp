@@ -40,4 +40,11 @@ void RowReader::Identify(std::string_view what, long long value) {
   where_ += " (" + std::string(what) + " " + std::to_string(value) + ")";
 }
 
+int RowReader::UniqueId(std::string_view field, std::set<int>& seen) {
+  const int id = Int(field);
+  Identify(field, id);
+  if (!seen.insert(id).second) Fail(field, "is used by an earlier row");
+  return id;
+}
+
 }  // namespace rift

@@ -3,6 +3,7 @@
 // message names the file, the row and the field, e.g.
 //   .../tables/weapons.json: row 7 (id 12): 子弹数 must be a positive integer
 #include <filesystem>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -40,6 +41,9 @@ class RowReader : public JsonFields {
 
   // Once the row's identity is known, messages name it too ("row 3 (id 12)").
   void Identify(std::string_view what, long long value);
+  // Reads the row's id from `field`, names the row by it, and refuses an id
+  // that `seen` already holds (then adds it).
+  int UniqueId(std::string_view field, std::set<int>& seen);
 
   // Enumerations are authored by enumerator name ("速射炮").
   template <class E>

@@ -25,9 +25,7 @@ WeaponConfigFile ReadWeaponTable(const TableFile& file) {
   for (std::size_t i = 0; i < rows.size(); ++i) {
     RowReader r(file, "row " + std::to_string(i + 1), rows[i]);
     WeaponConfigInfo w;
-    w.id = r.Int("id");
-    r.Identify("id", w.id);
-    if (!ids.insert(w.id).second) r.Fail("id", "is used by an earlier row");
+    w.id = r.UniqueId("id", ids);
     w.武器类型 = r.Enum<WeaponType>("武器类型");
     w.流派 = r.Enum<BuildType>("流派");
     w.子弹类型 = r.Enum<BulletType>("子弹类型");

@@ -6,10 +6,12 @@
 #include <filesystem>
 #include <string>
 
+#include "frame/cv_game.h"
 #include "platform/assets.h"
 #include "platform/log.h"
 #include "platform/random.h"
 #include "platform/save_store.h"
+#include "platform/world.h"
 #include "weapons/pool_mgr.h"
 
 namespace rift::bench {
@@ -24,6 +26,15 @@ inline std::filesystem::path PrepareGameBench(const std::string& name, std::uint
   Log::SetVerbose(false);
   Random::InitState(seed);
   return saves;
+}
+
+// Ends what PrepareGameBench and the run started: the world, the root, the
+// save store and the scratch folder.
+inline void FinishGameBench(World& world, const std::filesystem::path& saves) {
+  world.Shutdown();
+  CVgame::Dispose();
+  SaveStore::Reset();
+  std::filesystem::remove_all(saves);
 }
 
 // Objects every pool of the pool manager has made so far.

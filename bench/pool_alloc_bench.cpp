@@ -212,10 +212,7 @@ int Run() {
               allocations, static_cast<double>(allocations) / kMeasuredFrames, growthFrames, grown);
   std::printf("heap allocations in frames where no pool grew: %llu (%.3f per frame)\n", outsideGrowth,
               static_cast<double>(outsideGrowth) / kMeasuredFrames);
-  world.Shutdown();
-  CVgame::Dispose();
-  SaveStore::Reset();
-  std::filesystem::remove_all(saves);
+  FinishGameBench(world, saves);
   return 0;
 }
 

@@ -130,10 +130,7 @@ int Run() {
     world.Destroy(gun);
     for (int i = 0; i < 120; ++i) world.Frame(kDt);  // the last volley lands
   }
-  world.Shutdown();
-  CVgame::Dispose();
-  SaveStore::Reset();
-  std::filesystem::remove_all(saves);
+  FinishGameBench(world, saves);
   return 0;
 }
 

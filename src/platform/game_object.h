@@ -96,9 +96,11 @@ class GameObject : public Object {
   void PropagateActivation(bool nowActive);
   bool ComputeActiveInHierarchy() const;
 
+  // Field order is for the contact step, which visits thousands of objects
+  // each physics step: the flags and component list it reads when telling an
+  // object share the first cache line, the transform it samples fills the
+  // second, and what it never reads comes after.
   World* world_;
-  std::string name_;
-  std::string tag_ = "Untagged";
   int layer_ = 0;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;
@@ -106,8 +108,10 @@ class GameObject : public Object {
   bool destroyed_ = false;           // OnDestroy ran; freed at the end of the frame
   bool hasDeadComponents_ = false;
   bool dontDestroyOnLoad_ = false;
-  Transform transform_;
   std::vector<std::unique_ptr<Component>> components_;
+  Transform transform_;
+  std::string name_;
+  std::string tag_ = "Untagged";
   std::vector<std::function<void()>> destroyedCallbacks_;
 };
 

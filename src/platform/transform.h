@@ -73,12 +73,13 @@ class Transform {
   Vector2 LocalToParent(Vector2 p) const;
   Vector2 ParentToLocal(Vector2 p) const;
 
+  // What every placement reads comes first, the child list last.
   GameObject* owner_;
   Transform* parent_ = nullptr;
-  std::vector<Transform*> children_;
   Vector2 localPosition_;
   float localRotation_ = 0.f;
   Vector2 localScale_{1.f, 1.f};
+  std::vector<Transform*> children_;
 };
 
 }  // namespace rift

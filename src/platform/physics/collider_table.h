@@ -27,6 +27,9 @@ class ColliderTable {
   const ColliderDesc& desc(std::uint32_t slot) const { return desc_[slot]; }
   std::uint32_t id(std::uint32_t slot) const { return id_[slot]; }
   void desc(std::uint32_t slot, const ColliderDesc& d) { desc_[slot] = d; }
+  // Whole per-slot arrays, for the step's inner loops.
+  const std::uint32_t* ids() const { return id_.data(); }
+  const GameObject* const* owners() const { return owner_.data(); }
 
  private:
   std::vector<Collider2D*> collider_;

@@ -136,8 +136,9 @@ void ContactWorld::PrefetchAhead(std::size_t k) const {
     const Contact& c = contacts[k + kAheadObject];
     Prefetch(&table_.owner(c.slotLo)->components());
     Prefetch(&table_.owner(c.slotHi)->components());
-    Prefetch(table_.collider(c.slotLo));
-    Prefetch(table_.collider(c.slotHi));
+    // Handlers read the other side's id (or owner, just before it).
+    Prefetch(&table_.collider(c.slotLo)->contactId_);
+    Prefetch(&table_.collider(c.slotHi)->contactId_);
   }
   if (k + kAheadList < n && !contacts[k + kAheadList].ended) {
     const Contact& c = contacts[k + kAheadList];
@@ -147,7 +148,11 @@ void ContactWorld::PrefetchAhead(std::size_t k) const {
   if (k + kAheadComponents < n && !contacts[k + kAheadComponents].ended) {
     const Contact& c = contacts[k + kAheadComponents];
     for (std::uint32_t slot : {c.slotLo, c.slotHi})
-      for (const auto& comp : table_.owner(slot)->components()) Prefetch(comp.get());
+      for (const auto& comp : table_.owner(slot)->components()) {
+        // A component's flags, and the first fields of its own class.
+        Prefetch(comp.get());
+        Prefetch(reinterpret_cast<const char*>(comp.get()) + 48);
+      }
   }
 }
 

@@ -11,19 +11,17 @@
 namespace rift {
 
 void ProxySnapshot::Reserve(std::size_t n) {
-  for (auto* v : {&x, &y, &reach, &hx, &hy, &axisX, &axisY, &halfX, &halfY}) GrowTo(*v, n);
-  GrowTo(isBox, n);
+  for (auto* v : {&x, &y, &reach}) GrowTo(*v, n);
   GrowTo(layer, n);
-  GrowTo(slot, n);
-  GrowTo(id, n);
-  GrowTo(owner, n);
+  GrowTo(isBox, n);
+  GrowTo(box, n);
 }
 
 bool ProxySnapshot::Overlap(std::uint32_t i, std::uint32_t j) const {
   if (!isBox[i] && !isBox[j]) return rift::Overlap(Circle(i), Circle(j));
-  if (!isBox[i]) return rift::Overlap(Circle(i), Box(j));
-  if (!isBox[j]) return rift::Overlap(Box(i), Circle(j));
-  return rift::Overlap(Box(i), Box(j));
+  if (!isBox[i]) return rift::Overlap(Circle(i), box[j]);
+  if (!isBox[j]) return rift::Overlap(box[i], Circle(j));
+  return rift::Overlap(box[i], box[j]);
 }
 
 const ColliderSampler::ParentFrame& ColliderSampler::FrameOf(const Transform* parent) {
@@ -45,31 +43,33 @@ void ColliderSampler::Sample(const ColliderTable& table, ProxySnapshot& out) {
     cache_.fill({});
     stamp_ = 1;
   }
-  out.Reserve(table.liveCount());
+  const auto slots = static_cast<std::uint32_t>(table.slotCount());
+  out.Reserve(slots);
+  out.count = slots;
+  out.id = table.ids();
+  out.owner = table.owners();
   // Local pointers: stores through byte arrays would otherwise make the
   // compiler reload every array's address on every iteration.
-  float *x = out.x.data(), *y = out.y.data(), *reach = out.reach.data(), *hx = out.hx.data(), *hy = out.hy.data();
-  std::uint8_t *isBoxOut = out.isBox.data(), *layerOut = out.layer.data();
-  std::uint32_t *slotOut = out.slot.data(), *idOut = out.id.data();
-  const GameObject** ownerOut = out.owner.data();
+  float *x = out.x.data(), *y = out.y.data(), *reach = out.reach.data();
+  std::uint8_t *layerOut = out.layer.data(), *isBoxOut = out.isBox.data();
 
-  std::size_t n = 0;
   float minX = INFINITY, minY = INFINITY, maxX = -INFINITY, maxY = -INFINITY;
   const Transform* lastParent = nullptr;
   const ParentFrame* frame = nullptr;
-  const auto slots = static_cast<std::uint32_t>(table.slotCount());
   constexpr std::uint32_t kAhead = 8;  // objects are spread over the heap: ask early
   for (std::uint32_t s = 0; s < slots; ++s) {
     if (s + kAhead < slots)
       if (const Transform* soon = table.transform(s + kAhead)) {
-        // The transform and, just before it in the object, the layer.
-        __builtin_prefetch(reinterpret_cast<const char*>(soon) - 16);
-        __builtin_prefetch(reinterpret_cast<const char*>(soon) + 48);
+        // The transform's placement (parent to scale, which may straddle
+        // two lines), and the head of its object with the layer.
+        __builtin_prefetch(reinterpret_cast<const char*>(soon) + 8);
+        __builtin_prefetch(reinterpret_cast<const char*>(soon) + 35);
+        __builtin_prefetch(table.owner(s + kAhead));
       }
+    layerOut[s] = ProxySnapshot::kAbsent;
     const Transform* t = table.transform(s);
     if (!t) continue;
-    const GameObject* owner = table.owner(s);
-    const int layer = owner->layer();
+    const int layer = table.owner(s)->layer();
     // A layer outside the matrix pairs with nothing rather than reading past it.
     if (!LayerMatrix::IsValid(layer)) continue;
     const ColliderDesc& d = table.desc(s);
@@ -94,35 +94,23 @@ void ColliderSampler::Sample(const ColliderTable& table, ProxySnapshot& out) {
     }
     if (!std::isfinite(p.x) || !std::isfinite(p.y)) continue;  // a lost object touches nothing
 
-    x[n] = p.x;
-    y[n] = p.y;
-    isBoxOut[n] = isBox;
+    x[s] = p.x;
+    y[s] = p.y;
+    layerOut[s] = static_cast<std::uint8_t>(layer);
+    isBoxOut[s] = isBox;
     if (isBox) {
-      const Vector2 axis = Vector2::FromAngle(rotation);
-      const WorldBox box{p, axis, {d.size.x * 0.5f * std::fabs(scale.x), d.size.y * 0.5f * std::fabs(scale.y)}};
-      const Vector2 aabb = box.AabbHalf();
-      out.axisX[n] = axis.x;
-      out.axisY[n] = axis.y;
-      out.halfX[n] = box.half.x;
-      out.halfY[n] = box.half.y;
-      hx[n] = aabb.x;
-      hy[n] = aabb.y;
-      reach[n] = box.half.magnitude();
+      const WorldBox box{p, Vector2::FromAngle(rotation),
+                         {d.size.x * 0.5f * std::fabs(scale.x), d.size.y * 0.5f * std::fabs(scale.y)}};
+      out.box[s] = box;
+      reach[s] = box.half.magnitude();
     } else {
-      const float r = d.radius * std::max(std::fabs(scale.x), std::fabs(scale.y));
-      hx[n] = hy[n] = reach[n] = r;
+      reach[s] = d.radius * std::max(std::fabs(scale.x), std::fabs(scale.y));
     }
-    layerOut[n] = static_cast<std::uint8_t>(layer);
-    slotOut[n] = s;
-    idOut[n] = table.id(s);
-    ownerOut[n] = owner;
     minX = std::min(minX, p.x);
     minY = std::min(minY, p.y);
     maxX = std::max(maxX, p.x);
     maxY = std::max(maxY, p.y);
-    ++n;
   }
-  out.count = n;
   out.minX = minX;
   out.minY = minY;
   out.maxX = maxX;

@@ -1,7 +1,10 @@
 #pragma once
-// World-space shapes of every enabled collider, sampled once at the start of
-// a contact step (structure of arrays, dense index per proxy), so that the
-// broadphase and the exact tests never touch transforms or components.
+// World-space shapes of every collider slot, sampled once at the start of a
+// contact step (structure of arrays indexed by the collider table's slot),
+// so that the broadphase and the exact tests never touch transforms or
+// components. Each slot costs a handful of small stores: the centre, the
+// radius of a circle holding the shape and the layer; boxes also keep their
+// oriented shape.
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -12,23 +15,28 @@
 namespace rift {
 
 struct ProxySnapshot {
-  std::size_t count = 0;
-  std::vector<float> x, y;       // shape centre
-  std::vector<float> reach;      // radius of a circle holding the shape
-  std::vector<float> hx, hy;     // half size of the axis-aligned box holding it
-  std::vector<std::uint8_t> isBox;
-  std::vector<float> axisX, axisY, halfX, halfY;  // boxes: local +x direction, half size
-  std::vector<std::uint8_t> layer;
-  std::vector<std::uint32_t> slot, id;
-  std::vector<const GameObject*> owner;
-  float minX = 0.f, minY = 0.f, maxX = 0.f, maxY = 0.f;  // bounds of the centres
+  // Layer of a slot that takes no part in this step: free, on a layer
+  // outside the matrix, or at a position that is not finite.
+  static constexpr std::uint8_t kAbsent = 0xFF;
 
+  std::size_t count = 0;      // slots sampled
+  std::vector<float> x, y;    // shape centre
+  std::vector<float> reach;   // radius of a circle holding the shape
+  std::vector<std::uint8_t> layer, isBox;
+  std::vector<WorldBox> box;  // boxes only
+  // The table's own per-slot arrays, valid for this step.
+  const std::uint32_t* id = nullptr;
+  const GameObject* const* owner = nullptr;
+  float minX = 0.f, minY = 0.f, maxX = 0.f, maxY = 0.f;  // bounds of the centres present
+
+  bool present(std::uint32_t i) const { return layer[i] != kAbsent; }
+  // Half size of the axis-aligned box holding proxy i.
+  Vector2 AabbHalf(std::uint32_t i) const { return isBox[i] ? box[i].AabbHalf() : Vector2{reach[i], reach[i]}; }
   // Exact overlap of proxies i and j.
   bool Overlap(std::uint32_t i, std::uint32_t j) const;
   WorldCircle Circle(std::uint32_t i) const { return {{x[i], y[i]}, reach[i]}; }
-  WorldBox Box(std::uint32_t i) const { return {{x[i], y[i]}, {axisX[i], axisY[i]}, {halfX[i], halfY[i]}}; }
 
-  // Makes room for `n` proxies; the arrays only ever grow.
+  // Makes room for `n` slots; the arrays only ever grow.
   void Reserve(std::size_t n);
 };
 

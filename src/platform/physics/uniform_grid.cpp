@@ -51,7 +51,7 @@ void UniformGrid::Layout(const ProxySnapshot& p) {
   const auto n = static_cast<std::uint32_t>(p.count);
   large_.clear();
   usedLayers_ = 0;
-  if (n == 0) return;
+  if (!(p.minX <= p.maxX)) return;  // nothing present
 
   // Cells of the configured size over the centres' bounds, unless that would
   // make the grid too large: then fewer, larger cells.
@@ -65,18 +65,25 @@ void UniformGrid::Layout(const ProxySnapshot& p) {
   cells_ = nx_ * ny_;
   const float smallHalf = 0.5f * cell_;
 
-  // Pass 1: small or large, and the cell of each small proxy. Centres are
-  // never below the origin (it is their minimum), so truncation is floor.
+  // Pass 1: absent, small or large, and the cell of each small proxy. A
+  // shape's bounding box never reaches past its bounding circle, so a reach
+  // of half a cell keeps every touching small pair in neighbouring cells.
+  // Centres are never below the origin (it is their minimum), so truncation
+  // is floor.
   GrowTo(key_, n);
   std::uint32_t* key = key_.data();
-  const float *px = p.x.data(), *py = p.y.data(), *hx = p.hx.data(), *hy = p.hy.data();
+  const float *px = p.x.data(), *py = p.y.data(), *reach = p.reach.data();
   const std::uint8_t* layer = p.layer.data();
   std::uint32_t counts[LayerMatrix::kLayerCount] = {};
   const float ox = originX_, oy = originY_, inv = invCell_;
   const int maxX = nx_ - 1, maxY = ny_ - 1, stride = nx_;
   for (std::uint32_t i = 0; i < n; ++i) {
-    if (std::max(hx[i], hy[i]) > smallHalf) {
-      key[i] = kLarge;
+    if (layer[i] == ProxySnapshot::kAbsent) {
+      key[i] = kSkip;
+      continue;
+    }
+    if (reach[i] > smallHalf) {
+      key[i] = kSkip;
       large_.push_back(i);
       continue;
     }
@@ -106,7 +113,7 @@ void UniformGrid::Layout(const ProxySnapshot& p) {
                        ? 0u
                        : static_cast<std::uint32_t>(denseOfLayer_[static_cast<std::size_t>(l)] * cells_);
   for (std::uint32_t i = 0; i < n; ++i) {
-    if (key[i] == kLarge) continue;
+    if (key[i] == kSkip) continue;
     key[i] = (key[i] & 0xFFFFFFu) + layerBase[key[i] >> 24];
     ++start[key[i]];
   }
@@ -119,10 +126,9 @@ void UniformGrid::Layout(const ProxySnapshot& p) {
 
   GrowTo(small_, sum);
   Small* small = small_.data();
-  const float* reach = p.reach.data();
   const std::uint8_t* isBox = p.isBox.data();
   for (std::uint32_t i = n; i-- > 0;) {
-    if (key[i] == kLarge) continue;
+    if (key[i] == kSkip) continue;
     small[--start[key[i]]] = {px[i], py[i], reach[i], i | (isBox[i] ? kBoxBit : 0u)};
   }
 }
@@ -165,7 +171,8 @@ void UniformGrid::CrossLayers(int few, int many) {
 
 void UniformGrid::LargeAgainstLayer(std::uint32_t proxy, int layer) {
   const ProxySnapshot& p = *proxies_;
-  const float x = p.x[proxy], y = p.y[proxy], hx = p.hx[proxy], hy = p.hy[proxy];
+  const Vector2 half = p.AabbHalf(proxy);
+  const float x = p.x[proxy], y = p.y[proxy], hx = half.x, hy = half.y;
   // Small centres lie within half a cell of anything they touch.
   const float reachX = hx + 0.5f * cell_, reachY = hy + 0.5f * cell_;
   const float gridMaxX = originX_ + static_cast<float>(nx_) * cell_, gridMaxY = originY_ + static_cast<float>(ny_) * cell_;
@@ -205,7 +212,8 @@ void UniformGrid::LargeAgainstLarge() {
     for (std::size_t b = a + 1; b < large_.size(); ++b) {
       const std::uint32_t j = large_[b];
       if (!((mask >> p.layer[j]) & 1u)) continue;
-      if (std::fabs(p.x[i] - p.x[j]) > p.hx[i] + p.hx[j] || std::fabs(p.y[i] - p.y[j]) > p.hy[i] + p.hy[j]) continue;
+      const Vector2 hi = p.AabbHalf(i), hj = p.AabbHalf(j);
+      if (std::fabs(p.x[i] - p.x[j]) > hi.x + hj.x || std::fabs(p.y[i] - p.y[j]) > hi.y + hj.y) continue;
       Confirm<true>(i, j | kBoxBit);
     }
   }
@@ -250,8 +258,8 @@ void UniformGrid::Confirm(std::uint32_t a, std::uint32_t b) {
   if (SameLayer && p.owner[i] == p.owner[j]) return;  // colliders of one object never pair
   if (((a | b) & kBoxBit) && !p.Overlap(i, j)) return;
   const std::uint32_t idI = p.id[i], idJ = p.id[j];
-  if (idI < idJ) out_->push_back({idI, idJ, p.slot[i], p.slot[j]});
-  else out_->push_back({idJ, idI, p.slot[j], p.slot[i]});
+  if (idI < idJ) out_->push_back({idI, idJ, i, j});
+  else out_->push_back({idJ, idI, j, i});
 }
 
 }  // namespace rift

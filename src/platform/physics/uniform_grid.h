@@ -44,7 +44,7 @@ class UniformGrid {
     std::uint32_t index;
   };
   static constexpr std::uint32_t kBoxBit = 0x80000000u;
-  static constexpr std::uint32_t kLarge = 0xFFFFFFFFu;
+  static constexpr std::uint32_t kSkip = 0xFFFFFFFFu;  // absent or large: not in a cell
 
   void Layout(const ProxySnapshot& proxies);
   Run CellRun(int layer, int cell) const;
@@ -74,7 +74,7 @@ class UniformGrid {
   std::array<int, LayerMatrix::kLayerCount> denseOfLayer_{};  // layer -> dense index
   std::array<std::uint32_t, LayerMatrix::kLayerCount> smallCount_{};
 
-  std::vector<std::uint32_t> key_;        // per proxy: cell, then dense layer * cells + cell; kLarge
+  std::vector<std::uint32_t> key_;        // per proxy: cell, then dense layer * cells + cell; kSkip
   std::vector<std::uint32_t> cellStart_;  // per (dense layer, cell), plus one end
   std::vector<std::uint32_t> large_;
   std::vector<Small> small_;

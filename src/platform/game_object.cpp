@@ -21,6 +21,9 @@ void Guarded(F&& f) {
 GameObject::GameObject(World& world, std::string name)
     : world_(&world), transform_(this), name_(std::move(name)) {}
 
+// The hot fields fill one 16-byte block only if they start 16 bytes in.
+static_assert(sizeof(Object) == 16, "the object's hot fields are laid out after a 16-byte base");
+
 GameObject::~GameObject() = default;
 
 bool GameObject::ComputeActiveInHierarchy() const {
@@ -78,6 +81,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
   c->owner_ = this;
   c->world_ = world_;
   components_.push_back(std::move(component));
+  ComponentsChanged();
   world_->Register(c);
   if (activeInHierarchy_ && !destroyed_) {
     c->awoken_ = true;

@@ -1,6 +1,7 @@
 #pragma once
 // A named thing in the world: one tag, one layer, an active flag, a transform
 // and an ordered list of components.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -86,10 +87,22 @@ class GameObject : public Object {
   bool destroyPending() const { return destroyPending_; }
   bool dontDestroyOnLoad() const { return dontDestroyOnLoad_; }
 
+  // Changes whenever a component is added, destroyed, removed, enabled or
+  // disabled, so a cache of the object's live components can tell it is
+  // stale without walking them. Never 0.
+  std::uint32_t componentsVersion() const { return componentsVersion_; }
+  // Where the layer, the version and the flags live, for code that visits
+  // many objects and wants them in cache before it gets there.
+  const void* hotFields() const { return &layer_; }
+
  private:
   friend class World;
   friend class Transform;
+  friend class Component;
 
+  void ComponentsChanged() {
+    if (++componentsVersion_ == 0) componentsVersion_ = 1;
+  }
   void Attach(std::unique_ptr<Component> component);
   // Called when something above may have changed whether we are active.
   void OnHierarchyActiveMaybeChanged(bool wasActive);
@@ -97,17 +110,19 @@ class GameObject : public Object {
   bool ComputeActiveInHierarchy() const;
 
   // Field order is for the contact step, which visits thousands of objects
-  // each physics step: the flags and component list it reads when telling an
-  // object share the first cache line, the transform it samples fills the
-  // second, and what it never reads comes after.
-  World* world_;
+  // each physics step: the layer, version and flags it reads come first, in
+  // 14 bytes right after the base (one 16-byte block, so never split across
+  // cache lines), then the component list, the transform it samples, and
+  // what it never reads.
   int layer_ = 0;
+  std::uint32_t componentsVersion_ = 1;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;
   bool destroyPending_ = false;
   bool destroyed_ = false;           // OnDestroy ran; freed at the end of the frame
   bool hasDeadComponents_ = false;
   bool dontDestroyOnLoad_ = false;
+  World* world_;
   std::vector<std::unique_ptr<Component>> components_;
   Transform transform_;
   std::string name_;

@@ -14,6 +14,9 @@ Vector2 Transform::LocalToParent(Vector2 p) const {
 
 Vector2 Transform::ParentToLocal(Vector2 p) const {
   Vector2 unrotated = Vector2::Rotate(p - localPosition_, -localRotation_);
+  // Pool and scene parents are unscaled: every pooled object moved through
+  // them would otherwise pay two divisions.
+  if (localScale_.x == 1.f && localScale_.y == 1.f) return unrotated;
   auto safeDiv = [](float v, float s) { return s != 0.f ? v / s : 0.f; };
   return {safeDiv(unrotated.x, localScale_.x), safeDiv(unrotated.y, localScale_.y)};
 }

@@ -99,6 +99,7 @@ void World::DestroyNow(GameObject* object) {
     Component* c = object->components_[i].get();
     if (c->dead_) continue;
     c->dead_ = true;
+    object->ComponentsChanged();
     if (c->awoken_) Guarded([c] { c->OnDestroy(); });
   }
   // Children go with their parent; copy since each one detaches itself.
@@ -123,6 +124,7 @@ void World::DestroyComponentNow(Component* c) {
     Guarded([c] { c->OnDisable(); });
   }
   c->dead_ = true;
+  c->owner_->ComponentsChanged();
   if (c->awoken_) Guarded([c] { c->OnDestroy(); });
   c->owner_->hasDeadComponents_ = true;
   anyDead_ = true;
@@ -137,6 +139,7 @@ void World::FreeDead() {
   for (auto& o : objects_) {
     if (o->destroyed_ || !o->hasDeadComponents_) continue;
     std::erase_if(o->components_, [](const std::unique_ptr<Component>& c) { return c->dead_; });
+    o->ComponentsChanged();
     o->hasDeadComponents_ = false;
   }
   std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->destroyed_; });

@@ -5,6 +5,7 @@
 // rotation and scale. Switching it off in any way (enabled(false),
 // SetActive(false) on it or a parent, destroying it or its object) ends its
 // contacts at once, and both sides hear OnTriggerExit2D.
+#include <array>
 #include <cstdint>
 
 #include "platform/component.h"
@@ -61,10 +62,26 @@ class Collider2D : public Component {
  private:
   friend class ContactWorld;
 
+  // The components of this collider's object that hear its contacts: those
+  // enabled and not destroyed, other than colliders (whose handlers do
+  // nothing). Rebuilt when the object's componentsVersion() moves on, so
+  // telling an object is a few direct calls instead of a walk of every
+  // component's flags.
+  struct Listeners {
+    static constexpr std::size_t kCapacity = 4;
+    std::uint32_t version = 0;  // the object's components version when built; 0: never built
+    std::uint8_t count = 0;
+    bool overflow = false;  // more listeners than kCapacity: walk the object instead
+    std::array<std::uint8_t, kCapacity> index{};  // position in the object's component list
+    std::array<Component*, kCapacity> component{};
+  };
+
   // First, so it shares a cache line with the object header: handlers read
-  // the other side's id or owner on every event.
+  // the other side's id or owner on every event, and the contact world this
+  // side's listeners.
   std::uint32_t contactId_ = 0;
   std::int32_t slot_ = -1;  // in the contact world while enabled, else -1
+  Listeners listeners_;
   ContactWorld* contacts_ = nullptr;
   ColliderDesc desc_;
 };

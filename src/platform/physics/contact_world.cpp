@@ -22,11 +22,11 @@ void Dispatch(Component* c, ContactPhase phase, Collider2D* other) {
   }
 }
 
-// Delivery walks thousands of objects spread over the heap, each reached
-// through two or three pointers (object, its component list, the
-// components). Asking for each level a few contacts before it is needed
+// Delivery visits thousands of objects spread over the heap, each reached
+// through two pointers (object and collider, then the listening
+// components). Asking for each level some contacts before it is needed
 // overlaps those cache misses instead of paying them one after another.
-constexpr std::size_t kAheadObject = 12, kAheadList = 8, kAheadComponents = 4;
+constexpr std::size_t kAheadObject = 12, kAheadListeners = 5;
 inline void Prefetch(const void* p) { __builtin_prefetch(p); }
 
 // Restores a flag on every way out, exceptions included.
@@ -134,25 +134,26 @@ void ContactWorld::PrefetchAhead(std::size_t k) const {
   const std::size_t n = contacts.size();
   if (k + kAheadObject < n && !contacts[k + kAheadObject].ended) {
     const Contact& c = contacts[k + kAheadObject];
-    Prefetch(&table_.owner(c.slotLo)->components());
-    Prefetch(&table_.owner(c.slotHi)->components());
-    // Handlers read the other side's id (or owner, just before it).
-    Prefetch(&table_.collider(c.slotLo)->contactId_);
-    Prefetch(&table_.collider(c.slotHi)->contactId_);
+    Prefetch(table_.owner(c.slotLo)->hotFields());
+    Prefetch(table_.owner(c.slotHi)->hotFields());
+    // Each side's listeners, and the id (or owner, just before it) that the
+    // other side's handlers read.
+    for (const Collider2D* side : {table_.collider(c.slotLo), table_.collider(c.slotHi)}) {
+      Prefetch(&side->contactId_);
+      Prefetch(&side->listeners_.component);
+    }
   }
-  if (k + kAheadList < n && !contacts[k + kAheadList].ended) {
-    const Contact& c = contacts[k + kAheadList];
-    Prefetch(table_.owner(c.slotLo)->components().data());
-    Prefetch(table_.owner(c.slotHi)->components().data());
-  }
-  if (k + kAheadComponents < n && !contacts[k + kAheadComponents].ended) {
-    const Contact& c = contacts[k + kAheadComponents];
-    for (std::uint32_t slot : {c.slotLo, c.slotHi})
-      for (const auto& comp : table_.owner(slot)->components()) {
-        // A component's flags, and the first fields of its own class.
-        Prefetch(comp.get());
-        Prefetch(reinterpret_cast<const char*>(comp.get()) + 48);
+  // A stale list only prefetches something useless: a prefetch never faults.
+  if (k + kAheadListeners < n && !contacts[k + kAheadListeners].ended) {
+    const Contact& c = contacts[k + kAheadListeners];
+    for (const Collider2D* side : {table_.collider(c.slotLo), table_.collider(c.slotHi)}) {
+      const Collider2D::Listeners& listeners = side->listeners_;
+      for (std::size_t i = 0; i < listeners.count; ++i) {
+        // The component's header, and the first fields of its own class.
+        Prefetch(listeners.component[i]);
+        Prefetch(reinterpret_cast<const char*>(listeners.component[i]) + 48);
       }
+    }
   }
 }
 
@@ -183,18 +184,57 @@ void ContactWorld::EndContactsOf(std::uint32_t slot) {
   }
 }
 
+namespace {
+// Whether `comp` hears this phase: an exit reaches the enabled components of
+// an object being switched off too; enter and stay only active ones.
+bool Listens(const Component* comp, ContactPhase phase, const GameObject* object) {
+  return comp->enabled() && !comp->destroyed() && (phase == ContactPhase::Exit || object->activeInHierarchy());
+}
+
+bool IsCollider(const Component* comp) { return dynamic_cast<const Collider2D*>(comp) != nullptr; }
+}  // namespace
+
 void ContactWorld::Notify(std::size_t k, ContactPhase phase, const GameObject* object, Collider2D* self,
                           Collider2D* other) {
-  // Index loop: a handler may add components to its own object.
+  Collider2D::Listeners& cache = self->listeners_;
+  const std::uint32_t version = object->componentsVersion();
+  if (cache.version != version) RebuildListeners(cache, object);
+  if (cache.overflow) return NotifyByWalk(k, phase, object, self, other, 0);
+  for (std::size_t i = 0; i < cache.count; ++i) {
+    Component* comp = cache.component[i];
+    if (phase != ContactPhase::Exit && !object->activeInHierarchy()) return;
+    Dispatch(comp, phase, other);
+    if (phase != ContactPhase::Exit && list_.contacts()[k].ended) return;
+    // A handler changed the list: go on from the next position as it is now.
+    if (object->componentsVersion() != version)
+      return NotifyByWalk(k, phase, object, self, other, std::size_t{cache.index[i]} + 1);
+  }
+}
+
+void ContactWorld::RebuildListeners(Collider2D::Listeners& cache, const GameObject* object) {
+  cache.version = object->componentsVersion();
+  cache.count = 0;
+  cache.overflow = false;
   const auto& components = object->components();
   for (std::size_t i = 0; i < components.size(); ++i) {
     Component* comp = components[i].get();
-    if (comp == self) continue;
-    // An exit reaches the enabled components of an object being switched
-    // off too; enter and stay only active ones.
-    const bool listens = comp->enabled() && !comp->destroyed() &&
-                         (phase == ContactPhase::Exit || object->activeInHierarchy());
-    if (!listens) continue;
+    if (!comp->enabled() || comp->destroyed() || IsCollider(comp)) continue;
+    if (cache.count == Collider2D::Listeners::kCapacity || i > 0xFF) {
+      cache.overflow = true;
+      return;
+    }
+    cache.index[cache.count] = static_cast<std::uint8_t>(i);
+    cache.component[cache.count++] = comp;
+  }
+}
+
+void ContactWorld::NotifyByWalk(std::size_t k, ContactPhase phase, const GameObject* object, Collider2D* self,
+                                Collider2D* other, std::size_t from) {
+  // Index loop: a handler may add components to its own object.
+  const auto& components = object->components();
+  for (std::size_t i = from; i < components.size(); ++i) {
+    Component* comp = components[i].get();
+    if (comp == self || !Listens(comp, phase, object) || IsCollider(comp)) continue;
     Dispatch(comp, phase, other);
     if (phase != ContactPhase::Exit && list_.contacts()[k].ended) return;
   }

@@ -87,6 +87,11 @@ class ContactWorld : public WorldModule {
   // Tells every listening component of `object` (the one holding `self`);
   // stops when an enter or stay is cut short by the contact ending.
   void Notify(std::size_t k, ContactPhase phase, const GameObject* object, Collider2D* self, Collider2D* other);
+  // The same by walking the object's components from position `from`: for
+  // objects with many listeners, or once a handler changed the list.
+  void RebuildListeners(Collider2D::Listeners& cache, const GameObject* object);
+  void NotifyByWalk(std::size_t k, ContactPhase phase, const GameObject* object, Collider2D* self,
+                    Collider2D* other, std::size_t from);
   bool SideGone(const Contact& c, std::uint8_t side) const;
 
   ColliderTable table_;

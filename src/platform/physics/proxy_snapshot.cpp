@@ -35,6 +35,8 @@ const ColliderSampler::ParentFrame& ColliderSampler::FrameOf(const Transform* pa
   f.axisY = parent->TransformPoint({0.f, 1.f}) - f.origin;
   f.lossyScale = parent->lossyScale();
   f.rotation = parent->eulerZ();
+  f.identity = f.origin == Vector2{0.f, 0.f} && f.axisX == Vector2{1.f, 0.f} && f.axisY == Vector2{0.f, 1.f} &&
+               f.lossyScale == Vector2{1.f, 1.f} && f.rotation == 0.f;
   return f;
 }
 
@@ -54,63 +56,75 @@ void ColliderSampler::Sample(const ColliderTable& table, ProxySnapshot& out) {
   std::uint8_t *layerOut = out.layer.data(), *isBoxOut = out.isBox.data();
 
   float minX = INFINITY, minY = INFINITY, maxX = -INFINITY, maxY = -INFINITY;
+  std::uint32_t layers = 0;
   const Transform* lastParent = nullptr;
   const ParentFrame* frame = nullptr;
   constexpr std::uint32_t kAhead = 8;  // objects are spread over the heap: ask early
   for (std::uint32_t s = 0; s < slots; ++s) {
     if (s + kAhead < slots)
       if (const Transform* soon = table.transform(s + kAhead)) {
-        // The transform's placement (parent to scale, which may straddle
-        // two lines), and the head of its object with the layer.
-        __builtin_prefetch(reinterpret_cast<const char*>(soon) + 8);
-        __builtin_prefetch(reinterpret_cast<const char*>(soon) + 35);
-        __builtin_prefetch(table.owner(s + kAhead));
+        // The transform's placement, and the head of its object with the layer.
+        __builtin_prefetch(reinterpret_cast<const char*>(soon) + 16);
+        __builtin_prefetch(table.owner(s + kAhead)->hotFields());
       }
-    layerOut[s] = ProxySnapshot::kAbsent;
     const Transform* t = table.transform(s);
-    if (!t) continue;
-    const int layer = table.owner(s)->layer();
     // A layer outside the matrix pairs with nothing rather than reading past it.
-    if (!LayerMatrix::IsValid(layer)) continue;
-    const ColliderDesc& d = table.desc(s);
-    const bool isBox = d.shape == ColliderShape::Box;
-    const bool hasOffset = d.offset.x != 0.f || d.offset.y != 0.f;
+    const int layer = t ? table.owner(s)->layer() : -1;
+    if (!LayerMatrix::IsValid(layer)) {
+      layerOut[s] = ProxySnapshot::kAbsent;
+      continue;
+    }
 
     // The object's own placement in its parent, then the parent's frame.
+    // Most colliders are circles centred on their object: no rotation, no
+    // offset.
+    const bool plain = table.plainCircle(s);
     const Vector2 localScale = t->localScale();
     Vector2 p = t->localPosition();
     float rotation = 0.f;
-    if (isBox || hasOffset) rotation = t->localEulerZ();
-    if (hasOffset) p += Vector2::Rotate(Vector2::Scale(d.offset, localScale), rotation);
+    if (!plain) {
+      const ColliderDesc& d = table.desc(s);
+      rotation = t->localEulerZ();
+      if (d.offset.x != 0.f || d.offset.y != 0.f) p += Vector2::Rotate(Vector2::Scale(d.offset, localScale), rotation);
+    }
     Vector2 scale = localScale;
     if (const Transform* parent = t->parent()) {
       if (parent != lastParent) {  // pooled objects share a parent
         frame = &FrameOf(parent);
         lastParent = parent;
       }
-      p = frame->origin + frame->axisX * p.x + frame->axisY * p.y;
-      scale = Vector2::Scale(frame->lossyScale, localScale);
-      rotation += frame->rotation;
+      if (!frame->identity) {
+        p = frame->origin + frame->axisX * p.x + frame->axisY * p.y;
+        scale = Vector2::Scale(frame->lossyScale, localScale);
+        rotation += frame->rotation;
+      }
     }
-    if (!std::isfinite(p.x) || !std::isfinite(p.y)) continue;  // a lost object touches nothing
+    if (!std::isfinite(p.x) || !std::isfinite(p.y)) {  // a lost object touches nothing
+      layerOut[s] = ProxySnapshot::kAbsent;
+      continue;
+    }
 
     x[s] = p.x;
     y[s] = p.y;
     layerOut[s] = static_cast<std::uint8_t>(layer);
-    isBoxOut[s] = isBox;
-    if (isBox) {
+    layers |= 1u << layer;
+    isBoxOut[s] = !plain && table.desc(s).shape == ColliderShape::Box;
+    if (isBoxOut[s]) {
+      const ColliderDesc& d = table.desc(s);
       const WorldBox box{p, Vector2::FromAngle(rotation),
                          {d.size.x * 0.5f * std::fabs(scale.x), d.size.y * 0.5f * std::fabs(scale.y)}};
       out.box[s] = box;
       reach[s] = box.half.magnitude();
     } else {
-      reach[s] = d.radius * std::max(std::fabs(scale.x), std::fabs(scale.y));
+      const float sx = std::fabs(scale.x), sy = std::fabs(scale.y);
+      reach[s] = table.desc(s).radius * (sx > sy ? sx : sy);
     }
-    minX = std::min(minX, p.x);
-    minY = std::min(minY, p.y);
-    maxX = std::max(maxX, p.x);
-    maxY = std::max(maxY, p.y);
+    minX = p.x < minX ? p.x : minX;
+    minY = p.y < minY ? p.y : minY;
+    maxX = p.x > maxX ? p.x : maxX;
+    maxY = p.y > maxY ? p.y : maxY;
   }
+  out.layers = layers;
   out.minX = minX;
   out.minY = minY;
   out.maxX = maxX;

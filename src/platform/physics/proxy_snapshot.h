@@ -28,6 +28,7 @@ struct ProxySnapshot {
   const std::uint32_t* id = nullptr;
   const GameObject* const* owner = nullptr;
   float minX = 0.f, minY = 0.f, maxX = 0.f, maxY = 0.f;  // bounds of the centres present
+  std::uint32_t layers = 0;                              // bit l: a slot present on layer l
 
   bool present(std::uint32_t i) const { return layer[i] != kAbsent; }
   // Half size of the axis-aligned box holding proxy i.
@@ -54,6 +55,7 @@ class ColliderSampler {
     std::uint32_t stamp = 0;
     Vector2 origin, axisX, axisY, lossyScale;
     float rotation = 0.f;
+    bool identity = false;  // a parent at the world's origin, unturned and unscaled
   };
   const ParentFrame& FrameOf(const Transform* parent);
 

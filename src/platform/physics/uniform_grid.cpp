@@ -35,14 +35,17 @@ void UniformGrid::FindPairs(const ProxySnapshot& proxies, const LayerMatrix& mat
     for (int b = a; b < usedLayers_; ++b) {
       const int la = layerOfDense_[static_cast<std::size_t>(a)], lb = layerOfDense_[static_cast<std::size_t>(b)];
       if (!((matrix.Mask(la) >> lb) & 1u)) continue;
+      if (!smallCount_[static_cast<std::size_t>(la)] || !smallCount_[static_cast<std::size_t>(lb)]) continue;
       if (a == b) SameLayer(a);
       else if (smallCount_[static_cast<std::size_t>(la)] <= smallCount_[static_cast<std::size_t>(lb)]) CrossLayers(a, b);
       else CrossLayers(b, a);
     }
   for (std::uint32_t p : large_) {
     const std::uint32_t mask = matrix.Mask(proxies.layer[p]);
-    for (int d = 0; d < usedLayers_; ++d)
-      if ((mask >> layerOfDense_[static_cast<std::size_t>(d)]) & 1u) LargeAgainstLayer(p, d);
+    for (int d = 0; d < usedLayers_; ++d) {
+      const int l = layerOfDense_[static_cast<std::size_t>(d)];
+      if (((mask >> l) & 1u) && smallCount_[static_cast<std::size_t>(l)]) LargeAgainstLayer(p, d);
+    }
   }
   LargeAgainstLarge();
 }
@@ -65,16 +68,33 @@ void UniformGrid::Layout(const ProxySnapshot& p) {
   cells_ = nx_ * ny_;
   const float smallHalf = 0.5f * cell_;
 
-  // Pass 1: absent, small or large, and the cell of each small proxy. A
-  // shape's bounding box never reaches past its bounding circle, so a reach
-  // of half a cell keeps every touching small pair in neighbouring cells.
-  // Centres are never below the origin (it is their minimum), so truncation
-  // is floor.
+  // Dense layer indices from the layers present, so that one pass can key
+  // each small proxy by (dense layer, cell) straight away.
+  std::uint32_t layerBase[LayerMatrix::kLayerCount] = {};
+  smallCount_.fill(0);
+  for (int l = 0; l < LayerMatrix::kLayerCount; ++l) {
+    const auto li = static_cast<std::size_t>(l);
+    denseOfLayer_[li] = -1;
+    if (!((p.layers >> l) & 1u)) continue;
+    denseOfLayer_[li] = usedLayers_;
+    layerBase[l] = static_cast<std::uint32_t>(usedLayers_ * cells_);
+    widest_[static_cast<std::size_t>(usedLayers_)] = -1.f;
+    layerOfDense_[static_cast<std::size_t>(usedLayers_++)] = l;
+  }
+  const std::size_t keys = static_cast<std::size_t>(usedLayers_) * static_cast<std::size_t>(cells_);
+  GrowTo(cellStart_, keys + 1);
+  std::uint32_t* start = cellStart_.data();
+  std::fill(start, start + keys + 1, 0u);
+
+  // Pass 1: absent, small or large, and the key of each small proxy, counted
+  // for the counting sort. A shape's bounding box never reaches past its
+  // bounding circle, so a reach of half a cell keeps every touching small
+  // pair in neighbouring cells. Centres are never below the origin (it is
+  // their minimum), so truncation is floor.
   GrowTo(key_, n);
   std::uint32_t* key = key_.data();
   const float *px = p.x.data(), *py = p.y.data(), *reach = p.reach.data();
   const std::uint8_t* layer = p.layer.data();
-  std::uint32_t counts[LayerMatrix::kLayerCount] = {};
   const float ox = originX_, oy = originY_, inv = invCell_;
   const int maxX = nx_ - 1, maxY = ny_ - 1, stride = nx_;
   for (std::uint32_t i = 0; i < n; ++i) {
@@ -89,40 +109,21 @@ void UniformGrid::Layout(const ProxySnapshot& p) {
     }
     const int cx = std::min(static_cast<int>((px[i] - ox) * inv), maxX);
     const int cy = std::min(static_cast<int>((py[i] - oy) * inv), maxY);
-    key[i] = static_cast<std::uint32_t>(cy * stride + cx) | (static_cast<std::uint32_t>(layer[i]) << 24);
-    ++counts[layer[i]];
-  }
-  for (int l = 0; l < LayerMatrix::kLayerCount; ++l) {
-    const auto li = static_cast<std::size_t>(l);
-    smallCount_[li] = counts[l];
-    denseOfLayer_[li] = -1;
-    if (!counts[l]) continue;
-    denseOfLayer_[li] = usedLayers_;
-    layerOfDense_[static_cast<std::size_t>(usedLayers_++)] = l;
-  }
-
-  // Pass 2: counting sort by (layer, cell): count, running totals, then
-  // place backwards so each start ends up at the front of its run.
-  const std::size_t keys = static_cast<std::size_t>(usedLayers_) * static_cast<std::size_t>(cells_);
-  GrowTo(cellStart_, keys + 1);
-  std::uint32_t* start = cellStart_.data();
-  std::fill(start, start + keys + 1, 0u);
-  std::uint32_t layerBase[LayerMatrix::kLayerCount];
-  for (int l = 0; l < LayerMatrix::kLayerCount; ++l)
-    layerBase[l] = denseOfLayer_[static_cast<std::size_t>(l)] < 0
-                       ? 0u
-                       : static_cast<std::uint32_t>(denseOfLayer_[static_cast<std::size_t>(l)] * cells_);
-  for (std::uint32_t i = 0; i < n; ++i) {
-    if (key[i] == kSkip) continue;
-    key[i] = (key[i] & 0xFFFFFFu) + layerBase[key[i] >> 24];
+    key[i] = layerBase[layer[i]] + static_cast<std::uint32_t>(cy * stride + cx);
     ++start[key[i]];
   }
+
+  // Pass 2: running totals, then place backwards so each start ends up at
+  // the front of its run.
   std::uint32_t sum = 0;
   for (std::size_t k = 0; k < keys; ++k) {
     sum += start[k];
     start[k] = sum;
   }
   start[keys] = sum;
+  for (int d = 0; d < usedLayers_; ++d)
+    smallCount_[static_cast<std::size_t>(layerOfDense_[static_cast<std::size_t>(d)])] =
+        start[static_cast<std::size_t>((d + 1) * cells_) - 1] - (d ? start[static_cast<std::size_t>(d * cells_) - 1] : 0u);
 
   GrowTo(small_, sum);
   Small* small = small_.data();
@@ -131,6 +132,25 @@ void UniformGrid::Layout(const ProxySnapshot& p) {
     if (key[i] == kSkip) continue;
     small[--start[key[i]]] = {px[i], py[i], reach[i], i | (isBox[i] ? kBoxBit : 0u)};
   }
+}
+
+float UniformGrid::WidestReach(int layer) {
+  float& known = widest_[static_cast<std::size_t>(layer)];
+  if (known >= 0.f) return known;
+  const Run all = LayerRun(layer);
+  // Four running maxima, so the loop is not one long chain of dependent
+  // comparisons.
+  float w[4] = {0.f, 0.f, 0.f, 0.f};
+  std::uint32_t i = all.begin;
+  for (; i + 4 <= all.end; i += 4)
+    for (std::uint32_t u = 0; u < 4; ++u) w[u] = std::max(w[u], small_[i + u].reach);
+  for (; i < all.end; ++i) w[0] = std::max(w[0], small_[i].reach);
+  known = std::max(std::max(w[0], w[1]), std::max(w[2], w[3]));
+  return known;
+}
+
+UniformGrid::Run UniformGrid::LayerRun(int layer) const {
+  return {cellStart_[static_cast<std::size_t>(layer * cells_)], cellStart_[static_cast<std::size_t>((layer + 1) * cells_)]};
 }
 
 UniformGrid::Run UniformGrid::CellRun(int layer, int cell) const {
@@ -156,17 +176,27 @@ void UniformGrid::SameLayer(int layer) {
     }
 }
 
-// Each occupied cell of the sparser layer against the 3 x 3 block around it
-// in the denser one: three contiguous rows.
+// Each proxy of the sparser layer against the cells of the denser one that
+// its reach plus the denser layer's widest reach can meet: a tighter window
+// than the 3 x 3 block around its cell (about half the tests when the two
+// reaches are well under a cell), one contiguous run per row.
 void UniformGrid::CrossLayers(int few, int many) {
-  for (int cy = 0; cy < ny_; ++cy)
-    for (int cx = 0; cx < nx_; ++cx) {
-      const Run here = CellRun(few, cy * nx_ + cx);
-      if (here.begin == here.end) continue;
-      const int x0 = std::max(cx - 1, 0), x1 = std::min(cx + 1, nx_ - 1);
-      for (int y = std::max(cy - 1, 0); y <= std::min(cy + 1, ny_ - 1); ++y)
-        TestRuns<false>(here, RowRun(many, y, x0, x1));
+  const Run all = LayerRun(few);
+  // A thousandth of a cell of slack, so rounding at a cell border never
+  // drops a pair the exact test would keep.
+  const Small* small = small_.data();
+  const float extra = WidestReach(many) + 1e-3f * cell_;
+  for (std::uint32_t i = all.begin; i < all.end; ++i) {
+    const float reach = small[i].reach + extra;
+    const int x0 = CellIndex(small[i].x - reach, originX_, invCell_, nx_);
+    const int x1 = CellIndex(small[i].x + reach, originX_, invCell_, nx_);
+    const int y0 = CellIndex(small[i].y - reach, originY_, invCell_, ny_);
+    const int y1 = CellIndex(small[i].y + reach, originY_, invCell_, ny_);
+    for (int cy = y0; cy <= y1; ++cy) {
+      const Run row = RowRun(many, cy, x0, x1);
+      TestOne<false>(i, row.begin, row.end);
     }
+  }
 }
 
 void UniformGrid::LargeAgainstLayer(std::uint32_t proxy, int layer) {

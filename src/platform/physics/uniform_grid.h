@@ -47,6 +47,10 @@ class UniformGrid {
   static constexpr std::uint32_t kSkip = 0xFFFFFFFFu;  // absent or large: not in a cell
 
   void Layout(const ProxySnapshot& proxies);
+  // Runs of small proxies: a whole (dense) layer, one cell, a row of cells.
+  Run LayerRun(int layer) const;
+  // Reach of the widest small proxy of a (dense) layer, found once a step.
+  float WidestReach(int layer);
   Run CellRun(int layer, int cell) const;
   Run RowRun(int layer, int cy, int x0, int x1) const;
   void SameLayer(int layer);
@@ -72,9 +76,10 @@ class UniformGrid {
   int usedLayers_ = 0;
   std::array<int, LayerMatrix::kLayerCount> layerOfDense_{};  // dense index -> layer
   std::array<int, LayerMatrix::kLayerCount> denseOfLayer_{};  // layer -> dense index
-  std::array<std::uint32_t, LayerMatrix::kLayerCount> smallCount_{};
+  std::array<std::uint32_t, LayerMatrix::kLayerCount> smallCount_{};  // by layer
+  std::array<float, LayerMatrix::kLayerCount> widest_{};               // by dense layer; < 0: not yet known
 
-  std::vector<std::uint32_t> key_;        // per proxy: cell, then dense layer * cells + cell; kSkip
+  std::vector<std::uint32_t> key_;        // per proxy: dense layer * cells + cell, or kSkip
   std::vector<std::uint32_t> cellStart_;  // per (dense layer, cell), plus one end
   std::vector<std::uint32_t> large_;
   std::vector<Small> small_;

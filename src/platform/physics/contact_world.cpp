@@ -10,13 +10,12 @@ namespace rift {
 namespace {
 // A handler that throws is reported in the log and play goes on, as with
 // every other hook.
-void Dispatch(Component* c, ContactPhase phase, Collider2D* other) {
+template <ContactPhase Phase>
+void Dispatch(Component* c, Collider2D* other) {
   try {
-    switch (phase) {
-      case ContactPhase::Enter: c->OnTriggerEnter2D(other); break;
-      case ContactPhase::Stay: c->OnTriggerStay2D(other); break;
-      case ContactPhase::Exit: c->OnTriggerExit2D(other); break;
-    }
+    if constexpr (Phase == ContactPhase::Enter) c->OnTriggerEnter2D(other);
+    else if constexpr (Phase == ContactPhase::Stay) c->OnTriggerStay2D(other);
+    else c->OnTriggerExit2D(other);
   } catch (const std::exception& e) {
     Log::Error(e.what());
   }
@@ -95,36 +94,36 @@ bool ContactWorld::SideGone(const Contact& c, std::uint8_t side) const {
 // still has its collider: switching off clears the flags of its contacts.
 void ContactWorld::DeliverStep() {
   FlagScope scope(delivering_);
-  const std::size_t n = list_.contacts().size();
+  const std::vector<Contact>& contacts = list_.contacts();
+  const std::size_t n = contacts.size();
   for (std::size_t k = 0; k < n; ++k) {
     PrefetchAhead(k);
-    for (std::uint8_t side : {Contact::kLo, Contact::kHi})
-      if (!DeliverSide(k, side)) break;
+    switch (contacts[k].phase) {
+      case ContactPhase::Enter: DeliverContact<ContactPhase::Enter>(k); break;
+      case ContactPhase::Stay: DeliverContact<ContactPhase::Stay>(k); break;
+      case ContactPhase::Exit: DeliverContact<ContactPhase::Exit>(k); break;
+    }
   }
 }
 
-bool ContactWorld::DeliverSide(std::size_t k, std::uint8_t side) {
-  Contact& c = list_.contacts()[k];
-  switch (c.phase) {
-    case ContactPhase::Enter:
-      if (c.ended) return false;
-      if (!SideGone(c, side)) {
-        c.heard |= side;
-        Tell(k, side, ContactPhase::Enter);
-      }
-      return true;
-    case ContactPhase::Stay:
-      if (c.ended) return false;
-      if ((c.heard & side) && !SideGone(c, side)) Tell(k, side, ContactPhase::Stay);
-      return true;
-    case ContactPhase::Exit:
-      if (c.heard & side) {
-        c.heard &= static_cast<std::uint8_t>(~side);
-        if (!SideGone(c, side)) Tell(k, side, ContactPhase::Exit);
-      }
-      return true;
+template <ContactPhase Phase>
+void ContactWorld::DeliverContact(std::size_t k) {
+  for (std::uint8_t side : {Contact::kLo, Contact::kHi}) {
+    Contact& c = list_.contacts()[k];
+    if constexpr (Phase == ContactPhase::Enter) {
+      if (c.ended) return;
+      if (SideGone(c, side)) continue;
+      c.heard |= side;
+    } else if constexpr (Phase == ContactPhase::Stay) {
+      if (c.ended) return;
+      if (!(c.heard & side) || SideGone(c, side)) continue;
+    } else {
+      if (!(c.heard & side)) continue;
+      c.heard &= static_cast<std::uint8_t>(~side);
+      if (SideGone(c, side)) continue;
+    }
+    Tell<Phase>(k, side);
   }
-  return true;
 }
 
 // Only contacts not yet ended are sure to have live slots: a handler may have
@@ -157,12 +156,13 @@ void ContactWorld::PrefetchAhead(std::size_t k) const {
   }
 }
 
-void ContactWorld::Tell(std::size_t k, std::uint8_t side, ContactPhase phase) {
+template <ContactPhase Phase>
+void ContactWorld::Tell(std::size_t k, std::uint8_t side) {
   const Contact& c = list_.contacts()[k];
   Collider2D* lo = table_.collider(c.slotLo);
   Collider2D* hi = table_.collider(c.slotHi);
-  if (side == Contact::kLo) Notify(k, phase, table_.owner(c.slotLo), lo, hi);
-  else Notify(k, phase, table_.owner(c.slotHi), hi, lo);
+  if (side == Contact::kLo) Notify<Phase>(k, table_.owner(c.slotLo), lo, hi);
+  else Notify<Phase>(k, table_.owner(c.slotHi), hi, lo);
 }
 
 void ContactWorld::EndContactsOf(std::uint32_t slot) {
@@ -179,35 +179,36 @@ void ContactWorld::EndContactsOf(std::uint32_t slot) {
     Collider2D* hi = table_.collider(contacts[i].slotHi);
     const GameObject* loObject = table_.owner(contacts[i].slotLo);
     const GameObject* hiObject = table_.owner(contacts[i].slotHi);
-    if (heard & Contact::kLo) Notify(i, ContactPhase::Exit, loObject, lo, hi);
-    if (heard & Contact::kHi) Notify(i, ContactPhase::Exit, hiObject, hi, lo);
+    if (heard & Contact::kLo) Notify<ContactPhase::Exit>(i, loObject, lo, hi);
+    if (heard & Contact::kHi) Notify<ContactPhase::Exit>(i, hiObject, hi, lo);
   }
 }
 
 namespace {
 // Whether `comp` hears this phase: an exit reaches the enabled components of
 // an object being switched off too; enter and stay only active ones.
-bool Listens(const Component* comp, ContactPhase phase, const GameObject* object) {
-  return comp->enabled() && !comp->destroyed() && (phase == ContactPhase::Exit || object->activeInHierarchy());
+template <ContactPhase Phase>
+bool Listens(const Component* comp, const GameObject* object) {
+  return comp->enabled() && !comp->destroyed() && (Phase == ContactPhase::Exit || object->activeInHierarchy());
 }
 
 bool IsCollider(const Component* comp) { return dynamic_cast<const Collider2D*>(comp) != nullptr; }
 }  // namespace
 
-void ContactWorld::Notify(std::size_t k, ContactPhase phase, const GameObject* object, Collider2D* self,
-                          Collider2D* other) {
+template <ContactPhase Phase>
+void ContactWorld::Notify(std::size_t k, const GameObject* object, Collider2D* self, Collider2D* other) {
+  constexpr bool kLive = Phase != ContactPhase::Exit;  // enter and stay: only while the contact lasts
   Collider2D::Listeners& cache = self->listeners_;
   const std::uint32_t version = object->componentsVersion();
   if (cache.version != version) RebuildListeners(cache, object);
-  if (cache.overflow) return NotifyByWalk(k, phase, object, self, other, 0);
+  if (cache.overflow) return NotifyByWalk<Phase>(k, object, self, other, 0);
   for (std::size_t i = 0; i < cache.count; ++i) {
-    Component* comp = cache.component[i];
-    if (phase != ContactPhase::Exit && !object->activeInHierarchy()) return;
-    Dispatch(comp, phase, other);
-    if (phase != ContactPhase::Exit && list_.contacts()[k].ended) return;
+    if (kLive && !object->activeInHierarchy()) return;
+    Dispatch<Phase>(cache.component[i], other);
+    if (kLive && list_.contacts()[k].ended) return;
     // A handler changed the list: go on from the next position as it is now.
     if (object->componentsVersion() != version)
-      return NotifyByWalk(k, phase, object, self, other, std::size_t{cache.index[i]} + 1);
+      return NotifyByWalk<Phase>(k, object, self, other, std::size_t{cache.index[i]} + 1);
   }
 }
 
@@ -228,15 +229,16 @@ void ContactWorld::RebuildListeners(Collider2D::Listeners& cache, const GameObje
   }
 }
 
-void ContactWorld::NotifyByWalk(std::size_t k, ContactPhase phase, const GameObject* object, Collider2D* self,
-                                Collider2D* other, std::size_t from) {
+template <ContactPhase Phase>
+void ContactWorld::NotifyByWalk(std::size_t k, const GameObject* object, Collider2D* self, Collider2D* other,
+                                std::size_t from) {
   // Index loop: a handler may add components to its own object.
   const auto& components = object->components();
   for (std::size_t i = from; i < components.size(); ++i) {
     Component* comp = components[i].get();
-    if (comp == self || !Listens(comp, phase, object) || IsCollider(comp)) continue;
-    Dispatch(comp, phase, other);
-    if (phase != ContactPhase::Exit && list_.contacts()[k].ended) return;
+    if (comp == self || !Listens<Phase>(comp, object) || IsCollider(comp)) continue;
+    Dispatch<Phase>(comp, other);
+    if (Phase != ContactPhase::Exit && list_.contacts()[k].ended) return;
   }
 }
 

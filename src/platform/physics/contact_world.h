@@ -77,21 +77,25 @@ class ContactWorld : public WorldModule {
   void UpdateShape(const Collider2D& collider);
 
   void DeliverStep();
-  // Tells one side this step's event of contact k. False when the contact
-  // has ended early, so the other side hears nothing of it.
-  bool DeliverSide(std::size_t k, std::uint8_t side);
+  // Tells both sides, lower id first, this step's event of contact k; the
+  // second hears nothing of an enter or stay that the first side's handlers
+  // ended.
+  template <ContactPhase Phase>
+  void DeliverContact(std::size_t k);
   void PrefetchAhead(std::size_t k) const;
   void EndContactsOf(std::uint32_t slot);
   // Tells one side of contact k (kLo or kHi).
-  void Tell(std::size_t k, std::uint8_t side, ContactPhase phase);
+  template <ContactPhase Phase>
+  void Tell(std::size_t k, std::uint8_t side);
   // Tells every listening component of `object` (the one holding `self`);
   // stops when an enter or stay is cut short by the contact ending.
-  void Notify(std::size_t k, ContactPhase phase, const GameObject* object, Collider2D* self, Collider2D* other);
+  template <ContactPhase Phase>
+  void Notify(std::size_t k, const GameObject* object, Collider2D* self, Collider2D* other);
+  void RebuildListeners(Collider2D::Listeners& cache, const GameObject* object);
   // The same by walking the object's components from position `from`: for
   // objects with many listeners, or once a handler changed the list.
-  void RebuildListeners(Collider2D::Listeners& cache, const GameObject* object);
-  void NotifyByWalk(std::size_t k, ContactPhase phase, const GameObject* object, Collider2D* self,
-                    Collider2D* other, std::size_t from);
+  template <ContactPhase Phase>
+  void NotifyByWalk(std::size_t k, const GameObject* object, Collider2D* self, Collider2D* other, std::size_t from);
   bool SideGone(const Contact& c, std::uint8_t side) const;
 
   ColliderTable table_;

@@ -2,15 +2,21 @@
 
 #include <utility>
 
+#include "platform/physics/collider_table.h"
 #include "platform/physics/grow_buffer.h"
 
 namespace rift {
 
-void ContactList::Advance(const std::vector<ContactPair>& found, std::size_t slotCount) {
+void ContactList::Advance(const std::vector<ContactPair>& found, const ColliderTable& table) {
   std::swap(current_, previous_);
   current_.clear();
-  auto enter = [this](const ContactPair& p) {
-    current_.push_back({p.idLo, p.idHi, p.slotLo, p.slotHi, ContactPhase::Enter, 0, false});
+  auto enter = [this, &table](const ContactPair& p) {
+    current_.push_back({p.idLo, p.idHi, p.slotLo, p.slotHi, table.collider(p.slotLo), table.collider(p.slotHi),
+                        ContactPhase::Enter, 0, false});
+  };
+  // A continuing or ending contact keeps its colliders: both are still on.
+  auto carry = [this](const Contact& was, ContactPhase phase) {
+    current_.push_back({was.idLo, was.idHi, was.slotLo, was.slotHi, was.colliderLo, was.colliderHi, phase, was.heard, false});
   };
   std::size_t i = 0, j = 0;
   const std::size_t np = previous_.size(), nf = found.size();
@@ -28,18 +34,17 @@ void ContactList::Advance(const std::vector<ContactPair>& found, std::size_t slo
     const std::uint64_t kf = j < nf ? PairKey(found[j].idLo, found[j].idHi) : ~std::uint64_t{0};
     if (j == nf || kp < kf) {
       // Nobody heard it begin (both sides were being destroyed): no end to tell.
-      if (was.heard) current_.push_back({was.idLo, was.idHi, was.slotLo, was.slotHi, ContactPhase::Exit, was.heard, false});
+      if (was.heard) carry(was, ContactPhase::Exit);
       ++i;
     } else if (kf < kp) {
       enter(found[j++]);
     } else {
-      const ContactPair& p = found[j];
-      current_.push_back({p.idLo, p.idHi, p.slotLo, p.slotHi, ContactPhase::Stay, was.heard, false});
+      carry(was, ContactPhase::Stay);
       ++i;
       ++j;
     }
   }
-  Link(slotCount);
+  Link(table.slotCount());
 }
 
 void ContactList::Link(std::size_t slotCount) {

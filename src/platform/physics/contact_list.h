@@ -11,6 +11,9 @@
 
 namespace rift {
 
+class Collider2D;
+class ColliderTable;
+
 enum class ContactPhase : std::uint8_t { Enter, Stay, Exit };
 
 struct Contact {
@@ -18,6 +21,11 @@ struct Contact {
 
   std::uint32_t idLo = 0, idHi = 0;
   std::uint32_t slotLo = 0, slotHi = 0;
+  // The two colliders, valid while the contact has not ended (a collider
+  // that switches off ends its contacts first): delivery reaches them
+  // without going through the table.
+  Collider2D* colliderLo = nullptr;
+  Collider2D* colliderHi = nullptr;
   ContactPhase phase = ContactPhase::Enter;
   // Sides (kLo, kHi) that have heard this pair begin and not yet its end.
   std::uint8_t heard = 0;
@@ -32,7 +40,7 @@ class ContactList {
  public:
   // Replaces the contacts with this step's: `found` (sorted, without
   // repeats) against the previous step's touching contacts.
-  void Advance(const std::vector<ContactPair>& found, std::size_t slotCount);
+  void Advance(const std::vector<ContactPair>& found, const ColliderTable& table);
 
   std::vector<Contact>& contacts() { return current_; }
   const std::vector<Contact>& contacts() const { return current_; }

@@ -25,7 +25,7 @@ void Dispatch(Component* c, Collider2D* other) {
 // through two pointers (object and collider, then the listening
 // components). Asking for each level some contacts before it is needed
 // overlaps those cache misses instead of paying them one after another.
-constexpr std::size_t kAheadObject = 12, kAheadListeners = 5;
+constexpr std::size_t kAheadObject = 12, kAheadOwner = 8, kAheadListeners = 5;
 inline void Prefetch(const void* p) { __builtin_prefetch(p); }
 
 // Restores a flag on every way out, exceptions included.
@@ -80,12 +80,12 @@ void ContactWorld::Step() {
   found_.clear();
   grid_.FindPairs(snapshot_, matrix_, found_);
   SortAndDedupe(found_, sortScratch_);
-  list_.Advance(found_, table_.slotCount());
+  list_.Advance(found_, table_);
   DeliverStep();
 }
 
 bool ContactWorld::SideGone(const Contact& c, std::uint8_t side) const {
-  return table_.owner(side == Contact::kLo ? c.slotLo : c.slotHi)->destroyPending();
+  return (side == Contact::kLo ? c.colliderLo : c.colliderHi)->gameObject()->destroyPending();
 }
 
 // Handlers may switch colliders off while this runs; that only flips flags
@@ -133,19 +133,22 @@ void ContactWorld::PrefetchAhead(std::size_t k) const {
   const std::size_t n = contacts.size();
   if (k + kAheadObject < n && !contacts[k + kAheadObject].ended) {
     const Contact& c = contacts[k + kAheadObject];
-    Prefetch(table_.owner(c.slotLo)->hotFields());
-    Prefetch(table_.owner(c.slotHi)->hotFields());
-    // Each side's listeners, and the id (or owner, just before it) that the
-    // other side's handlers read.
-    for (const Collider2D* side : {table_.collider(c.slotLo), table_.collider(c.slotHi)}) {
+    // Each side's owner and listeners, and the id that the other side's
+    // handlers read.
+    for (const Collider2D* side : {c.colliderLo, c.colliderHi}) {
       Prefetch(&side->contactId_);
       Prefetch(&side->listeners_.component);
     }
   }
+  if (k + kAheadOwner < n && !contacts[k + kAheadOwner].ended) {
+    const Contact& c = contacts[k + kAheadOwner];
+    Prefetch(c.colliderLo->gameObject()->hotFields());
+    Prefetch(c.colliderHi->gameObject()->hotFields());
+  }
   // A stale list only prefetches something useless: a prefetch never faults.
   if (k + kAheadListeners < n && !contacts[k + kAheadListeners].ended) {
     const Contact& c = contacts[k + kAheadListeners];
-    for (const Collider2D* side : {table_.collider(c.slotLo), table_.collider(c.slotHi)}) {
+    for (const Collider2D* side : {c.colliderLo, c.colliderHi}) {
       const Collider2D::Listeners& listeners = side->listeners_;
       for (std::size_t i = 0; i < listeners.count; ++i) {
         // The component's header, and the first fields of its own class.
@@ -159,10 +162,10 @@ void ContactWorld::PrefetchAhead(std::size_t k) const {
 template <ContactPhase Phase>
 void ContactWorld::Tell(std::size_t k, std::uint8_t side) {
   const Contact& c = list_.contacts()[k];
-  Collider2D* lo = table_.collider(c.slotLo);
-  Collider2D* hi = table_.collider(c.slotHi);
-  if (side == Contact::kLo) Notify<Phase>(k, table_.owner(c.slotLo), lo, hi);
-  else Notify<Phase>(k, table_.owner(c.slotHi), hi, lo);
+  Collider2D* lo = c.colliderLo;
+  Collider2D* hi = c.colliderHi;
+  if (side == Contact::kLo) Notify<Phase>(k, lo->gameObject(), lo, hi);
+  else Notify<Phase>(k, hi->gameObject(), hi, lo);
 }
 
 void ContactWorld::EndContactsOf(std::uint32_t slot) {
@@ -175,10 +178,10 @@ void ContactWorld::EndContactsOf(std::uint32_t slot) {
     contacts[i].heard = 0;
     // Taken now: the first side's handler may switch the other side off,
     // which frees its slot.
-    Collider2D* lo = table_.collider(contacts[i].slotLo);
-    Collider2D* hi = table_.collider(contacts[i].slotHi);
-    const GameObject* loObject = table_.owner(contacts[i].slotLo);
-    const GameObject* hiObject = table_.owner(contacts[i].slotHi);
+    Collider2D* lo = contacts[i].colliderLo;
+    Collider2D* hi = contacts[i].colliderHi;
+    const GameObject* loObject = lo->gameObject();
+    const GameObject* hiObject = hi->gameObject();
     if (heard & Contact::kLo) Notify<ContactPhase::Exit>(i, loObject, lo, hi);
     if (heard & Contact::kHi) Notify<ContactPhase::Exit>(i, hiObject, hi, lo);
   }

@@ -64,6 +64,10 @@ class Component : public Object {
   friend class GameObject;
   friend class World;
 
+  // The engine's own notice that the object moved to another layer (for
+  // parts that keep a copy of it, like colliders).
+  virtual void OnLayerChanged() {}
+
   GameObject* owner_ = nullptr;
   World* world_ = nullptr;
   bool enabled_ = true;

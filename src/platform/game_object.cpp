@@ -26,6 +26,13 @@ static_assert(sizeof(Object) == 16, "the object's hot fields are laid out after 
 
 GameObject::~GameObject() = default;
 
+void GameObject::layer(int l) {
+  if (layer_ == l) return;
+  layer_ = l;
+  for (const auto& c : components_)
+    if (!c->dead_) c->OnLayerChanged();
+}
+
 bool GameObject::ComputeActiveInHierarchy() const {
   if (!activeSelf_) return false;
   const Transform* parent = transform_.parent();

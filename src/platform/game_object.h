@@ -30,7 +30,7 @@ class GameObject : public Object {
   bool CompareTag(std::string_view t) const { return tag_ == t; }
   // Collision layer, read by the contact world's layer matrix (0..31).
   int layer() const { return layer_; }
-  void layer(int l) { layer_ = l; }
+  void layer(int l);
 
   Transform* transform() { return &transform_; }
   const Transform* transform() const { return &transform_; }

@@ -30,6 +30,10 @@ void Collider2D::Reshape(const ColliderDesc& desc) {
 
 void Collider2D::OnEnable() { ContactWorld::Of(world()).Register(*this); }
 
+void Collider2D::OnLayerChanged() {
+  if (slot_ >= 0) contacts_->UpdateShape(*this);
+}
+
 void Collider2D::OnDisable() {
   if (slot_ >= 0) contacts_->Unregister(*this);
 }

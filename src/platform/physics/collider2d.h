@@ -53,6 +53,7 @@ class Collider2D : public Component {
 
   void OnEnable() final;
   void OnDisable() final;
+  void OnLayerChanged() final;
   // A collider is what touches, never a listener: the contact world skips
   // the pair's own colliders when it tells an object.
   void OnTriggerEnter2D(Collider2D*) final {}

@@ -16,19 +16,21 @@ std::uint32_t ColliderTable::Acquire(Collider2D& collider) {
     owner_.push_back(nullptr);
     desc_.emplace_back();
     plainCircle_.push_back(0);
+    layer_.push_back(0);
     id_.push_back(0);
   }
   collider_[slot] = &collider;
   transform_[slot] = collider.transform();
   owner_[slot] = collider.gameObject();
-  desc(slot, collider.desc());
+  Update(slot, collider.desc());
   id_[slot] = collider.contactId();
   ++live_;
   return slot;
 }
 
-void ColliderTable::desc(std::uint32_t slot, const ColliderDesc& d) {
+void ColliderTable::Update(std::uint32_t slot, const ColliderDesc& d) {
   desc_[slot] = d;
+  layer_[slot] = owner_[slot]->layer();
   plainCircle_[slot] = d.shape == ColliderShape::Circle && d.offset.x == 0.f && d.offset.y == 0.f;
 }
 

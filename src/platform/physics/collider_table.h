@@ -24,11 +24,15 @@ class ColliderTable {
   Collider2D* collider(std::uint32_t slot) const { return collider_[slot]; }
   const Transform* transform(std::uint32_t slot) const { return transform_[slot]; }
   const GameObject* owner(std::uint32_t slot) const { return owner_[slot]; }
+  // The owner's layer, kept here so the per-step sampling never has to
+  // visit the object itself.
+  int layer(std::uint32_t slot) const { return layer_[slot]; }
   const ColliderDesc& desc(std::uint32_t slot) const { return desc_[slot]; }
   // A circle centred on its object: placed without rotation or offset.
   bool plainCircle(std::uint32_t slot) const { return plainCircle_[slot] != 0; }
   std::uint32_t id(std::uint32_t slot) const { return id_[slot]; }
-  void desc(std::uint32_t slot, const ColliderDesc& d);
+  // New shape, or new layer of the owner.
+  void Update(std::uint32_t slot, const ColliderDesc& d);
   // Whole per-slot arrays, for the step's inner loops.
   const std::uint32_t* ids() const { return id_.data(); }
   const GameObject* const* owners() const { return owner_.data(); }
@@ -39,6 +43,7 @@ class ColliderTable {
   std::vector<const GameObject*> owner_;
   std::vector<ColliderDesc> desc_;
   std::vector<std::uint8_t> plainCircle_;
+  std::vector<int> layer_;
   std::vector<std::uint32_t> id_;
   std::vector<std::uint32_t> free_;
   std::size_t live_ = 0;

@@ -63,13 +63,12 @@ void ColliderSampler::Sample(const ColliderTable& table, ProxySnapshot& out) {
   for (std::uint32_t s = 0; s < slots; ++s) {
     if (s + kAhead < slots)
       if (const Transform* soon = table.transform(s + kAhead)) {
-        // The transform's placement, and the head of its object with the layer.
+        // The transform's placement.
         __builtin_prefetch(reinterpret_cast<const char*>(soon) + 16);
-        __builtin_prefetch(table.owner(s + kAhead)->hotFields());
       }
     const Transform* t = table.transform(s);
     // A layer outside the matrix pairs with nothing rather than reading past it.
-    const int layer = t ? table.owner(s)->layer() : -1;
+    const int layer = t ? table.layer(s) : -1;
     if (!LayerMatrix::IsValid(layer)) {
       layerOut[s] = ProxySnapshot::kAbsent;
       continue;

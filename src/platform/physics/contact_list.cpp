@@ -44,10 +44,13 @@ void ContactList::Advance(const std::vector<ContactPair>& found, const ColliderT
       ++j;
     }
   }
-  Link(table.slotCount());
+  slotCount_ = table.slotCount();
+  linked_ = false;
 }
 
-void ContactList::Link(std::size_t slotCount) {
+void ContactList::Link() {
+  linked_ = true;
+  const std::size_t slotCount = slotCount_;
   GrowTo(head_, slotCount);
   std::fill(head_.begin(), head_.begin() + static_cast<std::ptrdiff_t>(slotCount), -1);
   const std::size_t n = current_.size();

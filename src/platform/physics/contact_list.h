@@ -46,8 +46,12 @@ class ContactList {
   const std::vector<Contact>& contacts() const { return current_; }
 
   // Walks the contacts of `slot` in pair order: `k` from First(slot), then
-  // Next(k, slot) until it is negative.
-  std::int32_t First(std::uint32_t slot) const { return slot < head_.size() ? head_[slot] : -1; }
+  // Next(k, slot) until it is negative. The chains are built on the first
+  // walk of a step: a step in which nothing switches off never needs them.
+  std::int32_t First(std::uint32_t slot) {
+    if (!linked_) Link();
+    return slot < head_.size() ? head_[slot] : -1;
+  }
   std::int32_t Next(std::int32_t k, std::uint32_t slot) const {
     const auto i = static_cast<std::size_t>(k);
     return current_[i].slotLo == slot ? nextLo_[i] : nextHi_[i];
@@ -56,9 +60,11 @@ class ContactList {
   void ClearSlot(std::uint32_t slot);
 
  private:
-  void Link(std::size_t slotCount);
+  void Link();
 
   std::vector<Contact> current_, previous_;
+  std::size_t slotCount_ = 0;  // table slots when the contacts were made
+  bool linked_ = false;
   std::vector<std::int32_t> head_, nextLo_, nextHi_;
 };
 

@@ -90,11 +90,7 @@ class RiftshotEngine {
       const auto [gone, goneEnd] = scenario_.WindowRange(step);
       for (int e = gone; e < goneEnd; ++e) objects_[static_cast<std::size_t>(e)]->SetActive(false);
     }
-    const std::size_t n = objects_.size();
-    for (std::size_t e = 0; e < n; ++e) {
-      if (!scenario_.Moves(static_cast<int>(e))) continue;
-      objects_[e]->transform()->position(at[e]);
-    }
+    for (int e : scenario_.movers) objects_[static_cast<std::size_t>(e)]->transform()->position(at[static_cast<std::size_t>(e)]);
     if (scenario_.churns() && step > 0) {
       const auto [back, backEnd] = scenario_.WindowRange(step - 1);
       for (int e = back; e < backEnd; ++e) objects_[static_cast<std::size_t>(e)]->SetActive(true);
@@ -160,9 +156,10 @@ class Box2DEngine : public b2ContactListener {
       for (int e = back; e < backEnd; ++e)
         bodies_[static_cast<std::size_t>(e)] = Create(static_cast<std::size_t>(e), at[static_cast<std::size_t>(e)]);
     }
-    const std::size_t n = bodies_.size();
-    for (std::size_t e = 0; e < n; ++e)
-      if (bodies_[e] && scenario_.Moves(static_cast<int>(e))) bodies_[e]->SetTransform(b2Vec2(at[e].x, at[e].y), 0.f);
+    for (int m : scenario_.movers) {
+      const auto e = static_cast<std::size_t>(m);
+      if (bodies_[e]) bodies_[e]->SetTransform(b2Vec2(at[e].x, at[e].y), 0.f);
+    }
     world_.Step(kStep, 1, 1);
     // Every touching contact; the ones that began this step are taken out
     // by the checker, outside the timing.

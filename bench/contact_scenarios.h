@@ -55,6 +55,9 @@ struct Scenario {
     return {first, first + churnPerStep};
   }
   bool Moves(int e) const { return entities[static_cast<std::size_t>(e)].motion != Motion::Still; }
+  // The entities that move, listed once, so that feeding positions costs
+  // the engines a walk of these and not of every entity's description.
+  std::vector<int> movers;
 
   void Positions(int step, std::vector<Vector2>& out) const {
     out.resize(entities.size());
@@ -180,7 +183,11 @@ class ScenarioBuilder {
     s_.stepsPerRepeat = stepsPerRepeat;
     return *this;
   }
-  Scenario Build() { return std::move(s_); }
+  Scenario Build() {
+    for (int e = 0; e < static_cast<int>(s_.entities.size()); ++e)
+      if (s_.Moves(e)) s_.movers.push_back(e);
+    return std::move(s_);
+  }
 
  private:
   static Entity New(Kind kind) {

@@ -1,5 +1,3 @@
-#include <x86intrin.h> // PROF
-unsigned long long g_phase[6]; // PROF
 #include "platform/physics/contact_world.h"
 
 #include <exception>
@@ -78,21 +76,12 @@ std::size_t ContactWorld::touchingCount() const {
 
 void ContactWorld::Step() {
   if (delivering_) return;
-  auto t0_ = __rdtsc(); // PROF
   sampler_.Sample(table_, snapshot_);
-  g_phase[0] += __rdtsc() - t0_; // PROF
   found_.clear();
-  auto t1_ = __rdtsc(); // PROF
   grid_.FindPairs(snapshot_, matrix_, found_);
-  g_phase[1] += __rdtsc() - t1_; // PROF
   SortAndDedupe(found_, sortScratch_);
-  auto t2_ = __rdtsc(); // PROF
   list_.Advance(found_, table_);
-  g_phase[2] += __rdtsc() - t2_; // PROF
-  auto t3_ = __rdtsc(); // PROF
   DeliverStep();
-  g_phase[3] += __rdtsc() - t3_; // PROF
-  g_phase[5]++; // PROF
 }
 
 bool ContactWorld::SideGone(const Contact& c, std::uint8_t side) const {

@@ -147,7 +147,6 @@ Result Run(const Scenario& s) {
   a.Reserve(expect);
   b.Reserve(expect);
   std::vector<StepEvents> block(static_cast<std::size_t>(s.stepsPerRepeat));
-  for (StepEvents& e : block) e.Reserve(expect);
 
   for (int step = 0; step < s.warmupSteps; ++step) {
     s.Positions(step, at);
@@ -163,14 +162,19 @@ Result Run(const Scenario& s) {
     const int base = s.warmupSteps + rep * s.stepsPerRepeat;
     for (int i = 0; i < s.stepsPerRepeat; ++i) {
       s.Positions(base + i, at);
-      StepEvents& e = block[static_cast<std::size_t>(i)];
-      e.Clear();
+      // Recorded into one reused buffer, as Box2D's events are, then kept
+      // for the check outside the timed region.
+      a.Clear();
       const std::uint64_t before = AllocationCount();
       const auto t0 = Clock::now();
-      ours.Step(base + i, at, e);
+      ours.Step(base + i, at, a);
       const auto t1 = Clock::now();
       r.allocations += AllocationCount() - before;
       oursTimes.push_back(Micros(t1 - t0));
+      StepEvents& kept = block[static_cast<std::size_t>(i)];
+      kept.begin.assign(a.begin.begin(), a.begin.end());
+      kept.stay.assign(a.stay.begin(), a.stay.end());
+      kept.end.assign(a.end.begin(), a.end.end());
     }
     for (int i = 0; i < s.stepsPerRepeat; ++i) {
       s.Positions(base + i, at);

@@ -23,10 +23,13 @@ struct StepEvents {
     stay.clear();
     end.clear();
   }
+  // Room for n of each, with the memory touched once, so that recording in
+  // a timed step neither allocates nor takes a first-touch page fault.
   void Reserve(std::size_t n) {
-    begin.reserve(n);
-    stay.reserve(n);
-    end.reserve(n);
+    for (auto* v : {&begin, &stay, &end}) {
+      v->resize(n);
+      v->clear();
+    }
   }
 };
 

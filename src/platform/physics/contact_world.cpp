@@ -25,7 +25,7 @@ void Dispatch(Component* c, Collider2D* other) {
 // through two pointers (object and collider, then the listening
 // components). Asking for each level some contacts before it is needed
 // overlaps those cache misses instead of paying them one after another.
-constexpr std::size_t kAheadObject = 12, kAheadOwner = 8, kAheadListeners = 5;
+constexpr std::size_t kAheadObject = 12, kAheadListeners = 6;
 inline void Prefetch(const void* p) { __builtin_prefetch(p); }
 
 // Restores a flag on every way out, exceptions included.
@@ -140,15 +140,11 @@ void ContactWorld::PrefetchAhead(std::size_t k) const {
       Prefetch(&side->listeners_.component);
     }
   }
-  if (k + kAheadOwner < n && !contacts[k + kAheadOwner].ended) {
-    const Contact& c = contacts[k + kAheadOwner];
-    Prefetch(c.colliderLo->gameObject()->hotFields());
-    Prefetch(c.colliderHi->gameObject()->hotFields());
-  }
   // A stale list only prefetches something useless: a prefetch never faults.
   if (k + kAheadListeners < n && !contacts[k + kAheadListeners].ended) {
     const Contact& c = contacts[k + kAheadListeners];
     for (const Collider2D* side : {c.colliderLo, c.colliderHi}) {
+      Prefetch(side->gameObject()->hotFields());
       const Collider2D::Listeners& listeners = side->listeners_;
       for (std::size_t i = 0; i < listeners.count; ++i) {
         // The component's header, and the first fields of its own class.
@@ -160,7 +156,7 @@ void ContactWorld::PrefetchAhead(std::size_t k) const {
 }
 
 template <ContactPhase Phase>
-void ContactWorld::Tell(std::size_t k, std::uint8_t side) {
+inline void ContactWorld::Tell(std::size_t k, std::uint8_t side) {
   const Contact& c = list_.contacts()[k];
   Collider2D* lo = c.colliderLo;
   Collider2D* hi = c.colliderHi;
@@ -199,7 +195,7 @@ bool IsCollider(const Component* comp) { return dynamic_cast<const Collider2D*>(
 }  // namespace
 
 template <ContactPhase Phase>
-void ContactWorld::Notify(std::size_t k, const GameObject* object, Collider2D* self, Collider2D* other) {
+inline void ContactWorld::Notify(std::size_t k, const GameObject* object, Collider2D* self, Collider2D* other) {
   constexpr bool kLive = Phase != ContactPhase::Exit;  // enter and stay: only while the contact lasts
   Collider2D::Listeners& cache = self->listeners_;
   const std::uint32_t version = object->componentsVersion();

@@ -84,13 +84,15 @@ class ContactWorld : public WorldModule {
   void DeliverContact(std::size_t k);
   void PrefetchAhead(std::size_t k) const;
   void EndContactsOf(std::uint32_t slot);
-  // Tells one side of contact k (kLo or kHi).
+  // Tells one side of contact k (kLo or kHi). Inlined with Notify into the
+  // delivery loop: they run for every side of every contact, and a call
+  // frame apiece costs as much as their work.
   template <ContactPhase Phase>
-  void Tell(std::size_t k, std::uint8_t side);
+  [[gnu::always_inline]] void Tell(std::size_t k, std::uint8_t side);
   // Tells every listening component of `object` (the one holding `self`);
   // stops when an enter or stay is cut short by the contact ending.
   template <ContactPhase Phase>
-  void Notify(std::size_t k, const GameObject* object, Collider2D* self, Collider2D* other);
+  [[gnu::always_inline]] void Notify(std::size_t k, const GameObject* object, Collider2D* self, Collider2D* other);
   void RebuildListeners(Collider2D::Listeners& cache, const GameObject* object);
   // The same by walking the object's components from position `from`: for
   // objects with many listeners, or once a handler changed the list.

@@ -11,16 +11,15 @@
 namespace rift {
 
 void ProxySnapshot::Reserve(std::size_t n) {
-  for (auto* v : {&x, &y, &reach}) GrowTo(*v, n);
+  GrowTo(proxy, n);
   GrowTo(layer, n);
-  GrowTo(isBox, n);
   GrowTo(box, n);
 }
 
 bool ProxySnapshot::Overlap(std::uint32_t i, std::uint32_t j) const {
-  if (!isBox[i] && !isBox[j]) return rift::Overlap(Circle(i), Circle(j));
-  if (!isBox[i]) return rift::Overlap(Circle(i), box[j]);
-  if (!isBox[j]) return rift::Overlap(box[i], Circle(j));
+  if (!isBox(i) && !isBox(j)) return rift::Overlap(Circle(i), Circle(j));
+  if (!isBox(i)) return rift::Overlap(Circle(i), box[j]);
+  if (!isBox(j)) return rift::Overlap(box[i], Circle(j));
   return rift::Overlap(box[i], box[j]);
 }
 
@@ -52,8 +51,8 @@ void ColliderSampler::Sample(const ColliderTable& table, ProxySnapshot& out) {
   out.owner = table.owners();
   // Local pointers: stores through byte arrays would otherwise make the
   // compiler reload every array's address on every iteration.
-  float *x = out.x.data(), *y = out.y.data(), *reach = out.reach.data();
-  std::uint8_t *layerOut = out.layer.data(), *isBoxOut = out.isBox.data();
+  ProxySnapshot::Proxy* proxy = out.proxy.data();
+  std::uint8_t* layerOut = out.layer.data();
 
   float minX = INFINITY, minY = INFINITY, maxX = -INFINITY, maxY = -INFINITY;
   std::uint32_t layers = 0;
@@ -103,20 +102,17 @@ void ColliderSampler::Sample(const ColliderTable& table, ProxySnapshot& out) {
       continue;
     }
 
-    x[s] = p.x;
-    y[s] = p.y;
     layerOut[s] = static_cast<std::uint8_t>(layer);
     layers |= 1u << layer;
-    isBoxOut[s] = !plain && table.desc(s).shape == ColliderShape::Box;
-    if (isBoxOut[s]) {
-      const ColliderDesc& d = table.desc(s);
+    const ColliderDesc& d = table.desc(s);
+    if (!plain && d.shape == ColliderShape::Box) {
       const WorldBox box{p, Vector2::FromAngle(rotation),
                          {d.size.x * 0.5f * std::fabs(scale.x), d.size.y * 0.5f * std::fabs(scale.y)}};
       out.box[s] = box;
-      reach[s] = box.half.magnitude();
+      proxy[s] = {p.x, p.y, box.half.magnitude(), s | ProxySnapshot::kBoxBit};
     } else {
       const float sx = std::fabs(scale.x), sy = std::fabs(scale.y);
-      reach[s] = table.desc(s).radius * (sx > sy ? sx : sy);
+      proxy[s] = {p.x, p.y, d.radius * (sx > sy ? sx : sy), s};
     }
     minX = p.x < minX ? p.x : minX;
     minY = p.y < minY ? p.y : minY;

@@ -93,7 +93,7 @@ void UniformGrid::Layout(const ProxySnapshot& p) {
   // their minimum), so truncation is floor.
   GrowTo(key_, n);
   std::uint32_t* key = key_.data();
-  const float *px = p.x.data(), *py = p.y.data(), *reach = p.reach.data();
+  const Small* proxy = p.proxy.data();
   const std::uint8_t* layer = p.layer.data();
   const float ox = originX_, oy = originY_, inv = invCell_;
   const int maxX = nx_ - 1, maxY = ny_ - 1, stride = nx_;
@@ -102,13 +102,13 @@ void UniformGrid::Layout(const ProxySnapshot& p) {
       key[i] = kSkip;
       continue;
     }
-    if (reach[i] > smallHalf) {
+    if (proxy[i].reach > smallHalf) {
       key[i] = kSkip;
       large_.push_back(i);
       continue;
     }
-    const int cx = std::min(static_cast<int>((px[i] - ox) * inv), maxX);
-    const int cy = std::min(static_cast<int>((py[i] - oy) * inv), maxY);
+    const int cx = std::min(static_cast<int>((proxy[i].x - ox) * inv), maxX);
+    const int cy = std::min(static_cast<int>((proxy[i].y - oy) * inv), maxY);
     key[i] = layerBase[layer[i]] + static_cast<std::uint32_t>(cy * stride + cx);
     ++start[key[i]];
   }
@@ -127,11 +127,8 @@ void UniformGrid::Layout(const ProxySnapshot& p) {
 
   GrowTo(small_, sum);
   Small* small = small_.data();
-  const std::uint8_t* isBox = p.isBox.data();
-  for (std::uint32_t i = n; i-- > 0;) {
-    if (key[i] == kSkip) continue;
-    small[--start[key[i]]] = {px[i], py[i], reach[i], i | (isBox[i] ? kBoxBit : 0u)};
-  }
+  for (std::uint32_t i = n; i-- > 0;)
+    if (key[i] != kSkip) small[--start[key[i]]] = proxy[i];
 }
 
 float UniformGrid::WidestReach(int layer) {
@@ -202,7 +199,7 @@ void UniformGrid::CrossLayers(int few, int many) {
 void UniformGrid::LargeAgainstLayer(std::uint32_t proxy, int layer) {
   const ProxySnapshot& p = *proxies_;
   const Vector2 half = p.AabbHalf(proxy);
-  const float x = p.x[proxy], y = p.y[proxy], hx = half.x, hy = half.y;
+  const float x = p.proxy[proxy].x, y = p.proxy[proxy].y, hx = half.x, hy = half.y;
   // Small centres lie within half a cell of anything they touch.
   const float reachX = hx + 0.5f * cell_, reachY = hy + 0.5f * cell_;
   const float gridMaxX = originX_ + static_cast<float>(nx_) * cell_, gridMaxY = originY_ + static_cast<float>(ny_) * cell_;
@@ -211,8 +208,8 @@ void UniformGrid::LargeAgainstLayer(std::uint32_t proxy, int layer) {
   const int y0 = CellIndex(y - reachY, originY_, invCell_, ny_), y1 = CellIndex(y + reachY, originY_, invCell_, ny_);
   // A wide circle against a small circle is decided here, by the same
   // arithmetic as the exact test; a box on either side is left to Confirm.
-  const bool largeIsBox = p.isBox[proxy] != 0;
-  const float radius = p.reach[proxy];
+  const bool largeIsBox = p.isBox(proxy);
+  const float radius = p.proxy[proxy].reach;
   const std::uint32_t exactBit = largeIsBox ? kBoxBit : 0u;
   const Small* small = small_.data();
   std::uint32_t hits[kHitChunk];
@@ -225,11 +222,11 @@ void UniformGrid::LargeAgainstLayer(std::uint32_t proxy, int layer) {
         const Small& s = small[j];
         const float dx = s.x - x, dy = s.y - y, rr = radius + s.reach;
         const bool inBounds = !(std::fabs(dx) > hx + s.reach) & !(std::fabs(dy) > hy + s.reach);
-        const bool leftToConfirm = largeIsBox | ((s.index & kBoxBit) != 0);
+        const bool leftToConfirm = largeIsBox | ((s.tag & kBoxBit) != 0);
         hits[m] = j;
         m += static_cast<std::uint32_t>(inBounds & (leftToConfirm | (dx * dx + dy * dy <= rr * rr)));
       }
-      for (std::uint32_t h = 0; h < m; ++h) Confirm<true>(proxy, small[hits[h]].index | exactBit);
+      for (std::uint32_t h = 0; h < m; ++h) Confirm<true>(proxy, small[hits[h]].tag | exactBit);
     }
   }
 }
@@ -243,7 +240,8 @@ void UniformGrid::LargeAgainstLarge() {
       const std::uint32_t j = large_[b];
       if (!((mask >> p.layer[j]) & 1u)) continue;
       const Vector2 hi = p.AabbHalf(i), hj = p.AabbHalf(j);
-      if (std::fabs(p.x[i] - p.x[j]) > hi.x + hj.x || std::fabs(p.y[i] - p.y[j]) > hi.y + hj.y) continue;
+      if (std::fabs(p.proxy[i].x - p.proxy[j].x) > hi.x + hj.x || std::fabs(p.proxy[i].y - p.proxy[j].y) > hi.y + hj.y)
+        continue;
       Confirm<true>(i, j | kBoxBit);
     }
   }
@@ -274,7 +272,7 @@ void UniformGrid::TestOne(std::uint32_t i, std::uint32_t begin, std::uint32_t en
       hits[m] = j;
       m += static_cast<std::uint32_t>(dx * dx + dy * dy <= rr * rr);
     }
-    for (std::uint32_t h = 0; h < m; ++h) Confirm<SameLayer>(s.index, small[hits[h]].index);
+    for (std::uint32_t h = 0; h < m; ++h) Confirm<SameLayer>(s.tag, small[hits[h]].tag);
   }
 }
 

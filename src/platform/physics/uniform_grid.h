@@ -37,13 +37,10 @@ class UniformGrid {
     std::uint32_t begin, end;
   };
 
-  // A small proxy as the inner loops read it: 16 bytes, in (layer, cell)
-  // order. The top bit of `index` marks a box (exact test needed).
-  struct Small {
-    float x, y, reach;
-    std::uint32_t index;
-  };
-  static constexpr std::uint32_t kBoxBit = 0x80000000u;
+  // Small proxies are copied in (layer, cell) order, as the inner loops read
+  // them; a tag's box bit means the bounding test is not the exact one.
+  using Small = ProxySnapshot::Proxy;
+  static constexpr std::uint32_t kBoxBit = ProxySnapshot::kBoxBit;
   static constexpr std::uint32_t kSkip = 0xFFFFFFFFu;  // absent or large: not in a cell
 
   void Layout(const ProxySnapshot& proxies);

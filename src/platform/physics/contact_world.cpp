@@ -201,9 +201,11 @@ inline void ContactWorld::Notify(std::size_t k, const GameObject* object, Collid
   const std::uint32_t version = object->componentsVersion();
   if (cache.version != version) RebuildListeners(cache, object);
   if (cache.overflow) return NotifyByWalk<Phase>(k, object, self, other, 0);
-  for (std::size_t i = 0; i < cache.count; ++i) {
+  const std::size_t count = cache.count;
+  for (std::size_t i = 0; i < count; ++i) {
     if (kLive && !object->activeInHierarchy()) return;
     Dispatch<Phase>(cache.component[i], other);
+    if (i + 1 == count) return;  // the last listener: nothing left to check
     if (kLive && list_.contacts()[k].ended) return;
     // A handler changed the list: go on from the next position as it is now.
     if (object->componentsVersion() != version)

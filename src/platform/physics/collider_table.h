@@ -36,6 +36,10 @@ class ColliderTable {
   // Whole per-slot arrays, for the step's inner loops.
   const std::uint32_t* ids() const { return id_.data(); }
   const GameObject* const* owners() const { return owner_.data(); }
+  const Transform* const* transforms() const { return transform_.data(); }
+  const int* layers() const { return layer_.data(); }
+  const std::uint8_t* plainCircles() const { return plainCircle_.data(); }
+  const ColliderDesc* descs() const { return desc_.data(); }
 
  private:
   std::vector<Collider2D*> collider_;

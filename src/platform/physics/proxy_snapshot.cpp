@@ -39,6 +39,35 @@ const ColliderSampler::ParentFrame& ColliderSampler::FrameOf(const Transform* pa
   return f;
 }
 
+// Any collider under any parent: offset, rotation and the parent's frame.
+// False when the position is not finite.
+bool ColliderSampler::PlaceGeneral(const ColliderTable& table, std::uint32_t s, ProxySnapshot& out) {
+  const Transform* t = table.transform(s);
+  const ColliderDesc& d = table.desc(s);
+  const Vector2 localScale = t->localScale();
+  Vector2 p = t->localPosition();
+  const float localRotation = t->localEulerZ();
+  float rotation = localRotation;
+  if (d.offset.x != 0.f || d.offset.y != 0.f) p += Vector2::Rotate(Vector2::Scale(d.offset, localScale), localRotation);
+  Vector2 scale = localScale;
+  if (const Transform* parent = t->parent()) {
+    const ParentFrame& frame = FrameOf(parent);
+    p = frame.origin + frame.axisX * p.x + frame.axisY * p.y;
+    scale = Vector2::Scale(frame.lossyScale, localScale);
+    rotation += frame.rotation;
+  }
+  if (!std::isfinite(p.x) || !std::isfinite(p.y)) return false;
+  const Vector2 size{std::fabs(scale.x), std::fabs(scale.y)};
+  if (d.shape == ColliderShape::Box) {
+    const WorldBox box{p, Vector2::FromAngle(rotation), {d.size.x * 0.5f * size.x, d.size.y * 0.5f * size.y}};
+    out.box[s] = box;
+    out.proxy[s] = {p.x, p.y, box.half.magnitude(), s | ProxySnapshot::kBoxBit};
+  } else {
+    out.proxy[s] = {p.x, p.y, d.radius * std::max(size.x, size.y), s};
+  }
+  return true;
+}
+
 void ColliderSampler::Sample(const ColliderTable& table, ProxySnapshot& out) {
   if (++stamp_ == 0) {  // after wrap-around no cached frame may look fresh
     cache_.fill({});
@@ -49,75 +78,53 @@ void ColliderSampler::Sample(const ColliderTable& table, ProxySnapshot& out) {
   out.count = slots;
   out.id = table.ids();
   out.owner = table.owners();
-  // Local pointers: stores through byte arrays would otherwise make the
-  // compiler reload every array's address on every iteration.
+  // Local pointers: the stores below would otherwise make the compiler
+  // reload every array's address on every iteration.
+  const Transform* const* transforms = table.transforms();
+  const int* layerOf = table.layers();
+  const std::uint8_t* plain = table.plainCircles();
+  const ColliderDesc* desc = table.descs();
   ProxySnapshot::Proxy* proxy = out.proxy.data();
   std::uint8_t* layerOut = out.layer.data();
 
   float minX = INFINITY, minY = INFINITY, maxX = -INFINITY, maxY = -INFINITY;
   std::uint32_t layers = 0;
-  const Transform* lastParent = nullptr;
-  const ParentFrame* frame = nullptr;
+  // Pooled objects share a parent, mostly one at the origin, unturned and
+  // unscaled: remembered from one slot to the next.
+  const Transform* plainParent = nullptr;
   constexpr std::uint32_t kAhead = 8;  // objects are spread over the heap: ask early
   for (std::uint32_t s = 0; s < slots; ++s) {
-    if (s + kAhead < slots)
-      if (const Transform* soon = table.transform(s + kAhead)) {
-        // The transform's placement.
-        __builtin_prefetch(reinterpret_cast<const char*>(soon) + 16);
-      }
-    const Transform* t = table.transform(s);
+    if (s + kAhead < slots && transforms[s + kAhead])
+      __builtin_prefetch(reinterpret_cast<const char*>(transforms[s + kAhead]) + 16);  // the placement
+    const Transform* t = transforms[s];
     // A layer outside the matrix pairs with nothing rather than reading past it.
-    const int layer = t ? table.layer(s) : -1;
+    const int layer = t ? layerOf[s] : -1;
     if (!LayerMatrix::IsValid(layer)) {
       layerOut[s] = ProxySnapshot::kAbsent;
       continue;
     }
-
-    // The object's own placement in its parent, then the parent's frame.
-    // Most colliders are circles centred on their object: no rotation, no
-    // offset.
-    const bool plain = table.plainCircle(s);
-    const Vector2 localScale = t->localScale();
-    Vector2 p = t->localPosition();
-    float rotation = 0.f;
-    if (!plain) {
-      const ColliderDesc& d = table.desc(s);
-      rotation = t->localEulerZ();
-      if (d.offset.x != 0.f || d.offset.y != 0.f) p += Vector2::Rotate(Vector2::Scale(d.offset, localScale), rotation);
-    }
-    Vector2 scale = localScale;
-    if (const Transform* parent = t->parent()) {
-      if (parent != lastParent) {  // pooled objects share a parent
-        frame = &FrameOf(parent);
-        lastParent = parent;
+    const Transform* parent = t->parent();
+    if (parent && parent != plainParent && FrameOf(parent).identity) plainParent = parent;
+    if (plain[s] && (!parent || parent == plainParent)) {
+      // A circle centred on its object, in world space already.
+      const Vector2 p = t->localPosition(), scale = t->localScale();
+      if (!std::isfinite(p.x) || !std::isfinite(p.y)) {  // a lost object touches nothing
+        layerOut[s] = ProxySnapshot::kAbsent;
+        continue;
       }
-      if (!frame->identity) {
-        p = frame->origin + frame->axisX * p.x + frame->axisY * p.y;
-        scale = Vector2::Scale(frame->lossyScale, localScale);
-        rotation += frame->rotation;
-      }
-    }
-    if (!std::isfinite(p.x) || !std::isfinite(p.y)) {  // a lost object touches nothing
+      const float sx = std::fabs(scale.x), sy = std::fabs(scale.y);
+      proxy[s] = {p.x, p.y, desc[s].radius * (sx > sy ? sx : sy), s};
+    } else if (!PlaceGeneral(table, s, out)) {
       layerOut[s] = ProxySnapshot::kAbsent;
       continue;
     }
-
     layerOut[s] = static_cast<std::uint8_t>(layer);
     layers |= 1u << layer;
-    const ColliderDesc& d = table.desc(s);
-    if (!plain && d.shape == ColliderShape::Box) {
-      const WorldBox box{p, Vector2::FromAngle(rotation),
-                         {d.size.x * 0.5f * std::fabs(scale.x), d.size.y * 0.5f * std::fabs(scale.y)}};
-      out.box[s] = box;
-      proxy[s] = {p.x, p.y, box.half.magnitude(), s | ProxySnapshot::kBoxBit};
-    } else {
-      const float sx = std::fabs(scale.x), sy = std::fabs(scale.y);
-      proxy[s] = {p.x, p.y, d.radius * (sx > sy ? sx : sy), s};
-    }
-    minX = p.x < minX ? p.x : minX;
-    minY = p.y < minY ? p.y : minY;
-    maxX = p.x > maxX ? p.x : maxX;
-    maxY = p.y > maxY ? p.y : maxY;
+    const float x = proxy[s].x, y = proxy[s].y;
+    minX = x < minX ? x : minX;
+    minY = y < minY ? y : minY;
+    maxX = x > maxX ? x : maxX;
+    maxY = y > maxY ? y : maxY;
   }
   out.layers = layers;
   out.minX = minX;

@@ -70,6 +70,7 @@ class ColliderSampler {
     bool identity = false;  // a parent at the world's origin, unturned and unscaled
   };
   const ParentFrame& FrameOf(const Transform* parent);
+  bool PlaceGeneral(const ColliderTable& table, std::uint32_t slot, ProxySnapshot& out);
 
   std::array<ParentFrame, 64> cache_{};
   std::uint32_t stamp_ = 0;

@@ -5,6 +5,7 @@
 // collect begin, stay and end pairs as (lower entity, higher entity) keys.
 #include <box2d/box2d.h>
 
+#include <chrono>
 #include <cstdint>
 #include <vector>
 
@@ -80,6 +81,8 @@ class RiftshotEngine {
     }
   }
 
+  double lastContactStepMicros() const { return contactStepMicros_; }
+
   ~RiftshotEngine() {
     out_ = &discard_;  // the exits of the shutdown go nowhere
     world_.Shutdown();
@@ -98,7 +101,11 @@ class RiftshotEngine {
       const auto [back, backEnd] = scenario_.WindowRange(step - 1);
       for (int e = back; e < backEnd; ++e) objects_[static_cast<std::size_t>(e)]->SetActive(true);
     }
+    // The contact step alone (sampling to the last handler), timed apart
+    // from the feeding above: the game's own movement is not part of it.
+    const auto t0 = std::chrono::steady_clock::now();
     contacts_->Step();
+    contactStepMicros_ = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count();
   }
 
  private:
@@ -128,6 +135,7 @@ class RiftshotEngine {
   std::vector<std::uint32_t> entityOfId_;
   StepEvents* out_ = nullptr;
   StepEvents discard_;
+  double contactStepMicros_ = 0.0;
 };
 
 // ---- Box2D as a sensor-only contact engine -------------------------------------

@@ -6,6 +6,7 @@
 //   FixedUpdate every physics step; Update and LateUpdate every frame
 //   OnDisable  every deactivation, synchronously inside SetActive(false)
 //   OnDestroy  once, when destroyed, only if Awake ran
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -60,13 +61,20 @@ class Component : public Object {
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
 
+ protected:
+  // Changes on the owner that the engine tells its components of, for parts
+  // that keep a copy of what they need so their hot loops never visit the
+  // object (colliders): its layer, its list of live components (added,
+  // destroyed, removed, enabled or disabled), or a destroy scheduled for the
+  // end of the frame.
+  enum class OwnerChange : std::uint8_t { Layer, Components, DestroyScheduled };
+
  private:
   friend class GameObject;
   friend class World;
 
-  // The engine's own notice that the object moved to another layer (for
-  // parts that keep a copy of it, like colliders).
-  virtual void OnLayerChanged() {}
+  // The engine's own notice of a change on the owner (see OwnerChange).
+  virtual void OnOwnerChanged(OwnerChange) {}
 
   GameObject* owner_ = nullptr;
   World* world_ = nullptr;

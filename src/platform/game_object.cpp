@@ -21,16 +21,18 @@ void Guarded(F&& f) {
 GameObject::GameObject(World& world, std::string name)
     : world_(&world), transform_(this), name_(std::move(name)) {}
 
-// The hot fields fill one 16-byte block only if they start 16 bytes in.
-static_assert(sizeof(Object) == 16, "the object's hot fields are laid out after a 16-byte base");
-
 GameObject::~GameObject() = default;
 
 void GameObject::layer(int l) {
   if (layer_ == l) return;
   layer_ = l;
-  for (const auto& c : components_)
-    if (!c->dead_) c->OnLayerChanged();
+  NotifyOwnerChange(Component::OwnerChange::Layer);
+}
+
+void GameObject::NotifyOwnerChange(Component::OwnerChange what) {
+  // Index loop: a component's hook must not add components, but stay safe.
+  for (std::size_t i = 0; i < components_.size(); ++i)
+    if (!components_[i]->dead_) components_[i]->OnOwnerChanged(what);
 }
 
 bool GameObject::ComputeActiveInHierarchy() const {

@@ -87,35 +87,24 @@ class GameObject : public Object {
   bool destroyPending() const { return destroyPending_; }
   bool dontDestroyOnLoad() const { return dontDestroyOnLoad_; }
 
-  // Changes whenever a component is added, destroyed, removed, enabled or
-  // disabled, so a cache of the object's live components can tell it is
-  // stale without walking them. Never 0.
-  std::uint32_t componentsVersion() const { return componentsVersion_; }
-  // Where the layer, the version and the flags live, for code that visits
-  // many objects and wants them in cache before it gets there.
-  const void* hotFields() const { return &layer_; }
-
  private:
   friend class World;
   friend class Transform;
   friend class Component;
 
-  void ComponentsChanged() {
-    if (++componentsVersion_ == 0) componentsVersion_ = 1;
-  }
+  // Tells every live component of a change on this object.
+  void NotifyOwnerChange(Component::OwnerChange what);
+  void ComponentsChanged() { NotifyOwnerChange(Component::OwnerChange::Components); }
   void Attach(std::unique_ptr<Component> component);
   // Called when something above may have changed whether we are active.
   void OnHierarchyActiveMaybeChanged(bool wasActive);
   void PropagateActivation(bool nowActive);
   bool ComputeActiveInHierarchy() const;
 
-  // Field order is for the contact step, which visits thousands of objects
-  // each physics step: the layer, version and flags it reads come first, in
-  // 14 bytes right after the base (one 16-byte block, so never split across
-  // cache lines), then the component list, the transform it samples, and
-  // what it never reads.
+  // Flags and the component list first, then the transform (which fills a
+  // cache line of its own when the object starts on one), then what hot
+  // loops never read.
   int layer_ = 0;
-  std::uint32_t componentsVersion_ = 1;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;
   bool destroyPending_ = false;

@@ -60,6 +60,7 @@ void World::Register(Component* component) {
 void World::Destroy(GameObject* object) {
   if (!object || object->destroyPending_ || object->destroyed_) return;
   object->destroyPending_ = true;
+  object->NotifyOwnerChange(Component::OwnerChange::DestroyScheduled);
   destroyQueue_.push_back(object);
 }
 

@@ -28,10 +28,20 @@ void Collider2D::Reshape(const ColliderDesc& desc) {
   if (slot_ >= 0) contacts_->UpdateShape(*this);
 }
 
-void Collider2D::OnEnable() { ContactWorld::Of(world()).Register(*this); }
+void Collider2D::OnEnable() {
+  ownerLeaving_ = gameObject()->destroyPending();
+  listeners_.valid = false;
+  ContactWorld::Of(world()).Register(*this);
+}
 
-void Collider2D::OnLayerChanged() {
-  if (slot_ >= 0) contacts_->UpdateShape(*this);
+void Collider2D::OnOwnerChanged(OwnerChange what) {
+  switch (what) {
+    case OwnerChange::Layer:
+      if (slot_ >= 0) contacts_->UpdateShape(*this);
+      break;
+    case OwnerChange::Components: listeners_.valid = false; break;
+    case OwnerChange::DestroyScheduled: ownerLeaving_ = true; break;
+  }
 }
 
 void Collider2D::OnDisable() {

@@ -53,7 +53,7 @@ class Collider2D : public Component {
 
   void OnEnable() final;
   void OnDisable() final;
-  void OnLayerChanged() final;
+  void OnOwnerChanged(OwnerChange what) final;
   // A collider is what touches, never a listener: the contact world skips
   // the pair's own colliders when it tells an object.
   void OnTriggerEnter2D(Collider2D*) final {}
@@ -65,12 +65,12 @@ class Collider2D : public Component {
 
   // The components of this collider's object that hear its contacts: those
   // enabled and not destroyed, other than colliders (whose handlers do
-  // nothing). Rebuilt when the object's componentsVersion() moves on, so
-  // telling an object is a few direct calls instead of a walk of every
-  // component's flags.
+  // nothing). Marked stale by the object whenever its components change and
+  // rebuilt on next use, so telling an object is a few direct calls that
+  // never visit the object itself.
   struct Listeners {
     static constexpr std::size_t kCapacity = 4;
-    std::uint32_t version = 0;  // the object's components version when built; 0: never built
+    bool valid = false;
     std::uint8_t count = 0;
     bool overflow = false;  // more listeners than kCapacity: walk the object instead
     std::array<std::uint8_t, kCapacity> index{};  // position in the object's component list
@@ -82,6 +82,7 @@ class Collider2D : public Component {
   // side's listeners.
   std::uint32_t contactId_ = 0;
   std::int32_t slot_ = -1;  // in the contact world while enabled, else -1
+  bool ownerLeaving_ = false;  // the object's destroy is scheduled: it hears nothing more
   Listeners listeners_;
   ContactWorld* contacts_ = nullptr;
   ColliderDesc desc_;

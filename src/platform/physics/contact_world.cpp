@@ -85,7 +85,7 @@ void ContactWorld::Step() {
 }
 
 bool ContactWorld::SideGone(const Contact& c, std::uint8_t side) const {
-  return (side == Contact::kLo ? c.colliderLo : c.colliderHi)->gameObject()->destroyPending();
+  return (side == Contact::kLo ? c.colliderLo : c.colliderHi)->ownerLeaving_;
 }
 
 // Handlers may switch colliders off while this runs; that only flips flags
@@ -144,7 +144,6 @@ void ContactWorld::PrefetchAhead(std::size_t k) const {
   if (k + kAheadListeners < n && !contacts[k + kAheadListeners].ended) {
     const Contact& c = contacts[k + kAheadListeners];
     for (const Collider2D* side : {c.colliderLo, c.colliderHi}) {
-      Prefetch(side->gameObject()->hotFields());
       const Collider2D::Listeners& listeners = side->listeners_;
       for (std::size_t i = 0; i < listeners.count; ++i) {
         // The component's header, and the first fields of its own class.
@@ -194,27 +193,27 @@ bool Listens(const Component* comp, const GameObject* object) {
 bool IsCollider(const Component* comp) { return dynamic_cast<const Collider2D*>(comp) != nullptr; }
 }  // namespace
 
+// Enter and stay need no check of the object's activity here: a collider
+// on an object that stops being active is switched off first, which ends the
+// contact, and that is checked after every handler.
 template <ContactPhase Phase>
 inline void ContactWorld::Notify(std::size_t k, const GameObject* object, Collider2D* self, Collider2D* other) {
   constexpr bool kLive = Phase != ContactPhase::Exit;  // enter and stay: only while the contact lasts
   Collider2D::Listeners& cache = self->listeners_;
-  const std::uint32_t version = object->componentsVersion();
-  if (cache.version != version) RebuildListeners(cache, object);
+  if (!cache.valid) RebuildListeners(cache, object);
   if (cache.overflow) return NotifyByWalk<Phase>(k, object, self, other, 0);
   const std::size_t count = cache.count;
   for (std::size_t i = 0; i < count; ++i) {
-    if (kLive && !object->activeInHierarchy()) return;
     Dispatch<Phase>(cache.component[i], other);
     if (i + 1 == count) return;  // the last listener: nothing left to check
     if (kLive && list_.contacts()[k].ended) return;
     // A handler changed the list: go on from the next position as it is now.
-    if (object->componentsVersion() != version)
-      return NotifyByWalk<Phase>(k, object, self, other, std::size_t{cache.index[i]} + 1);
+    if (!cache.valid) return NotifyByWalk<Phase>(k, object, self, other, std::size_t{cache.index[i]} + 1);
   }
 }
 
 void ContactWorld::RebuildListeners(Collider2D::Listeners& cache, const GameObject* object) {
-  cache.version = object->componentsVersion();
+  cache.valid = true;
   cache.count = 0;
   cache.overflow = false;
   const auto& components = object->components();

@@ -234,6 +234,9 @@ int main() {
     tenTimes = tenTimes && ratio >= 10.0;
   };
 
+  // Many short repeats rather than a few long ones: on a shared machine a
+  // slow spell then falls on a few of our blocks, not on half the steps
+  // the median is taken over.
   Result tenThousand;
   for (int bullets : {1000, 5000, 10000, 20000}) {
     const Scenario s = ScenarioBuilder("(a) " + std::to_string(bullets) + " bullets", 100u + static_cast<unsigned>(bullets))
@@ -241,7 +244,7 @@ int main() {
                            .Ship()
                            .Enemies(bullets / 50)
                            .Bullets(bullets, 5.f, 15.f)
-                           .Repeats(bullets >= 20000 ? 3 : bullets >= 10000 ? 3 : 5, bullets >= 20000 ? 30 : bullets >= 10000 ? 80 : 60)
+                           .Repeats(bullets >= 20000 ? 3 : bullets >= 10000 ? 8 : 10, 30)
                            .Build();
     const Result r = Run(s);
     account(s, r, bullets >= 5000);
@@ -253,7 +256,7 @@ int main() {
                            .Ship(9.f)
                            .ClusteredEnemies(50, 3.5f)
                            .BulletsAroundEnemies(5000, 1.2f)
-                           .Repeats(3, 60)
+                           .Repeats(6, 30)
                            .Build();
     account(s, Run(s), true);
   }
@@ -264,7 +267,7 @@ int main() {
                            .Enemies(200)
                            .Bullets(10500, 5.f, 15.f)
                            .Churn(500)
-                           .Repeats(3, 80)
+                           .Repeats(8, 30)
                            .Build();
     account(s, Run(s), true);
   }
@@ -274,7 +277,7 @@ int main() {
                            .Ship()
                            .Enemies(200)
                            .Bullets(10000, 100.f, 100.f)  // 2 units per 0.02 s step
-                           .Repeats(3, 80)
+                           .Repeats(8, 30)
                            .Build();
     account(s, Run(s), true);
   }

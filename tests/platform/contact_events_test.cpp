@@ -70,6 +70,53 @@ TEST_F(ContactTest, EveryEnabledComponentOfBothObjectsHearsWithTheOtherCollider)
   EXPECT_EQ(seenByB, a->GetComponent<Collider2D>());
 }
 
+// Who hears follows the object's components as they change between steps
+// and inside a handler: enabling, adding, destroying, and more listeners
+// than a collider keeps at hand.
+TEST_F(ContactTest, ListenersFollowComponentChangesBetweenAndDuringSteps) {
+  GameObject* a = Body("a", {0.f, 0.f});
+  GameObject* b = Body("b", {0.5f, 0.f});
+  auto* late = a->AddComponent<ContactProbe>(&journal, "late");
+  late->enabled(false);
+  Step();
+  EXPECT_EQ(Take(), (Journal{"a.Enter(b)", "b.Enter(a)"}));
+
+  late->enabled(true);
+  a->AddComponent<ContactProbe>(&journal, "added");
+  Step();
+  EXPECT_EQ(Take(), (Journal{"a.Stay(b)", "late.Stay(b)", "added.Stay(b)", "b.Stay(a)"}));
+
+  // A destroyed component hears until the destroy takes effect at the end
+  // of the frame; five listeners are more than a collider keeps at hand.
+  world.Destroy(late);
+  for (int i = 0; i < 3; ++i) a->AddComponent<ContactProbe>(&journal, "more" + std::to_string(i));
+  Step(2);
+  EXPECT_EQ(Take(), (Journal{"a.Stay(b)", "late.Stay(b)", "added.Stay(b)", "more0.Stay(b)", "more1.Stay(b)",
+                             "more2.Stay(b)", "b.Stay(a)", "a.Stay(b)", "added.Stay(b)", "more0.Stay(b)",
+                             "more1.Stay(b)", "more2.Stay(b)", "b.Stay(a)"}));
+
+  // A handler that adds a listener to its own object: the new one hears at
+  // once, on an object with many listeners and on one with a single one.
+  bool grown = false;
+  auto grow = [&](GameObject* go, const char* label) {
+    go->GetComponent<ContactProbe>()->onStay = [&grown, &journal = journal, go, label](Collider2D*) {
+      if (grown) return;
+      grown = true;
+      go->AddComponent<ContactProbe>(&journal, label);
+    };
+  };
+  grow(a, "fresh");
+  Step();
+  EXPECT_EQ(Take(), (Journal{"a.Stay(b)", "added.Stay(b)", "more0.Stay(b)", "more1.Stay(b)", "more2.Stay(b)",
+                             "fresh.Stay(b)", "b.Stay(a)"}));
+  a->GetComponent<ContactProbe>()->onStay = nullptr;
+  grown = false;
+  grow(b, "fresh-b");
+  Step();
+  EXPECT_EQ(Take(), (Journal{"a.Stay(b)", "added.Stay(b)", "more0.Stay(b)", "more1.Stay(b)", "more2.Stay(b)",
+                             "fresh.Stay(b)", "b.Stay(a)", "fresh-b.Stay(a)"}));
+}
+
 // A pair is found once per step however many cells both shapes cover.
 TEST_F(ContactTest, LargeShapesOverManyCellsGiveOneEventPerPair) {
   Probe(Box("wall", {0.f, 0.f}, {12.f, 9.f}, 30.f), false);

@@ -205,7 +205,6 @@ inline void ContactWorld::Notify(std::size_t k, const GameObject* object, Collid
   const std::size_t count = cache.count;
   for (std::size_t i = 0; i < count; ++i) {
     Dispatch<Phase>(cache.component[i], other);
-    if (i + 1 == count) return;  // the last listener: nothing left to check
     if (kLive && list_.contacts()[k].ended) return;
     // A handler changed the list: go on from the next position as it is now.
     if (!cache.valid) return NotifyByWalk<Phase>(k, object, self, other, std::size_t{cache.index[i]} + 1);

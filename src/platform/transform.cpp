@@ -29,7 +29,7 @@ float Transform::WorldRotation() const {
 
 Vector2 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
 
-void Transform::position(Vector2 p) { localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p; }
+void Transform::PositionUnderParent(Vector2 p) { localPosition_ = parent_->InverseTransformPoint(p); }
 
 void Transform::eulerZ(float degrees) { localRotation_ = degrees - (parent_ ? parent_->WorldRotation() : 0.f); }
 

@@ -2,6 +2,8 @@
 // Position, rotation about z and scale of a game object, relative to its
 // parent. World values are composed on demand from the parent chain, which
 // stays shallow in this game (pools and screens one or two levels deep).
+#include <bit>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -31,7 +33,12 @@ class Transform {
 
   // World values.
   Vector2 position() const;
-  void position(Vector2 p);
+  void position(Vector2 p) {
+    // Pooled objects live under a parent at the world's origin, unturned and
+    // unscaled: their local position is their world position.
+    if (!parent_ || parent_->IsIdentityRoot()) localPosition_ = p;
+    else PositionUnderParent(p);
+  }
   float eulerZ() const { return Mathf::Repeat360(WorldRotation()); }
   void eulerZ(float degrees);
   Vector2 lossyScale() const;
@@ -70,6 +77,16 @@ class Transform {
  private:
   friend class World;
   float WorldRotation() const;
+  void PositionUnderParent(Vector2 p);
+  // No parent and the identity placement: points pass through unchanged.
+  // Compared as bit patterns, cheaper than float compares; a -0 or anything
+  // else merely takes the general path, with the same result.
+  bool IsIdentityRoot() const {
+    const auto bits = [](float f) { return std::bit_cast<std::uint32_t>(f); };
+    constexpr std::uint32_t kOne = 0x3F800000u;
+    return !parent_ && (bits(localPosition_.x) | bits(localPosition_.y) | bits(localRotation_)) == 0u &&
+           bits(localScale_.x) == kOne && bits(localScale_.y) == kOne;
+  }
   Vector2 LocalToParent(Vector2 p) const;
   Vector2 ParentToLocal(Vector2 p) const;
 

@@ -6,9 +6,7 @@ namespace rift {
 
 BulletConfigModel ReadBulletTable(const TableFile& file) {
   BulletConfigModel table;
-  const auto& rows = file.List("bulletConfigs");
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    RowReader r(file, "row " + std::to_string(i + 1), rows[i]);
+  ForEachRow(file, "bulletConfigs", [&](RowReader& r) {
     BulletConfig b;
     b.子弹类型 = r.Enum<BulletType>("子弹类型");
     b.速度 = r.Float("速度");
@@ -17,7 +15,7 @@ BulletConfigModel ReadBulletTable(const TableFile& file) {
     b.宽 = r.Float("宽");
     b.高 = r.Float("高");
     table.bulletConfigs.push_back(std::move(b));
-  }
+  });
   return table;
 }
 

@@ -19,9 +19,7 @@ LevelInUpgradeConfigs ReadInLevelUpgradeTable(const TableFile& file) {
   };
   std::set<int> ids;  // offers are looked up by ID across all six lists
   for (const auto& [name, out] : lists) {
-    const auto& rows = file.List(name);
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-      RowReader r(file, std::string(name) + " row " + std::to_string(i + 1), rows[i]);
+    auto readItem = [&, list = out](RowReader& r) {
       InUpgradeConfigItem item;
       item.ID = r.UniqueId("ID", ids);
       item.项目 = r.Enum<UpgradeItemType>("项目");
@@ -33,8 +31,9 @@ LevelInUpgradeConfigs ReadInLevelUpgradeTable(const TableFile& file) {
       item.最大值 = r.Float("最大值");
       item.候补情况 = r.String("候补情况");
       item.本地化id = r.String("本地化id");
-      out->push_back(std::move(item));
-    }
+      list->push_back(std::move(item));
+    };
+    ForEachRow(file, name, readItem, std::string(name) + " ");
   }
   return table;
 }

@@ -9,9 +9,7 @@ namespace rift {
 MissionItemConfigFile ReadMissionTable(const TableFile& file) {
   MissionItemConfigFile table;
   std::set<int> ids;
-  const auto& rows = file.List("allItems");
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    RowReader r(file, "row " + std::to_string(i + 1), rows[i]);
+  ForEachRow(file, "allItems", [&](RowReader& r) {
     MissionItemConfig m;
     m.id = r.UniqueId("id", ids);
     m.任务描述 = r.String("任务描述");
@@ -23,7 +21,7 @@ MissionItemConfigFile ReadMissionTable(const TableFile& file) {
     m.困难奖励 = r.NonNegativeInt("困难奖励");
     m.本地化id = r.String("本地化id");
     table.allItems.push_back(std::move(m));
-  }
+  });
   return table;
 }
 

@@ -6,9 +6,7 @@ namespace rift {
 
 OutUpgradeConfigFile ReadPermanentUpgradeTable(const TableFile& file) {
   OutUpgradeConfigFile table;
-  const auto& rows = file.List("allItems");
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    RowReader r(file, "row " + std::to_string(i + 1), rows[i]);
+  ForEachRow(file, "allItems", [&](RowReader& r) {
     OutUpgradeConfigItem item;
     item.本地化id = r.String("本地化id");
     item.项目 = r.String("项目");
@@ -16,7 +14,7 @@ OutUpgradeConfigFile ReadPermanentUpgradeTable(const TableFile& file) {
     item.花费 = r.NonNegativeInt("花费");
     item.后续升级涨价 = r.NonNegativeInt("后续升级涨价");
     table.allItems.push_back(std::move(item));
-  }
+  });
   return table;
 }
 

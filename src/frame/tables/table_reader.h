@@ -62,4 +62,15 @@ class RowReader : public JsonFields {
   std::string where_;
 };
 
+// Reads each row of the array member `list` through `read(RowReader&)`; rows
+// are named "row 1", "row 2"... in messages, after `prefix` if any.
+template <class ReadRow>
+void ForEachRow(const TableFile& file, std::string_view list, ReadRow read, std::string_view prefix = {}) {
+  const nlohmann::json& rows = file.List(list);
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    RowReader r(file, std::string(prefix) + "row " + std::to_string(i + 1), rows[i]);
+    read(r);
+  }
+}
+
 }  // namespace rift

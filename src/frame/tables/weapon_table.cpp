@@ -21,9 +21,7 @@ const WeaponConfigInfo* WeaponConfigFile::GetConfigById(int id) const {
 WeaponConfigFile ReadWeaponTable(const TableFile& file) {
   WeaponConfigFile table;
   std::set<int> ids;
-  const auto& rows = file.List("allWeaponCfgs");
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    RowReader r(file, "row " + std::to_string(i + 1), rows[i]);
+  ForEachRow(file, "allWeaponCfgs", [&](RowReader& r) {
     WeaponConfigInfo w;
     w.id = r.UniqueId("id", ids);
     w.武器类型 = r.Enum<WeaponType>("武器类型");
@@ -45,7 +43,7 @@ WeaponConfigFile ReadWeaponTable(const TableFile& file) {
     w.描述本地化id = r.String("描述本地化id");
     w.备注 = r.String("备注");
     table.allWeaponCfgs.push_back(std::move(w));
-  }
+  });
   return table;
 }
 

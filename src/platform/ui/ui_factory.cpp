@@ -14,6 +14,27 @@ GameObject* Child(Transform* parent, const std::string& name) {
 
 RectTransform* RectOf(GameObject* go) { return go->GetComponent<RectTransform>(); }
 
+// The framed box that drop-downs and input fields share: an object of the
+// standard field size with its background image.
+Image* FieldBox(Transform* parent, const std::string& name) {
+  const Theme& t = DefaultTheme();
+  GameObject* go = Child(parent, name);
+  RectOf(go)->sizeDelta({420.f, 80.f});
+  auto* img = go->AddComponent<Image>();
+  img->color(t.field);
+  img->cornerRadius(t.radius);
+  img->outline(t.fieldEdge, 2.f);
+  return img;
+}
+
+// One line of text inside a field, inset from its sides.
+Text* FieldLine(Transform* field, const std::string& name, std::string_view text, Color color, float left, float right) {
+  Text* line = CreateText(field, name, text, DefaultTheme().fontSize, color);
+  line->rectTransform()->Stretch(left, 0, right, 0);
+  line->wrap(false);
+  return line;
+}
+
 // A small downward triangle, built once, for drop-downs.
 const Sprite* ArrowSprite() {
   constexpr const char* kName = "ui.arrowDown";
@@ -121,17 +142,11 @@ Slider* CreateSlider(Transform* parent, const std::string& name, float min, floa
 
 Dropdown* CreateDropdown(Transform* parent, const std::string& name, std::vector<std::string> options) {
   const Theme& t = DefaultTheme();
-  GameObject* go = Child(parent, name);
-  RectOf(go)->sizeDelta({420.f, 80.f});
-  auto* img = go->AddComponent<Image>();
-  img->color(t.field);
-  img->cornerRadius(t.radius);
-  img->outline(t.fieldEdge, 2.f);
+  Image* img = FieldBox(parent, name);
+  GameObject* go = img->gameObject();
   auto* dd = go->AddComponent<Dropdown>();
   dd->targetGraphic(img);
-  Text* caption = CreateText(go->transform(), "Label", "", t.fontSize, t.text);
-  caption->rectTransform()->Stretch(24, 0, 64, 0);
-  caption->wrap(false);
+  Text* caption = FieldLine(go->transform(), "Label", "", t.text, 24, 64);
   Image* arrow = CreateImage(go->transform(), "Arrow", t.accentTop);
   arrow->sprite(ArrowSprite());
   arrow->raycastTarget(false);
@@ -143,20 +158,12 @@ Dropdown* CreateDropdown(Transform* parent, const std::string& name, std::vector
 
 InputField* CreateInputField(Transform* parent, const std::string& name, std::string_view placeholder) {
   const Theme& t = DefaultTheme();
-  GameObject* go = Child(parent, name);
-  RectOf(go)->sizeDelta({420.f, 80.f});
-  auto* img = go->AddComponent<Image>();
-  img->color(t.field);
-  img->cornerRadius(t.radius);
-  img->outline(t.fieldEdge, 2.f);
+  Image* img = FieldBox(parent, name);
+  GameObject* go = img->gameObject();
   auto* field = go->AddComponent<InputField>();
   field->targetGraphic(img);
-  Text* hint = CreateText(go->transform(), "Placeholder", placeholder, t.fontSize, t.mutedText);
-  hint->rectTransform()->Stretch(22, 0, 22, 0);
-  hint->wrap(false);
-  Text* text = CreateText(go->transform(), "Text", "", t.fontSize, t.text);
-  text->rectTransform()->Stretch(22, 0, 22, 0);
-  text->wrap(false);
+  Text* hint = FieldLine(go->transform(), "Placeholder", placeholder, t.mutedText, 22, 22);
+  Text* text = FieldLine(go->transform(), "Text", "", t.text, 22, 22);
   field->placeholder(hint);
   field->textComponent(text);
   return field;

@@ -13,7 +13,7 @@ std::string Joined(std::string_view a, std::string_view b) { return std::string(
 }  // namespace
 
 TemplateReader::TemplateReader(const Template& t, const TemplateLibrary* library)
-    : JsonFields(t.data), t_(t), library_(library) {}
+    : EnumFields(t.data), t_(t), library_(library) {}
 
 std::string TemplateReader::Place() const {
   std::string where = t_.source + ": ";

@@ -8,17 +8,16 @@
 
 #include <nlohmann/json.hpp>
 
-#include "frame/enum_names.h"
+#include "frame/enum_fields.h"
 #include "platform/math.h"
 #include "platform/physics/collider2d.h"
-#include "platform/json_fields.h"
 #include "platform/template.h"
 
 namespace rift {
 
 struct Sprite;
 
-class TemplateReader : public JsonFields {
+class TemplateReader : public EnumFields {
  public:
   // With the library, messages give the entry's place in its file.
   explicit TemplateReader(const Template& t, const TemplateLibrary* library = nullptr);
@@ -34,14 +33,6 @@ class TemplateReader : public JsonFields {
   ColliderDesc Collider(std::string_view field) const;
   // A collision layer by name (see weapons/collision_layers.h).
   int Layer(std::string_view field) const;
-  // Enumerations are authored by enumerator name ("普通弹").
-  template <class E>
-  E Enum(std::string_view field) const {
-    const nlohmann::json& v = Field(field);
-    if (v.is_string())
-      if (auto e = EnumFromName<E>(v.get_ref<const std::string&>())) return *e;
-    Fail(field, "must be one of " + EnumNameList<E>(), v);
-  }
 
   const Template& templ() const { return t_; }
 

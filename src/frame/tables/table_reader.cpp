@@ -32,7 +32,7 @@ void TableFile::Fail(std::string_view where, std::string_view what) const {
 }
 
 RowReader::RowReader(const TableFile& file, std::string where, const nlohmann::json& row)
-    : JsonFields(row), file_(file), where_(std::move(where)) {
+    : EnumFields(row), file_(file), where_(std::move(where)) {
   if (!row.is_object()) file_.Fail(where_, "must be a JSON object");
 }
 

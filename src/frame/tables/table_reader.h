@@ -9,8 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "frame/enum_names.h"
-#include "platform/json_fields.h"
+#include "frame/enum_fields.h"
 #include "platform/template.h"
 
 namespace rift {
@@ -33,7 +32,7 @@ class TableFile {
 };
 
 // Reads the fields of one row (a JSON object). Every field is required.
-class RowReader : public JsonFields {
+class RowReader : public EnumFields {
  public:
   // `where` names the row in messages ("row 3"); a row that is not an object
   // is reported at once.
@@ -44,15 +43,6 @@ class RowReader : public JsonFields {
   // Reads the row's id from `field`, names the row by it, and refuses an id
   // that `seen` already holds (then adds it).
   int UniqueId(std::string_view field, std::set<int>& seen);
-
-  // Enumerations are authored by enumerator name ("速射炮").
-  template <class E>
-  E Enum(std::string_view field) const {
-    const nlohmann::json& v = Field(field);
-    if (v.is_string())
-      if (auto e = EnumFromName<E>(v.get_ref<const std::string&>())) return *e;
-    Fail(field, "must be one of " + EnumNameList<E>(), v);
-  }
 
  protected:
   std::string Place() const override { return file_.label() + ": " + where_; }

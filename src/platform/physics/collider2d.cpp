@@ -25,7 +25,7 @@ Vector2 Collider2D::worldCenter() const { return transform()->TransformPoint(des
 
 void Collider2D::Reshape(const ColliderDesc& desc) {
   desc_ = desc;
-  if (slot_ >= 0) contacts_->UpdateShape(*this);
+  if (slot_ >= 0) contacts_->UpdateSlot(*this);
 }
 
 void Collider2D::OnEnable() {
@@ -37,7 +37,7 @@ void Collider2D::OnEnable() {
 void Collider2D::OnOwnerChanged(OwnerChange what) {
   switch (what) {
     case OwnerChange::Layer:
-      if (slot_ >= 0) contacts_->UpdateShape(*this);
+      if (slot_ >= 0) contacts_->UpdateSlot(*this);
       break;
     case OwnerChange::Components: listeners_.valid = false; break;
     case OwnerChange::DestroyScheduled: ownerLeaving_ = true; break;

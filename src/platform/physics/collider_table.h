@@ -24,16 +24,12 @@ class ColliderTable {
   Collider2D* collider(std::uint32_t slot) const { return collider_[slot]; }
   const Transform* transform(std::uint32_t slot) const { return transform_[slot]; }
   const GameObject* owner(std::uint32_t slot) const { return owner_[slot]; }
-  // The owner's layer, kept here so the per-step sampling never has to
-  // visit the object itself.
-  int layer(std::uint32_t slot) const { return layer_[slot]; }
   const ColliderDesc& desc(std::uint32_t slot) const { return desc_[slot]; }
-  // A circle centred on its object: placed without rotation or offset.
-  bool plainCircle(std::uint32_t slot) const { return plainCircle_[slot] != 0; }
-  std::uint32_t id(std::uint32_t slot) const { return id_[slot]; }
   // New shape, or new layer of the owner.
   void Update(std::uint32_t slot, const ColliderDesc& d);
-  // Whole per-slot arrays, for the step's inner loops.
+  // Whole per-slot arrays, for the step's inner loops. The owners' layers
+  // are kept here so the sampling never visits the objects; a plain circle
+  // is centred on its object, placed without rotation or offset.
   const std::uint32_t* ids() const { return id_.data(); }
   const GameObject* const* owners() const { return owner_.data(); }
   const Transform* const* transforms() const { return transform_.data(); }

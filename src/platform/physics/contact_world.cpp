@@ -64,7 +64,7 @@ void ContactWorld::Unregister(Collider2D& collider) {
   table_.Release(slot);
 }
 
-void ContactWorld::UpdateShape(const Collider2D& collider) {
+void ContactWorld::UpdateSlot(const Collider2D& collider) {
   table_.Update(static_cast<std::uint32_t>(collider.slot_), collider.desc());
 }
 

@@ -74,7 +74,8 @@ class ContactWorld : public WorldModule {
 
   void Register(Collider2D& collider);
   void Unregister(Collider2D& collider);
-  void UpdateShape(const Collider2D& collider);
+  // The collider's shape or its object's layer changed.
+  void UpdateSlot(const Collider2D& collider);
 
   void DeliverStep();
   // Tells both sides, lower id first, this step's event of contact k; the

@@ -90,8 +90,9 @@ void ColliderSampler::Sample(const ColliderTable& table, ProxySnapshot& out) {
   float minX = INFINITY, minY = INFINITY, maxX = -INFINITY, maxY = -INFINITY;
   std::uint32_t layers = 0;
   // Pooled objects share a parent, mostly one at the origin, unturned and
-  // unscaled: remembered from one slot to the next.
-  const Transform* plainParent = nullptr;
+  // unscaled: looked up once for a run of slots under it.
+  const Transform* lastParent = nullptr;
+  bool lastParentIdentity = false;
   constexpr std::uint32_t kAhead = 8;  // objects are spread over the heap: ask early
   for (std::uint32_t s = 0; s < slots; ++s) {
     if (s + kAhead < slots && transforms[s + kAhead])
@@ -104,8 +105,11 @@ void ColliderSampler::Sample(const ColliderTable& table, ProxySnapshot& out) {
       continue;
     }
     const Transform* parent = t->parent();
-    if (parent && parent != plainParent && FrameOf(parent).identity) plainParent = parent;
-    if (plain[s] && (!parent || parent == plainParent)) {
+    if (parent && parent != lastParent) {
+      lastParent = parent;
+      lastParentIdentity = FrameOf(parent).identity;
+    }
+    if (plain[s] && (!parent || lastParentIdentity)) {
       // A circle centred on its object, in world space already.
       const Vector2 p = t->localPosition(), scale = t->localScale();
       if (!std::isfinite(p.x) || !std::isfinite(p.y)) {  // a lost object touches nothing

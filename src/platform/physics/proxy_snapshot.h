@@ -39,7 +39,6 @@ struct ProxySnapshot {
   float minX = 0.f, minY = 0.f, maxX = 0.f, maxY = 0.f;  // bounds of the centres present
   std::uint32_t layers = 0;                              // bit l: a slot present on layer l
 
-  bool present(std::uint32_t i) const { return layer[i] != kAbsent; }
   bool isBox(std::uint32_t i) const { return (proxy[i].tag & kBoxBit) != 0; }
   // Half size of the axis-aligned box holding proxy i.
   Vector2 AabbHalf(std::uint32_t i) const {

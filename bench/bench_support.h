@@ -1,5 +1,6 @@
 #pragma once
-// Set-up shared by the game benchmarks: the source tree's data, a scratch
+// Set-up shared by the game benchmarks: the source tree's data, the game
+// systems plugged into the root, a scratch
 // save folder, a quiet log and a fixed seed, and a count of pooled objects so
 // a benchmark can tell the frames where a pool grew from steady ones.
 #include <cstdint>
@@ -12,6 +13,7 @@
 #include "platform/random.h"
 #include "platform/save_store.h"
 #include "platform/world.h"
+#include "ui/game_systems.h"
 #include "weapons/pool_mgr.h"
 
 namespace rift::bench {
@@ -25,6 +27,7 @@ inline std::filesystem::path PrepareGameBench(const std::string& name, std::uint
   SaveStore::Use(saves);
   Log::SetVerbose(false);
   Random::InitState(seed);
+  PlugInGameSystems();
   return saves;
 }
 

@@ -26,8 +26,8 @@
 #include <string>
 #include <vector>
 
-#include "combat/chara_base.h"
-#include "combat/hp_commands.h"
+#include "characters/chara_base.h"
+#include "characters/hp_commands.h"
 #include "frame/cv_game.h"
 #include "frame/runtime_data_model.h"
 #include "frame/time_system.h"

@@ -22,7 +22,7 @@
 #include <string>
 #include <vector>
 
-#include "combat/chara_base.h"
+#include "characters/chara_base.h"
 #include "frame/cv_game.h"
 #include "frame/runtime_data_model.h"
 #include "frame/tables/game_tables.h"

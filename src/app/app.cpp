@@ -19,6 +19,7 @@
 #include "platform/log.h"
 #include "platform/random.h"
 #include "platform/world.h"
+#include "ui/game_systems.h"
 #ifdef RIFTSHOT_HAVE_SDL
 #include "platform/sdl/sdl_backend.h"
 #endif
@@ -165,6 +166,7 @@ int RunApp(const Options& o) {
                                        : o.forceDesktop ? ControlPreference::Desktop
                                                         : ControlPreference::Auto;
   Assets::SetRoot(o.assetsDir.empty() ? DefaultAssetsRoot() : std::filesystem::path(o.assetsDir));
+  PlugInGameSystems();
   EngineServices services;  // outlives the world, whose modules use it
   World world;
   // Save folder, tuning tables, saves on suspension and on SIGINT/SIGTERM.

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <fstream>
 
-#include "levels/run_record.h"
+#include "frame/run_record.h"
 #include "platform/log.h"
 
 namespace rift {

@@ -5,7 +5,7 @@
 #include <typeinfo>
 
 #include "buffs/i_player_buff_target.h"
-#include "combat/chara_base.h"
+#include "characters/chara_base.h"
 #include "platform/game_object.h"
 #include "platform/log.h"
 #include "platform/time.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "buffs/buff_base.h"
-#include "combat/chara_base.h"
+#include "characters/chara_base.h"
 #include "frame/time_system.h"
 #include "platform/game_object.h"
 #include "platform/log.h"

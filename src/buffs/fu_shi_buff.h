@@ -2,7 +2,7 @@
 // Corrosion: `value` damage on every tick. Always runs beside other
 // corrosion on the same target, so two riders tick twice as often.
 #include "buffs/buff_base.h"
-#include "combat/chara_base.h"
+#include "characters/chara_base.h"
 
 namespace rift {
 

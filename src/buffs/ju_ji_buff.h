@@ -1,7 +1,7 @@
 #pragma once
 // Marked by a sniper: the target takes `value` more damage, as a fraction.
 #include "buffs/buff_base.h"
-#include "combat/chara_base.h"
+#include "characters/chara_base.h"
 
 namespace rift {
 

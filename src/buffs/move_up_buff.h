@@ -2,7 +2,7 @@
 // A speed change as a fraction of base speed; a slowing one tints the
 // target blue while it lasts.
 #include "buffs/buff_base.h"
-#include "combat/chara_base.h"
+#include "characters/chara_base.h"
 #include "platform/game_object.h"
 #include "platform/render/sprite_renderer.h"
 

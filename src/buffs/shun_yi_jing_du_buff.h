@@ -2,8 +2,8 @@
 // Passing a teleport hole: the target aims better by `value` (truncated)
 // while it lasts.
 #include "buffs/buff_base.h"
-#include "combat/chara_base.h"
-#include "combat/float_to_int.h"
+#include "characters/chara_base.h"
+#include "characters/float_to_int.h"
 
 namespace rift {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Attack bonus, as a fraction, earned by a wormhole's first effect.
 #include "buffs/buff_base.h"
-#include "combat/chara_base.h"
+#include "characters/chara_base.h"
 
 namespace rift {
 

@@ -1,6 +1,6 @@
 #include "combat/arena_edge.h"
 
-#include "combat/arena.h"
+#include "characters/arena.h"
 #include "platform/render/painter.h"
 
 namespace rift {

@@ -1,6 +1,6 @@
 #include "combat/boss_base.h"
 
-#include "combat/hp_commands.h"
+#include "characters/hp_commands.h"
 #include "frame/runtime_data_model.h"
 #include "platform/game_object.h"
 

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "combat/float_to_int.h"
-#include "combat/hp_commands.h"
+#include "characters/enemy_roster.h"
+#include "characters/float_to_int.h"
+#include "characters/hp_commands.h"
 #include "combat/player.h"
 #include "frame/record_commands.h"
-#include "levels/level_mgr.h"
-#include "levels/run_record.h"
+#include "frame/run_record.h"
 #include "platform/game_object.h"
 #include "platform/random.h"
 #include "platform/time.h"
@@ -32,8 +32,8 @@ bool EnemyBase::BaseValuesOf(Difficute difficulty, BaseValues& out) {
 float EnemyBase::PowerAt(float secondsPlayed) { return (secondsPlayed / 60.f) * 0.5f + 1.f; }
 
 void EnemyBase::InitByTime() {
-  const LevelMgr* levels = LevelMgr::Instance();
-  InitWithPower(PowerAt(levels ? levels->timeGameStarted.Value() : 0.f));
+  const IEnemyRoster* levels = IEnemyRoster::Current();
+  InitWithPower(PowerAt(levels ? levels->SecondsPlayed() : 0.f));
 }
 
 void EnemyBase::InitWithPower(float power) {
@@ -185,13 +185,7 @@ void EnemyBase::Died() {
 }
 
 void EnemyBase::OnDisable() {
-  if (LevelMgr* levels = LevelMgr::Instance()) {
-    auto& lived = levels->livedEnemy;
-    if (auto it = std::find(lived.begin(), lived.end(), this); it != lived.end()) {
-      lived.erase(it);
-      levels->UpdateLevelJinDu(1);
-    }
-  }
+  if (IEnemyRoster* levels = IEnemyRoster::Current()) levels->EnemyLeft(*this);
   world().Destroy(gameObject());
 }
 

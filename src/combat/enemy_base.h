@@ -9,7 +9,7 @@
 // the level's live list and is destroyed.
 #include <cstdint>
 
-#include "combat/chara_base.h"
+#include "characters/chara_base.h"
 #include "frame/tables/level_table.h"
 #include "platform/object.h"
 

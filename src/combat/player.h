@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "buffs/i_player_buff_target.h"
-#include "combat/chara_base.h"
+#include "characters/chara_base.h"
 #include "combat/player_controls.h"
 #include "frame/game_state.h"
 #include "frame/tables/weapon_table.h"
@@ -25,6 +25,7 @@
 #include "platform/bindable.h"
 #include "platform/event.h"
 #include "platform/object.h"
+#include "weapons/i_weapon_ship.h"
 
 namespace rift {
 
@@ -36,7 +37,7 @@ class PlayerTouchControls;
 class PlayerWeapon;
 class RuntimeDataModel;
 
-class Player : public CharaBase, public IPlayerBuffTarget {
+class Player : public CharaBase, public IPlayerBuffTarget, public IWeaponShip {
  public:
   // A plain-amount hit must exceed this to count as a hit the player feels
   // (flash, shake, hurt sound).
@@ -116,7 +117,8 @@ class Player : public CharaBase, public IPlayerBuffTarget {
   float atkBuff_FanTan() const override { return atkBuffFanTan_; }
   void atkBuff_FanTan(float value) override { atkBuffFanTan_ = value; }
   int EP() const { return ep_; }  // PlayerEP, truncated
-  float EPpct() const;  // EP / maxEP
+  float EPpct() const override;  // EP / maxEP
+  BindableProperty<float>& ExtraWormholeSize() override { return extraWormholeSize; }
   // The attack every bullet is based on: atk with the wormhole-effect bonus.
   int FinalATK() const;
 

@@ -1,5 +1,5 @@
 // How the ship takes hits and dies.
-#include "combat/hp_commands.h"
+#include "characters/hp_commands.h"
 #include "combat/player.h"
 #include "frame/set_game_state_cmd.h"
 #include "platform/log.h"

@@ -1,9 +1,9 @@
 // The ship's controls: reading the chosen scheme, moving inside the arena,
 // turning toward the mouse or a drag, and tap-to-aim.
-#include "combat/arena.h"
+#include "characters/arena.h"
+#include "characters/enemy_roster.h"
 #include "combat/player.h"
 #include "combat/player_touch_controls.h"
-#include "levels/level_mgr.h"
 #include "platform/game_object.h"
 #include "platform/render/camera.h"
 #include "platform/time.h"
@@ -88,7 +88,7 @@ void Player::Rot(float angle) {
 void Player::RotToV2(Vector2 v) { Rot(Vector2::SignedAngle(transform()->up(), v)); }
 
 void Player::FindClosedEnemyAndFire(PlayerWeaponType kind) {
-  LevelMgr* levels = LevelMgr::Instance();
+  IEnemyRoster* levels = IEnemyRoster::Current();
   if (!levels) return;
   float toward = 0.f;
   if (levels->GetClosedEnemyInAngle(transform()->position(), transform()->up(), kAutoAimAngle, toward, kAutoAimRadius))

@@ -2,12 +2,11 @@
 
 #include <string>
 
-#include "buffs/buff_system.h"
 #include "frame/player_data.h"
 #include "frame/player_data_json.h"
 #include "frame/runtime_data_model.h"
+#include "frame/system_plugs.h"
 #include "frame/time_system.h"
-#include "missions/mission_board.h"
 #include "platform/log.h"
 #include "platform/save_store.h"
 
@@ -16,6 +15,11 @@ namespace {
 constexpr const char* kRecordRoot = "PlayerData";
 constexpr const char* kRecordKey = "PlayerData";
 }  // namespace
+
+SystemPlugs& GameSystemPlugs() {
+  static SystemPlugs plugs;
+  return plugs;
+}
 
 CVgame::~CVgame() {
   // The hub can outlive the root (tests end the root between cases).
@@ -30,8 +34,9 @@ void CVgame::Init() {
   RegisterModel(std::make_shared<RuntimeDataModel>());
   if (!playerData_) playerData_ = std::make_shared<rift::PlayerData>();
   RegisterModel(playerData_);
-  RegisterSystem(std::make_shared<BuffSystem>());
-  RegisterSystem(std::make_shared<MissionBoard>());
+  const SystemPlugs& plugs = GameSystemPlugs();
+  if (plugs.atStartUp.empty()) Log::Error("CVgame: no game systems are plugged in; buffs and missions will not run");
+  for (SystemPlugs::Registrar add : plugs.atStartUp) add(*this);
 
   if (TimeSystem* hub = TimeSystem::Instance()) saveAtExit_ = hub->onDestroy.Add([this] { Save(); });
   else Log::Error("CVgame: no TimeSystem in the first scene; the player record will not be saved at exit");

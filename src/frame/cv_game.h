@@ -4,7 +4,8 @@
 // record in the save store.
 //
 // Start-up (first access): log "注册", read the record, register the run
-// model, the record, the buff system and the mission board in that order,
+// model, the record, then the game systems plugged in from the floors above
+// (the buff system and the mission board, in that order: `system_plugs.h`),
 // hook the record's save to the update hub's end, then the framework runs
 // their init steps in the same order.
 #include <memory>

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "combat/player_enery_system.h"
+#include "frame/system_plugs.h"
 #include "frame/time_system.h"
 #include "platform/log.h"
 #include "platform/time.h"
@@ -35,7 +35,8 @@ void RuntimeDataModel::OnLevelStart() {
   // A fresh energy system for every run (recovery delay 2 s, recovery speed
   // 9, recovering on); its init step hooks its own per-frame step before the
   // cool-down step below.
-  GetArchitecture().RegisterSystem(std::make_shared<PlayerEnerySystem>());
+  if (SystemPlugs::Registrar add = GameSystemPlugs().perRun) add(GetArchitecture());
+  else Log::Error("RuntimeDataModel: no energy system is plugged in; energy will not recover");
   if (TimeSystem* hub = TimeSystem::Instance()) {
     weaponCdToken_.UnRegister();
     weaponCdToken_ = hub->onUpdate.Add([this] { WeaponCD(); });

@@ -10,9 +10,9 @@
 #include "combat/player.h"
 #include "frame/player_data.h"
 #include "frame/record_commands.h"
+#include "frame/run_record.h"
 #include "frame/runtime_data_model.h"
 #include "frame/set_game_state_cmd.h"
-#include "levels/run_record.h"
 #include "levels/scene_flow.h"
 #include "platform/game_object.h"
 #include "platform/log.h"
@@ -37,6 +37,14 @@ LevelMgr::LevelMgr(const LevelConfigInfos& table) : m_LevelConfigInfos(&table) {
 LevelMgr::~LevelMgr() = default;
 
 LevelMgr* LevelMgr::Instance() { return instance_.get(); }
+
+void LevelMgr::EnemyLeft(const CharaBase& enemy) {
+  auto it = std::find_if(livedEnemy.begin(), livedEnemy.end(),
+                         [&](const Handle<EnemyBase>& e) { return e.get() == &enemy; });
+  if (it == livedEnemy.end()) return;
+  livedEnemy.erase(it);
+  UpdateLevelJinDu(1);
+}
 
 void LevelMgr::Awake() { instance_ = this; }
 

@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+#include "characters/enemy_roster.h"
 #include "frame/cv_controller.h"
 #include "frame/game_state.h"
 #include "frame/tables/level_table.h"
@@ -27,7 +28,7 @@ class RuntimeDataModel;
 class Transform;
 class ZhangAiWu;
 
-class LevelMgr : public CVcontroller, public WaveSpawner {
+class LevelMgr : public CVcontroller, public WaveSpawner, public IEnemyRoster {
  public:
   // Radius of the disc around the ship in which enemies appear.
   static constexpr float kSpawnRadius = 11.f;
@@ -74,7 +75,11 @@ class LevelMgr : public CVcontroller, public WaveSpawner {
   // counter-clockwise) is within ±angle; `towardAngle` gets that angle, or
   // -1 when nothing qualifies (then the answer is null). Ties keep the
   // earlier enemy.
-  Transform* GetClosedEnemyInAngle(Vector2 pos, Vector2 dir, float angle, float& towardAngle, float r);
+  Transform* GetClosedEnemyInAngle(Vector2 pos, Vector2 dir, float angle, float& towardAngle, float r) override;
+  // IEnemyRoster: the run's playing time, and an enemy leaving the live list
+  // (which advances the level's progress by one).
+  float SecondsPlayed() const override { return timeGameStarted.Value(); }
+  void EnemyLeft(const CharaBase& enemy) override;
 
   // WaveSpawner: spawn points near the ship, enemies from the pool manager.
   Vector2 GetPlaceAroundPlayer2() override;

@@ -1,6 +1,7 @@
 #include "ui/endless_game_scene.h"
 
 #include "combat/player_template.h"
+#include "frame/audio_mgr.h"
 #include "frame/config_center.h"
 #include "frame/game_boot.h"
 #include "frame/tables/game_tables.h"
@@ -9,7 +10,6 @@
 #include "levels/play_templates.h"
 #include "platform/game_object.h"
 #include "platform/world.h"
-#include "ui/audio_mgr.h"
 #include "ui/plain_game_over.h"
 #include "ui/plain_hud.h"
 #include "ui/plain_upgrade_pass.h"

@@ -1,6 +1,6 @@
 #include "weapons/bomb_bullet.h"
 
-#include "combat/chara_base.h"
+#include "characters/chara_base.h"
 #include "platform/game_object.h"
 #include "platform/log.h"
 #include "platform/physics/collider2d.h"

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "weapons/i_bullet.h"
+#include "characters/i_bullet.h"
 
 namespace rift {
 

@@ -10,9 +10,9 @@
 #include <string_view>
 #include <vector>
 
+#include "characters/i_bullet.h"
 #include "frame/cv_controller.h"
 #include "frame/enum_names.h"
-#include "weapons/i_bullet.h"
 #include "weapons/i_use_pool.h"
 
 namespace rift {

@@ -5,7 +5,7 @@
 
 #include "buffs/buff_system.h"
 #include "buffs/ju_ji_buff.h"
-#include "combat/chara_base.h"
+#include "characters/chara_base.h"
 #include "platform/game_object.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/time.h"

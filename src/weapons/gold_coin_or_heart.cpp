@@ -1,11 +1,11 @@
 #include "weapons/gold_coin_or_heart.h"
 
-#include "combat/chara_base.h"
-#include "combat/hp_commands.h"
+#include "characters/chara_base.h"
+#include "characters/hp_commands.h"
+#include "frame/audio_mgr.h"
 #include "frame/economy_commands.h"
 #include "platform/game_object.h"
 #include "platform/time.h"
-#include "ui/audio_mgr.h"
 #include "weapons/player_ship.h"
 #include "weapons/pool_mgr.h"
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "combat/chara_base.h"
-#include "levels/level_mgr.h"
+#include "characters/chara_base.h"
+#include "characters/enemy_roster.h"
 #include "platform/game_object.h"
 #include "platform/time.h"
 #include "weapons/player_ship.h"
@@ -32,7 +32,7 @@ void MissileBullet::Steer(GameObject& chased) {
 
 void MissileBullet::Search() {
   if (OwnerType() == CharaType::player) {
-    LevelMgr* levels = LevelMgr::Instance();
+    IEnemyRoster* levels = IEnemyRoster::Current();
     if (!levels) return;
     float bearing = 0.f;
     Transform* found = levels->GetClosedEnemyInAngle(transform()->position(), transform()->up(),

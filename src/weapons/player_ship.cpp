@@ -1,6 +1,6 @@
 #include "weapons/player_ship.h"
 
-#include "combat/chara_base.h"
+#include "characters/chara_base.h"
 #include "platform/game_object.h"
 #include "platform/world.h"
 #include "platform/world_module.h"

@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "combat/chara_base.h"
+#include "characters/chara_base.h"
 #include "platform/game_object.h"
 #include "platform/log.h"
 #include "platform/physics/contact_world.h"
@@ -72,6 +72,20 @@ PoolMgr::PoolMgr(const TemplateLibrary& library, const TemplateNames& names) : l
 PoolMgr::~PoolMgr() = default;
 
 PoolMgr* PoolMgr::Instance() { return instance_.get(); }
+
+void PoolMgr::ShowDamageOver(CharaBase& who, int amount) {
+  PoolMgr* pools = Instance();
+  if (!pools) return;
+  if (DamageText* number = pools->GetDamageText(who.transform()->position() + who.GetSpriteRandomPos()))
+    number->SetText(amount);
+}
+
+void PoolMgr::ShowHealOver(CharaBase& who, int amount) {
+  PoolMgr* pools = Instance();
+  if (!pools) return;
+  if (DamageText* number = pools->GetHealDamageText(who.transform()->position() + who.GetSpriteRandomPos()))
+    number->SetText(amount);
+}
 
 void PoolMgr::Awake() { CollisionLayers::Apply(ContactWorld::Of(world())); }
 

@@ -23,6 +23,8 @@
 
 namespace rift {
 
+class CharaBase;
+
 class BulletBase;
 class DamageText;
 class DiRenJingShi;
@@ -89,6 +91,11 @@ class PoolMgr : public Component {
   // The heal and critical pools are built on their first request; without
   // their template the answer is null.
   DamageText* GetDamageText(Vector2 position);
+  // The numbers a change of hit points shows (the shell plugs these into the
+  // characters' `HitNumbers`): at a random spot of the character's sprite,
+  // from the current manager; none without one.
+  static void ShowDamageOver(CharaBase& who, int amount);
+  static void ShowHealOver(CharaBase& who, int amount);
   DamageText* GetHealDamageText(Vector2 position);
   DamageText* GetCriticalDamageText(Vector2 position);
   // An enemy warning, inactive.

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "combat/chara_base.h"
+#include "characters/chara_base.h"
 #include "platform/game_object.h"
 #include "platform/physics/collider2d.h"
 #include "platform/render/sprite_renderer.h"

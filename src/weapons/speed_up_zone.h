@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "combat/chara_type.h"
+#include "characters/chara_type.h"
 #include "platform/component.h"
 #include "platform/math.h"
 #include "platform/object.h"

@@ -2,15 +2,15 @@
 
 #include <algorithm>
 
-#include "combat/player.h"
+#include "frame/audio_mgr.h"
 #include "platform/game_object.h"
 #include "platform/log.h"
 #include "platform/random.h"
 #include "platform/time.h"
-#include "ui/audio_mgr.h"
 #include "weapons/bullet_base.h"
 #include "weapons/bullet_kinds.h"
 #include "weapons/common_bullet.h"
+#include "weapons/i_weapon_ship.h"
 #include "weapons/jia_qiang_bullet.h"
 #include "weapons/player_weapon.h"
 #include "weapons/pool_mgr.h"
@@ -132,7 +132,7 @@ void WeaponBase::ApplyExtras(BulletBase& bullet) {
     case WeaponType::强力炮:
       if (!reinforced || !IsExactlyPlayerWeapon()) break;
       reinforced->Tint(kPowerRed);
-      if (Player* ship = gameObject()->GetComponent<Player>()) bullet.extraIncreasePercent += ship->EPpct() * 0.3f;
+      if (IWeaponShip* ship = gameObject()->GetComponent<IWeaponShip>()) bullet.extraIncreasePercent += ship->EPpct() * 0.3f;
       break;
     case WeaponType::腐蚀炮:
       if (!reinforced) break;

@@ -5,13 +5,13 @@
 #include "buffs/buff_system.h"
 #include "buffs/fu_shi_buff.h"
 #include "buffs/slow_buff.h"
-#include "combat/chara_base.h"
-#include "combat/player.h"
+#include "characters/chara_base.h"
 #include "frame/cv_game.h"
 #include "frame/economy_commands.h"
 #include "platform/game_object.h"
 #include "weapons/bullet_base.h"
 #include "weapons/fan_huan_wormhole_cd.h"
+#include "weapons/i_weapon_ship.h"
 
 namespace rift::WeaponRiders {
 namespace {
@@ -47,10 +47,10 @@ void GrowShipWormhole(BulletBase& bullet, GameObject& ship) {
   Handle<GameObject> shipObject(&ship);  // the ship may be gone by the time the bullet lands
   bullet.OnHitChara().Add([shipObject](CharaBase*) {
     GameObject* go = shipObject.get();
-    Player* player = go ? go->GetComponent<Player>() : nullptr;
-    if (!player) return;
-    if (player->extraWormholeSize.Value() < kWormholeGrowthCap)
-      player->extraWormholeSize.Value(player->extraWormholeSize.Value() + kWormholeGrowth);
+    IWeaponShip* carrier = go ? go->GetComponent<IWeaponShip>() : nullptr;
+    if (!carrier) return;
+    BindableProperty<float>& size = carrier->ExtraWormholeSize();
+    if (size.Value() < kWormholeGrowthCap) size.Value(size.Value() + kWormholeGrowth);
   });
 }
 

@@ -8,12 +8,12 @@
 
 #include "buffs/buff_system.h"
 #include "buffs/i_player_buff_target.h"
-#include "combat/chara_base.h"
-#include "combat/hp_commands.h"
+#include "characters/chara_base.h"
+#include "characters/hp_commands.h"
+#include "characters/i_bullet.h"
 #include "frame/frame_fixture.h"
 #include "platform/audio/audio_kit.h"
 #include "platform/render/sprite_renderer.h"
-#include "weapons/i_bullet.h"
 
 // In a namespace of their own: other fixtures share this test binary.
 namespace rift::testing::combat {

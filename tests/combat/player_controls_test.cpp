@@ -1,6 +1,6 @@
 // Flying the ship: which controls a device gets, speed, the arena's edge,
 // the touch stick's dead zone and the fire buttons.
-#include "combat/arena.h"
+#include "characters/arena.h"
 #include "combat/enemy_base.h"
 #include "frame/game_boot.h"
 #include "frame/tables/game_tables.h"

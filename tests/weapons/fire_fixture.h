@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "combat/chara_base.h"
+#include "characters/chara_base.h"
 #include "platform/game_object.h"
 #include "platform/physics/circle_collider2d.h"
 #include "platform/render/sprite_renderer.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "combat/chara_base.h"
+#include "characters/chara_base.h"
 #include "frame/frame_fixture.h"
 #include "platform/assets.h"
 #include "platform/physics/circle_collider2d.h"

@@ -2,7 +2,7 @@
 // The commands that move hit points, maximum hit points and attack in the
 // run model. The ship's and the boss bar's hit points change only through
 // these; enemies keep their own.
-#include "combat/chara_type.h"
+#include "characters/chara_type.h"
 #include "platform/architecture.h"
 
 namespace rift {

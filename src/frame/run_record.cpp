@@ -1,4 +1,4 @@
-#include "levels/run_record.h"
+#include "frame/run_record.h"
 
 #include <cmath>
 

@@ -1,11 +1,11 @@
 #pragma once
 // The bullet contract: what the damage formula, characters and wormholes read
 // of a bullet. Properties are a getter and a setter of the same name.
-#include "combat/chara_type.h"
+#include "characters/chara_type.h"
+#include "characters/i_wormhole_effectable.h"
 #include "frame/weapon_kinds.h"
 #include "platform/event.h"
 #include "platform/math.h"
-#include "wormholes/i_wormhole_effectable.h"
 
 namespace rift {
 

@@ -2,7 +2,7 @@
 #include "buffs/fu_shi_buff.h"
 #include "buffs/move_up_buff.h"
 #include "buffs/slow_buff.h"
-#include "combat_fixture.h"
+#include "combat/combat_fixture.h"
 
 namespace rift::testing::combat {
 namespace {

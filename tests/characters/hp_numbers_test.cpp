@@ -1,5 +1,5 @@
 // The numbers an HPChangeCmd shows for the ship, through the pool manager.
-#include "combat_fixture.h"
+#include "combat/combat_fixture.h"
 #include "platform/assets.h"
 #include "platform/template.h"
 #include "weapons/damage_text.h"

@@ -1,7 +1,7 @@
 #pragma once
 // How bullets, zones and pickups reach a character.
+#include "characters/i_wormhole_effectable.h"
 #include "platform/math.h"
-#include "wormholes/i_wormhole_effectable.h"
 
 namespace rift {
 

@@ -1,17 +1,15 @@
-#include "combat/chara_base.h"
+#include "characters/chara_base.h"
 
 #include <algorithm>
 
-#include "buffs/buff_system.h"
-#include "buffs/fu_shi_buff.h"
-#include "buffs/slow_buff.h"
-#include "combat/float_to_int.h"
+#include "characters/chara_status.h"
+#include "characters/float_to_int.h"
+#include "characters/i_bullet.h"
+#include "frame/audio_mgr.h"
 #include "platform/game_object.h"
 #include "platform/log.h"
 #include "platform/random.h"
 #include "platform/render/sprite_renderer.h"
-#include "ui/audio_mgr.h"
-#include "weapons/i_bullet.h"
 
 namespace rift {
 namespace {
@@ -24,6 +22,11 @@ void PlayHurtSound() {
 }
 
 }  // namespace
+
+CharaStatusProbe& CharaStatus() {
+  static CharaStatusProbe probe;
+  return probe;
+}
 
 void CharaBase::Start() { FindSprite(); }
 
@@ -76,8 +79,8 @@ float CharaBase::CalDmg(const CharaBase& charaBase, const IBullet& ibullet) {
     const float distance = ibullet.HitDistance();
     if (distance <= 2.f) dmg = (1.f + ibullet.MW_CloseEnemyAtkUpPct()) * static_cast<float>(base);
     else if (distance >= 4.f) dmg = (1.f + ibullet.MW_FarEnemyAtkUpPct()) * static_cast<float>(base);
-    if (BuffSystem::HasBuff<FuShiBuff>(charaBase)) dmg *= 1.f + ibullet.MainWeaponAtkUp_FuShiEnemy();
-    if (BuffSystem::HasBuff<SlowBuff>(charaBase)) dmg *= 1.f + ibullet.MainWeaponAtkUp_SlowedEnemy();
+    if (CharaStatus().IsCorroded(charaBase)) dmg *= 1.f + ibullet.MainWeaponAtkUp_FuShiEnemy();
+    if (CharaStatus().IsSlowed(charaBase)) dmg *= 1.f + ibullet.MainWeaponAtkUp_SlowedEnemy();
   }
   return dmg + ibullet.extraDamage();
 }

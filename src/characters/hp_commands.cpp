@@ -1,15 +1,14 @@
-#include "combat/hp_commands.h"
+#include "characters/hp_commands.h"
 
-#include "combat/chara_base.h"
-#include "combat/float_to_int.h"
+#include "characters/chara_base.h"
+#include "characters/float_to_int.h"
+#include "characters/hit_numbers.h"
+#include "characters/i_bullet.h"
 #include "frame/player_data.h"
 #include "frame/record_commands.h"
 #include "frame/runtime_data_model.h"
 #include "frame/saturating.h"
 #include "platform/transform.h"
-#include "weapons/damage_text.h"
-#include "weapons/i_bullet.h"
-#include "weapons/pool_mgr.h"
 
 namespace rift {
 namespace {
@@ -19,6 +18,11 @@ void LowerWithin(BindableProperty<int>& hp, int amount, int max) {
 }
 
 }  // namespace
+
+HitNumberPlug& HitNumbers() {
+  static HitNumberPlug plug;
+  return plug;
+}
 
 void HPChangeCmd::OnExecute() {
   const float dmg = ibullet ? CharaBase::CalDmg(*charaBase, *ibullet) : 0.f;
@@ -38,14 +42,8 @@ void HPChangeCmd::OnExecute() {
 void HPChangeCmd::ShowNumber(float dmg) const {
   const float shown = dmg != 0.f ? dmg : value;
   if (shown == 0.f) return;
-  PoolMgr* pools = PoolMgr::Instance();
-  if (!pools) return;  // a scene without pools shows no numbers
-  const Vector2 at = charaBase->transform()->position() + charaBase->GetSpriteRandomPos();
-  if (shown > 0.f) {
-    if (DamageText* number = pools->GetDamageText(at)) number->SetText(TruncToInt(shown));
-  } else if (DamageText* number = pools->GetHealDamageText(at)) {
-    number->SetText(-TruncToInt(shown));
-  }
+  if (shown > 0.f) HitNumbers().ShowDamage(*charaBase, TruncToInt(shown));
+  else HitNumbers().ShowHeal(*charaBase, -TruncToInt(shown));
 }
 
 void HPIncreaseCmd::OnExecute() {

@@ -6,7 +6,7 @@
 // Two hit-point books exist side by side: enemies keep `HP`/`HP_Max` here,
 // while the ship's and the boss bar's hit points live in the run model and
 // change only through HPChangeCmd and its sibling commands.
-#include "combat/i_hp.h"
+#include "characters/i_hp.h"
 #include "frame/cv_controller.h"
 #include "platform/object.h"
 

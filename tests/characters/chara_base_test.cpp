@@ -1,7 +1,7 @@
 // What every character offers: speed and precision, sizes and points taken
 // from its sprite, and the hurt sound of the base hit handling.
-#include "combat_fixture.h"
-#include "ui/audio_mgr.h"
+#include "combat/combat_fixture.h"
+#include "frame/audio_mgr.h"
 
 namespace rift::testing::combat {
 namespace {

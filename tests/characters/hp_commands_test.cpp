@@ -1,6 +1,6 @@
 // The hit-point commands on the run model: clamping, which kinds they touch,
 // where they truncate, and the damage they record for the player.
-#include "combat_fixture.h"
+#include "combat/combat_fixture.h"
 
 namespace rift::testing::combat {
 namespace {

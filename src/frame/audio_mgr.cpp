@@ -1,4 +1,4 @@
-#include "ui/audio_mgr.h"
+#include "frame/audio_mgr.h"
 
 #include "platform/audio/audio_kit.h"
 #include "platform/world.h"

@@ -1,4 +1,6 @@
 #pragma once
+// FanTan (反弹) means rebound. (docs/glossary.md lists every such name.)
+//
 // The rebound wormhole's attack value on the ship, while it lasts.
 #include "buffs/buff_base.h"
 #include "buffs/i_player_buff_target.h"

@@ -1,4 +1,6 @@
 #pragma once
+// FuShi (腐蚀) means corrosion. (docs/glossary.md lists every such name.)
+//
 // Corrosion: `value` damage on every tick. Always runs beside other
 // corrosion on the same target, so two riders tick twice as often.
 #include "buffs/buff_base.h"

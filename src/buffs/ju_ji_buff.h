@@ -1,4 +1,6 @@
 #pragma once
+// JuJi (狙击) means sniper. (docs/glossary.md lists every such name.)
+//
 // Marked by a sniper: the target takes `value` more damage, as a fraction.
 #include "buffs/buff_base.h"
 #include "characters/chara_base.h"

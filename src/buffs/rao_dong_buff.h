@@ -1,4 +1,6 @@
 #pragma once
+// RaoDong (扰动) means deflect, the wormhole kind that bends bullets. (docs/glossary.md lists every such name.)
+//
 // Deflect-wormhole disturbance: the target aims worse by `value` (truncated)
 // while it lasts.
 #include "buffs/buff_base.h"

@@ -1,4 +1,6 @@
 #pragma once
+// ShunYi (瞬移) means teleport; JingDu (精度) accuracy. (docs/glossary.md lists every such name.)
+//
 // Passing a teleport hole: the target aims better by `value` (truncated)
 // while it lasts.
 #include "buffs/buff_base.h"

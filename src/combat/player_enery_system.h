@@ -1,4 +1,6 @@
 #pragma once
+// "Enery" is the game's spelling of energy. (docs/glossary.md lists every such name.)
+//
 // The ship's energy. While a run is on, energy climbs `epRecSpeed` per second
 // up to the maximum and is kept inside [0, maximum] every frame, on scaled
 // time, so it stands still while the game is paused.

@@ -1,4 +1,6 @@
 #pragma once
+// DiRenJingShi (敌人警示) means enemy warning. (docs/glossary.md lists every such name.)
+//
 // The marker that announces an enemy: it grows from nothing to the enemy's
 // size over 3 s, then fires onFinishAniOnce (the pool manager's handler
 // activates the enemy) and goes back to its pool. Going back forgets every

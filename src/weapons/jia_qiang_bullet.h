@@ -1,4 +1,6 @@
 #pragma once
+// JiaQiang (加强) means reinforced. (docs/glossary.md lists every such name.)
+//
 // The reinforced bullet: an ordinary bullet that also earns a bonus for a
 // hit from far away. The reinforced cannons tint it by their type.
 #include "weapons/common_bullet.h"

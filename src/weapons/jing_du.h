@@ -1,4 +1,6 @@
 #pragma once
+// JingDu (精度) means accuracy. (docs/glossary.md lists every such name.)
+//
 // Accuracy as a random scatter of a heading: 100 aims exactly, lower
 // values spread wider, up to +-30 degrees at 0.
 namespace rift {

@@ -1,4 +1,6 @@
 #pragma once
+// ZhangAiWu (障碍物) means obstacle. (docs/glossary.md lists every such name.)
+//
 // A rotating obstacle: a slab of scenery that stops every bullet touching
 // it, whoever fired it, with a hit flash where the bullet met it.
 #include "platform/component.h"

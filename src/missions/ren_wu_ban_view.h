@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "frame/cv_controller.h"
+#include "missions/mission_ads.h"
 #include "platform/ads/rewarded_ads.h"
 #include "platform/event.h"
 #include "platform/object.h"
@@ -46,7 +47,7 @@ class MissionItemView : public Component {
 
 class RenWuBanView : public CVcontroller, public IRewardedAdsListener {
  public:
-  static constexpr std::string_view myRewardPlacementId = "Rewarded_Android";
+  static constexpr std::string_view myRewardPlacementId = kRewardPlacement;
 
   Handle<MissionItemView> item, item2, item3;
   Handle<rift::Button> GoBackBtn;

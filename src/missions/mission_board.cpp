@@ -62,7 +62,8 @@ void MissionBoard::OnInit() {
   tables_ = centre && centre->tables() ? centre->tables() : BootTables();
 
   const DateTime today = MissionToday();
-  if (!Load(today)) DrawNewDay(today);
+  drewAtStart = !Load(today);
+  if (drewAtStart) DrawNewDay(today);
 
   for (int i = 0; i < 3; ++i) {
     replaceTokens_[i].UnRegister();

@@ -31,6 +31,7 @@ class MissionBoard : public AbstractSystem {
 
   std::array<std::shared_ptr<MissionItem>, 3> MissionItems;
   DateTime lastTime = DateTime::MinValue();  // the day the missions were drawn
+  bool drewAtStart = false;                  // this start began a new day
 
   // Follows the mission's counter by its kind; an unknown kind is logged and
   // then progresses only through videos.

@@ -20,14 +20,6 @@ Image* CreateProgressBar(Transform* parent, const std::string& name, Vector2 anc
   return fill;
 }
 
-Image* CreateDiamondIcon(Transform* parent, const std::string& name, float size) {
-  Image* gem = ui::CreateImage(parent, name, kDiamondColor);
-  gem->cornerRadius(size * 0.18f);
-  gem->transform()->localEulerZ(45.f);
-  gem->rectTransform()->sizeDelta({size, size});
-  return gem;
-}
-
 Text* CreateLocalizedText(Transform* parent, const std::string& name, const std::string& term, float size,
                           Color color, TextAlign align) {
   Text* text = ui::CreateText(parent, name, term, size, color, align);

@@ -1,6 +1,6 @@
 #pragma once
 // Small building blocks shared by the mission screen and the progress view:
-// a progress bar with its fill, a diamond badge, a localised text.
+// a progress bar with its fill and a localised text.
 #include <string>
 
 #include "platform/ui/ui_factory.h"
@@ -11,12 +11,8 @@ namespace rift::mission_ui {
 // RectTransform::Place; returns the fill.
 Image* CreateProgressBar(Transform* parent, const std::string& name, Vector2 anchor, Vector2 pivot, Vector2 position,
                          Vector2 size);
-// A small turned square in the diamond colour.
-Image* CreateDiamondIcon(Transform* parent, const std::string& name, float size);
 // A text showing the translation of `term`.
 Text* CreateLocalizedText(Transform* parent, const std::string& name, const std::string& term, float size,
                           Color color, TextAlign align = TextAlign::Left);
-
-inline constexpr Color kDiamondColor{0.55f, 0.9f, 1.f, 1.f};
 
 }  // namespace rift::mission_ui

@@ -1,6 +1,8 @@
 #include "missions/ren_wu_ban_view.h"
 
+#include <array>
 #include <cstdio>
+#include <memory>
 
 #include "frame/audio_mgr.h"
 #include "frame/game_boot.h"
@@ -15,6 +17,7 @@
 #include "platform/log.h"
 #include "platform/ui/ui_factory.h"
 #include "platform/world.h"
+#include "progression/screen_layout.h"
 
 namespace rift {
 namespace {
@@ -33,40 +36,62 @@ class Backdrop : public UiBehaviour {
   bool HandlesPointer() const override { return true; }
 };
 
-MissionItemView* BuildRow(Transform* parent, const std::string& name, int index) {
+// One row's widgets, kept for laying the row out.
+struct RowWidgets {
+  Image* box;
+  Text* des;
+  Image* bar;  // the fill; its parent is the track
+  Text* percent;
+  Text* gem;
+  Text* reward;
+  Button* button;
+  Text* key;
+};
+
+MissionItemView* BuildRow(Transform* parent, const std::string& name, int index, RowWidgets& w) {
   const ui::Theme& theme = ui::DefaultTheme();
-  Image* box = ui::CreateImage(parent, name, {1.f, 1.f, 1.f, 0.05f});
-  box->cornerRadius(12.f);
-  box->rectTransform()->Place({0.5f, 1.f}, {0.5f, 1.f}, {0.f, -190.f - index * 230.f}, {880.f, 210.f});
-  auto* row = box->gameObject()->AddComponent<MissionItemView>();
-  Transform* t = box->transform();
+  w.box = ui::CreateImage(parent, name, {1.f, 1.f, 1.f, 0.05f});
+  w.box->cornerRadius(12.f);
+  auto* row = w.box->gameObject()->AddComponent<MissionItemView>();
+  Transform* t = w.box->transform();
 
-  Text* des = mission_ui::CreateLocalizedText(t, "des", "", 36.f, theme.text);
-  des->wrap(true);
-  des->rectTransform()->Place({0.f, 1.f}, {0.f, 1.f}, {24.f, -14.f}, {600.f, 100.f});
-  row->des = des->gameObject()->GetComponent<LocalizedText>();
-  row->desToken = ui::CreateText(des->transform(), "Token", "", 1.f)->gameObject()->AddComponent<TextTokens>();
+  w.des = mission_ui::CreateLocalizedText(t, "des", "", 36.f, theme.text);
+  w.des->wrap(true);
+  row->des = w.des->gameObject()->GetComponent<LocalizedText>();
+  row->desToken = ui::CreateText(w.des->transform(), "Token", "", 1.f)->gameObject()->AddComponent<TextTokens>();
+  w.bar = mission_ui::CreateProgressBar(t, "当前", {0.f, 0.f}, {0.f, 0.f}, {0.f, 0.f}, {100.f, 30.f});
+  row->当前 = w.bar;
+  w.percent = ui::CreateText(t, "curNum", "0.00%", 30.f, theme.mutedText);
+  row->curNum = w.percent;
+  w.gem = CreateDiamondGlyph(t, "Diamond", 46.f);
+  w.reward = ui::CreateText(t, "NumReward", "0", 40.f, {0.7f, 0.93f, 1.f, 1.f});
+  row->NumReward = w.reward;
 
-  row->当前 = mission_ui::CreateProgressBar(t, "当前", {0.f, 0.f}, {0.f, 0.f}, {24.f, 36.f}, {440.f, 30.f});
-  Text* percent = ui::CreateText(t, "curNum", "0.00%", 30.f, theme.mutedText);
-  percent->rectTransform()->Place({0.f, 0.f}, {0.f, 0.f}, {480.f, 26.f}, {160.f, 50.f});
-  row->curNum = percent;
-
-  Image* gem = mission_ui::CreateDiamondIcon(t, "Diamond", 30.f);
-  gem->rectTransform()->Place({1.f, 1.f}, {0.5f, 0.5f}, {-200.f, -50.f}, {30.f, 30.f});
-  Text* reward = ui::CreateText(t, "NumReward", "0", 40.f, {0.7f, 0.93f, 1.f, 1.f});
-  reward->rectTransform()->Place({1.f, 1.f}, {0.f, 0.5f}, {-172.f, -50.f}, {150.f, 60.f});
-  row->NumReward = reward;
-
-  Button* button = ui::CreateButton(t, "Button", "", 28.f);
-  button->rectTransform()->Place({1.f, 0.f}, {1.f, 0.f}, {-20.f, 20.f}, {230.f, 90.f});
-  Text* label = button->transform()->Find("Text")->gameObject()->GetComponent<Text>();
+  w.button = ui::CreateButton(t, "Button", "", 28.f);
+  Text* label = w.button->transform()->Find("Text")->gameObject()->GetComponent<Text>();
   label->wrap(true);
   row->caption = label->gameObject()->AddComponent<LocalizedText>(kCollect);
-  row->Button = button;
-  Text* key = ui::CreateText(t, "Key", std::to_string(index + 1), 26.f, theme.mutedText, TextAlign::Center);
-  key->rectTransform()->Place({1.f, 0.f}, {0.5f, 0.f}, {-270.f, 40.f}, {40.f, 50.f});
+  row->Button = w.button;
+  w.key = ui::CreateText(t, "Key", std::to_string(index + 1), 26.f, theme.mutedText, TextAlign::Center);
   return row;
+}
+
+void PlaceRow(const RowWidgets& w, int index, bool portrait) {
+  const float width = portrait ? 620.f : 880.f;
+  const float height = portrait ? 250.f : 205.f;
+  w.box->rectTransform()->Place({0.5f, 1.f}, {0.5f, 1.f}, {0.f, -165.f - index * (height + 15.f)}, {width, height});
+  const float buttonWidth = portrait ? 210.f : 230.f;
+  const float desWidth = width - 24.f - 200.f;  // the reward sits to the right
+  w.des->rectTransform()->Place({0.f, 1.f}, {0.f, 1.f}, {24.f, -14.f}, {desWidth, portrait ? 120.f : 100.f});
+  const float barWidth = width - 24.f - buttonWidth - (portrait ? 150.f : 200.f);
+  w.bar->transform()->parent()->gameObject()->GetComponent<RectTransform>()->Place({0.f, 0.f}, {0.f, 0.f},
+                                                                                  {24.f, 36.f}, {barWidth, 30.f});
+  w.percent->rectTransform()->Place({0.f, 0.f}, {0.f, 0.f}, {36.f + barWidth, 26.f}, {140.f, 50.f});
+  w.gem->rectTransform()->Place({1.f, 1.f}, {0.5f, 0.5f}, {-175.f, -50.f}, {40.f, 50.f});
+  w.reward->rectTransform()->Place({1.f, 1.f}, {0.f, 0.5f}, {-150.f, -50.f}, {140.f, 60.f});
+  w.button->rectTransform()->Place({1.f, 0.f}, {1.f, 0.f}, {-16.f, 18.f}, {buttonWidth, 90.f});
+  w.key->gameObject()->SetActive(!portrait);
+  w.key->rectTransform()->Place({1.f, 0.f}, {0.5f, 0.f}, {-16.f - buttonWidth - 22.f, 40.f}, {40.f, 50.f});
 }
 
 }  // namespace
@@ -203,21 +228,28 @@ RenWuBanView* OpenMissionPanel(World& world) {
   dim->gameObject()->AddComponent<Backdrop>();
 
   Image* card = ui::CreatePanel(root->transform(), "Card");
-  card->rectTransform()->sizeDelta({940.f, 1000.f});
   Transform* t = card->transform();
   auto* view = root->AddComponent<RenWuBanView>();
-  mission_ui::CreateLocalizedText(t, "Title", "mission.title", 52.f, theme.text, TextAlign::Center)
-      ->rectTransform()->Place({0.5f, 1.f}, {0.5f, 1.f}, {0.f, -40.f}, {800.f, 70.f});
-  mission_ui::CreateLocalizedText(t, "Hint", "mission.hint", 28.f, theme.mutedText, TextAlign::Center)
-      ->rectTransform()->Place({0.5f, 1.f}, {0.5f, 1.f}, {0.f, -115.f}, {860.f, 50.f});
-  view->item = BuildRow(t, "item", 0);
-  view->item2 = BuildRow(t, "item2", 1);
-  view->item3 = BuildRow(t, "item3", 2);
+  Text* title = mission_ui::CreateLocalizedText(t, "Title", "mission.title", 52.f, theme.text, TextAlign::Center);
+  Text* hint = mission_ui::CreateLocalizedText(t, "Hint", "mission.hint", 28.f, theme.mutedText, TextAlign::Center);
+  hint->wrap(true);
+  auto rows = std::make_shared<std::array<RowWidgets, 3>>();
+  view->item = BuildRow(t, "item", 0, (*rows)[0]);
+  view->item2 = BuildRow(t, "item2", 1, (*rows)[1]);
+  view->item3 = BuildRow(t, "item3", 2, (*rows)[2]);
 
   Button* back = ui::CreateButton(t, "GoBackBtn", "", 36.f);
-  back->rectTransform()->Place({0.5f, 0.f}, {0.5f, 0.f}, {0.f, 40.f}, {320.f, 100.f});
   back->transform()->Find("Text")->gameObject()->AddComponent<LocalizedText>("mission.back");
   view->GoBackBtn = back;
+
+  root->AddComponent<ScreenLayout>(canvas, [=](bool portrait) {
+    const float width = portrait ? 660.f : 940.f;
+    card->rectTransform()->sizeDelta({width, portrait ? 1110.f : 1000.f});
+    title->rectTransform()->Place({0.5f, 1.f}, {0.5f, 1.f}, {0.f, -28.f}, {width - 40.f, 70.f});
+    hint->rectTransform()->Place({0.5f, 1.f}, {0.5f, 1.f}, {0.f, -95.f}, {width - 60.f, 65.f});
+    for (int i = 0; i < 3; ++i) PlaceRow((*rows)[i], i, portrait);
+    back->rectTransform()->Place({0.5f, 0.f}, {0.5f, 0.f}, {0.f, 30.f}, {320.f, 100.f});
+  });
   view->onGoBack = [target = Handle<GameObject>(root)] {
     if (GameObject* g = target.get()) g->world().Destroy(g);
   };

@@ -7,6 +7,7 @@
 #include "platform/game_object.h"
 #include "platform/i18n/localized_text.h"
 #include "platform/tween/tween.h"
+#include "progression/screen_layout.h"
 
 namespace rift {
 
@@ -43,8 +44,8 @@ RenWuJinDu* CreateMissionProgressView(Transform* parent, const std::string& name
   Image* fill = mission_ui::CreateProgressBar(t, "jindu", {0.f, 0.f}, {0.f, 0.f}, {24.f, 24.f}, {680.f, 26.f});
   view->jindu = fill;
 
-  Image* gem = mission_ui::CreateDiamondIcon(t, "reward", 36.f);
-  gem->rectTransform()->Place({1.f, 0.5f}, {0.5f, 0.5f}, {-150.f, 0.f}, {36.f, 36.f});
+  rift::Text* gem = CreateDiamondGlyph(t, "reward", 46.f);
+  gem->rectTransform()->Place({1.f, 0.5f}, {0.5f, 0.5f}, {-150.f, 0.f}, {44.f, 56.f});
   view->reward = gem;
   rift::Text* reward = ui::CreateText(t, "num", "0", 40.f, {0.7f, 0.93f, 1.f, 1.f});
   reward->rectTransform()->Place({1.f, 0.5f}, {0.f, 0.5f}, {-120.f, 0.f}, {110.f, 60.f});

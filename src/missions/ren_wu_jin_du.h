@@ -22,7 +22,7 @@ class Transform;
 
 class RenWuJinDu : public Component {
  public:
-  Handle<Image> reward;  // the diamond badge
+  Handle<rift::Text> reward;  // the diamond badge
   Handle<rift::Text> num;  // the reward
   Handle<Image> item;    // the row's background
   Handle<Image> jindu;   // the progress fill

@@ -1,5 +1,8 @@
 #include "progression/out_upgrade_panel.h"
 
+#include <array>
+#include <memory>
+
 #include "frame/audio_mgr.h"
 #include "frame/config_center.h"
 #include "frame/game_boot.h"
@@ -13,6 +16,7 @@
 #include "platform/ui/ui_factory.h"
 #include "platform/world.h"
 #include "progression/out_upgrade_view.h"
+#include "progression/screen_layout.h"
 
 namespace rift {
 namespace {
@@ -35,35 +39,50 @@ Text* Localized(Transform* parent, const std::string& name, const std::string& t
   return text;
 }
 
+// One row's widgets, kept for laying the row out.
+struct RowWidgets {
+  Image* box;
+  Text* key;
+  Text* des;
+  Button* buy;
+  Text* gem;
+  Text* price;
+};
+
 // One row: description with its value token, diamond price, buy button.
-OutUpgradeView* BuildRow(Transform* parent, const std::string& name, int index) {
+OutUpgradeView* BuildRow(Transform* parent, const std::string& name, int index, RowWidgets& w) {
   const ui::Theme& theme = ui::DefaultTheme();
-  Image* box = ui::CreateImage(parent, name, {1.f, 1.f, 1.f, 0.05f});
-  box->cornerRadius(12.f);
-  box->rectTransform()->Place({0.5f, 1.f}, {0.5f, 1.f}, {0.f, -200.f - index * 180.f}, {880.f, 160.f});
-  auto* view = box->gameObject()->AddComponent<OutUpgradeView>();
-  Transform* row = box->transform();
+  w.box = ui::CreateImage(parent, name, {1.f, 1.f, 1.f, 0.05f});
+  w.box->cornerRadius(12.f);
+  auto* view = w.box->gameObject()->AddComponent<OutUpgradeView>();
+  Transform* row = w.box->transform();
 
-  Text* key = ui::CreateText(row, "Key", std::to_string(index + 1), 30.f, theme.mutedText, TextAlign::Center);
-  key->rectTransform()->Place({0.f, 0.5f}, {0.f, 0.5f}, {16.f, 0.f}, {44.f, 60.f});
+  w.key = ui::CreateText(row, "Key", std::to_string(index + 1), 30.f, theme.mutedText, TextAlign::Center);
+  w.des = Localized(row, "des", "", 38.f, theme.text);
+  w.des->wrap(true);
+  view->des = w.des->gameObject()->GetComponent<LocalizedText>();
+  view->desToken = ui::CreateText(w.des->transform(), "Token", "", 1.f)->gameObject()->AddComponent<TextTokens>();
 
-  Text* des = Localized(row, "des", "", 38.f, theme.text);
-  des->wrap(true);
-  des->rectTransform()->Place({0.f, 0.5f}, {0.f, 0.5f}, {70.f, 0.f}, {520.f, 140.f});
-  view->des = des->gameObject()->GetComponent<LocalizedText>();
-  view->desToken = ui::CreateText(des->transform(), "Token", "", 1.f)->gameObject()->AddComponent<TextTokens>();
-
-  Button* buy = ui::CreateButton(row, "Button", "", 34.f);
-  buy->rectTransform()->Place({1.f, 0.5f}, {1.f, 0.5f}, {-20.f, 0.f}, {250.f, 110.f});
-  view->Button = buy;
-  Image* gem = ui::CreateImage(buy->transform(), "Diamond", {0.55f, 0.9f, 1.f, 1.f});
-  gem->cornerRadius(6.f);
-  gem->transform()->localEulerZ(45.f);
-  gem->rectTransform()->Place({0.f, 0.5f}, {0.5f, 0.5f}, {48.f, 0.f}, {30.f, 30.f});
-  Text* price = buy->transform()->Find("Text")->gameObject()->GetComponent<Text>();
-  price->rectTransform()->Stretch(70.f, 0.f, 10.f, 0.f);
-  view->num = price;
+  w.buy = ui::CreateButton(row, "Button", "", 36.f);
+  view->Button = w.buy;
+  w.gem = CreateDiamondGlyph(w.buy->transform(), "Diamond", 42.f);
+  w.price = w.buy->transform()->Find("Text")->gameObject()->GetComponent<Text>();
+  view->num = w.price;
   return view;
+}
+
+void PlaceRow(const RowWidgets& w, int index, bool portrait) {
+  const float width = portrait ? 620.f : 880.f;
+  w.box->rectTransform()->Place({0.5f, 1.f}, {0.5f, 1.f}, {0.f, -245.f - index * 165.f}, {width, 150.f});
+  // Phones have no number keys to show.
+  w.key->gameObject()->SetActive(!portrait);
+  w.key->rectTransform()->Place({0.f, 0.5f}, {0.f, 0.5f}, {16.f, 0.f}, {44.f, 60.f});
+  const float left = portrait ? 24.f : 70.f;
+  const float buttonWidth = portrait ? 200.f : 250.f;
+  w.des->rectTransform()->Place({0.f, 0.5f}, {0.f, 0.5f}, {left, 0.f}, {width - left - buttonWidth - 40.f, 140.f});
+  w.buy->rectTransform()->Place({1.f, 0.5f}, {1.f, 0.5f}, {-16.f, 0.f}, {buttonWidth, 110.f});
+  w.gem->rectTransform()->Place({0.f, 0.5f}, {0.5f, 0.5f}, {40.f, 0.f}, {40.f, 50.f});
+  w.price->rectTransform()->Stretch(60.f, 0.f, 10.f, 0.f);
 }
 
 }  // namespace
@@ -187,31 +206,36 @@ OutUpgradePanel* OpenOutUpgradePanel(World& world) {
   dim->gameObject()->AddComponent<Backdrop>();
 
   Image* card = ui::CreatePanel(root->transform(), "Card");
-  card->rectTransform()->sizeDelta({940.f, 1000.f});
   Transform* t = card->transform();
   auto* panel = root->AddComponent<OutUpgradePanel>();
 
-  Localized(t, "Title", "out_upgrade.title", 52.f, theme.text, TextAlign::Center)
-      ->rectTransform()->Place({0.5f, 1.f}, {0.5f, 1.f}, {0.f, -40.f}, {600.f, 70.f});
-  Image* gem = ui::CreateImage(t, "DiamondIcon", {0.55f, 0.9f, 1.f, 1.f});
-  gem->cornerRadius(6.f);
-  gem->transform()->localEulerZ(45.f);
-  gem->rectTransform()->Place({1.f, 1.f}, {0.5f, 0.5f}, {-200.f, -75.f}, {34.f, 34.f});
+  Text* title = Localized(t, "Title", "out_upgrade.title", 52.f, theme.text, TextAlign::Center);
+  Text* gem = CreateDiamondGlyph(t, "DiamondIcon", 52.f);
   Text* count = ui::CreateText(t, "diamond", "0", 44.f, {0.7f, 0.93f, 1.f, 1.f});
-  count->rectTransform()->Place({1.f, 1.f}, {0.f, 0.5f}, {-170.f, -75.f}, {160.f, 60.f});
   panel->diamond = count;
-  Localized(t, "Hint", "out_upgrade.hint", 28.f, theme.mutedText, TextAlign::Center)
-      ->rectTransform()->Place({0.5f, 1.f}, {0.5f, 1.f}, {0.f, -125.f}, {860.f, 50.f});
+  Text* hint = Localized(t, "Hint", "out_upgrade.hint", 28.f, theme.mutedText, TextAlign::Center);
+  hint->wrap(true);
 
-  panel->HPup = BuildRow(t, "HPup", 0);
-  panel->Atk = BuildRow(t, "Atk", 1);
-  panel->Ep = BuildRow(t, "Ep", 2);
-  panel->gold = BuildRow(t, "gold", 3);
+  auto rows = std::make_shared<std::array<RowWidgets, 4>>();
+  panel->HPup = BuildRow(t, "HPup", 0, (*rows)[0]);
+  panel->Atk = BuildRow(t, "Atk", 1, (*rows)[1]);
+  panel->Ep = BuildRow(t, "Ep", 2, (*rows)[2]);
+  panel->gold = BuildRow(t, "gold", 3, (*rows)[3]);
 
   Button* back = ui::CreateButton(t, "GoBackBtn", "", 36.f);
-  back->rectTransform()->Place({0.5f, 0.f}, {0.5f, 0.f}, {0.f, 40.f}, {320.f, 100.f});
   back->transform()->Find("Text")->gameObject()->AddComponent<LocalizedText>("out_upgrade.back");
   panel->GoBackBtn = back;
+
+  root->AddComponent<ScreenLayout>(canvas, [=](bool portrait) {
+    const float width = portrait ? 660.f : 940.f;
+    card->rectTransform()->sizeDelta({width, 1050.f});
+    title->rectTransform()->Place({0.5f, 1.f}, {0.5f, 1.f}, {0.f, -28.f}, {width - 40.f, 70.f});
+    hint->rectTransform()->Place({0.5f, 1.f}, {0.5f, 1.f}, {0.f, -100.f}, {width - 60.f, 70.f});
+    gem->rectTransform()->Place({0.5f, 1.f}, {0.5f, 0.5f}, {-50.f, -200.f}, {44.f, 56.f});
+    count->rectTransform()->Place({0.5f, 1.f}, {0.f, 0.5f}, {-20.f, -200.f}, {220.f, 60.f});
+    for (int i = 0; i < 4; ++i) PlaceRow((*rows)[i], i, portrait);
+    back->rectTransform()->Place({0.5f, 0.f}, {0.5f, 0.f}, {0.f, 30.f}, {320.f, 100.f});
+  });
   panel->onGoBack = [target = Handle<GameObject>(root)] {
     if (GameObject* g = target.get()) g->world().Destroy(g);
   };

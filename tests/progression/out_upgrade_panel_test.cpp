@@ -51,13 +51,16 @@ class OutUpgradeTest : public ship::ShipTest {
   const OutUpgradeConfigItem& TableRow(const Row& r) { return *BootTables()->OutUpgradeConfigFile.Find(r.key); }
   std::string Token(const Row& r) { return *View(r).desToken->Get("VALUE"); }
   bool Usable(const Row& r) { return View(r).Button->interactable(); }
-  // A mouse click in the middle of the row's button.
-  void Click(const Row& r) {
+  // A mouse click (or a finger's tap) in the middle of the row's button.
+  void Click(const Row& r, bool touch = false) {
     Vector2 at = View(r).Button->rectTransform()->worldRect().center();
-    for (InputEventType type : {InputEventType::MouseDown, InputEventType::MouseUp}) {
+    const InputEventType down = touch ? InputEventType::TouchDown : InputEventType::MouseDown;
+    const InputEventType up = touch ? InputEventType::TouchUp : InputEventType::MouseUp;
+    for (InputEventType type : {down, up}) {
       InputEvent e{};
       e.type = type;
       e.position = at;
+      e.pointerId = touch ? 3 : 0;
       world.input().Push(e);
       Frames(1);
     }
@@ -133,6 +136,13 @@ TEST_F(OutUpgradeTest, BuyingOneRowDisablesAnotherThatTheRestNoLongerCovers) {
   Click(hp);
   EXPECT_FALSE(Usable(gold));
   EXPECT_EQ(panel->diamond->text(), std::to_string(TableRow(gold).Cost(1) - 1));
+}
+
+TEST_F(OutUpgradeTest, AFingerTapBuysLikeAClick) {
+  Diamonds(TableRow(kRows[2]).Cost(1));
+  Click(kRows[2], true);
+  EXPECT_EQ(Record()->PlayerBasicExtraEP.Value(), TableRow(kRows[2]).递增值);
+  EXPECT_EQ(Record()->diamond.Value(), 0);
 }
 
 TEST_F(OutUpgradeTest, TheNumberKeysBuyAndEscapeGoesBack) {

@@ -14,6 +14,7 @@
 #include "frame/game_boot.h"
 #include "levels/autoplay_bot.h"
 #include "levels/play_templates.h"
+#include "missions/mission_clock.h"
 #include "platform/assets.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/log.h"
@@ -167,6 +168,7 @@ int RunApp(const Options& o) {
                                                         : ControlPreference::Auto;
   Assets::SetRoot(o.assetsDir.empty() ? DefaultAssetsRoot() : std::filesystem::path(o.assetsDir));
   PlugInGameSystems();
+  if (auto day = ParseCalendarDay(o.date)) SetMissionClock([d = *day] { return d; });
   EngineServices services;  // outlives the world, whose modules use it
   World world;
   // Save folder, tuning tables, saves on suspension and on SIGINT/SIGTERM.

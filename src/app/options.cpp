@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cstdlib>
 
+#include "missions/mission_clock.h"
+
 namespace rift {
 namespace {
 
@@ -65,6 +67,10 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
     else if (a == "--scene") { if (!value(o.scene)) break; }
     else if (a == "--summary") { if (!value(o.summaryPath)) break; }
     else if (a == "--assets") { if (!value(o.assetsDir)) break; }
+    else if (a == "--date") {
+      if (!value(o.date)) break;
+      if (!ParseCalendarDay(o.date)) { r.error = "--date needs a calendar date YYYY-MM-DD, got \"" + o.date + "\""; break; }
+    }
     else { r.error = "unknown option \"" + a + "\" (see --help)"; break; }
   }
   if (r.error.empty() && o.forceTouch && o.forceDesktop) r.error = "--touch and --desktop exclude each other";
@@ -87,6 +93,8 @@ usage: riftshot [options]
                      folder; the RIFTSHOT_DATA_DIR environment variable also
                      sets it)
   --assets DIR       read the game's data from DIR
+  --date YYYY-MM-DD  play as if today were this day (daily missions; a day
+                     earlier than the stored one draws nothing new)
   --font PATH        use this font file for all text
   --scene NAME       start in a named scene
   --screenshot FILE  render one frame after the scene settles (or when --frames

@@ -20,6 +20,7 @@ struct Options {
   std::string scene;                 // start in this scene instead of the home screen
   std::string summaryPath;
   std::string assetsDir;
+  std::string date;                  // today for the daily missions, YYYY-MM-DD ("" = the device's date)
   bool forceTouch = false;
   bool forceDesktop = false;
 };

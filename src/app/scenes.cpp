@@ -4,7 +4,9 @@
 #include "frame/game_boot.h"
 #include "frame/time_system.h"
 #include "levels/scene_flow.h"
+#include "missions/ren_wu_ban_view.h"
 #include "platform/world.h"
+#include "progression/out_upgrade_panel.h"
 #include "ui/endless_game_scene.h"
 #include "ui/plain_menu.h"
 
@@ -21,6 +23,9 @@ void RegisterScenes(World& world, const Options& options) {
   world.RegisterScene(kPlayScene, BuildEndlessGameScene);
   // Every widget in every state, for looking at the UI and the renderer.
   world.RegisterScene("gallery", BuildGalleryScene);
+  // The screens between runs on their own (the home screen opens them as overlays).
+  world.RegisterScene(kOutUpgradeScene, BuildOutUpgradeScene);
+  world.RegisterScene(kMissionScene, BuildMissionScene);
 }
 
 }  // namespace rift

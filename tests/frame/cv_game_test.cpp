@@ -15,10 +15,22 @@ using Lines = std::vector<std::string>;
 
 class CVgameTest : public FrameTest {};
 
+// The root's own lines: the mission board, started by the root, logs its
+// draw and storage too (tested with the board).
+Lines RootLines(const LogCapture& log, LogLevel level) {
+  Lines out;
+  for (const std::string& line : log.Texts(level)) {
+    const bool board = line.starts_with("lastTime:") || line.starts_with("任务") || line.starts_with("读取上次的任务") ||
+                       line.starts_with("保存任务进度") || line.find("\"Mission\"") != std::string::npos;
+    if (!board) out.push_back(line);
+  }
+  return out;
+}
+
 TEST_F(CVgameTest, FirstRunWithAnEmptyStoreStartsFromDefaultsAndWritesTheRecordAtExit) {
   Root();
-  ASSERT_EQ(log.Texts(LogLevel::Info), Lines{"注册"});
-  Lines errors = log.Texts(LogLevel::Error);
+  ASSERT_EQ(RootLines(log, LogLevel::Info), Lines{"注册"});
+  Lines errors = RootLines(log, LogLevel::Error);
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_NE(errors[0].find("\"PlayerData\" does not exist"), std::string::npos) << errors[0];
 
@@ -39,7 +51,8 @@ TEST_F(CVgameTest, FirstRunWithAnEmptyStoreStartsFromDefaultsAndWritesTheRecordA
   EXPECT_EQ(stored.at("diamond").at("Value"), 7);
   EXPECT_EQ(stored.at("NextHPUpgradeLevel").at("Value"), 1);
   EXPECT_EQ(stored.at("LastPlayTime").at("Value"), "0001-01-01T00:00:00");
-  EXPECT_TRUE(OtherFiles().empty()) << "no temporary file is left behind";
+  for (const auto& other : OtherFiles())
+    EXPECT_EQ(other.filename(), "Mission.json") << "no temporary file is left behind";
 }
 
 TEST_F(CVgameTest, TheNextStartReadsTheSavedRecordBack) {
@@ -51,8 +64,8 @@ TEST_F(CVgameTest, TheNextStartReadsTheSavedRecordBack) {
 
   EXPECT_EQ(Record()->diamond.Value(), 40);
   EXPECT_TRUE(Record()->isAgreeYinSi);
-  EXPECT_EQ(log.Texts(LogLevel::Info), (Lines{"注册", "读取玩家数据"}));
-  EXPECT_TRUE(log.Texts(LogLevel::Error).empty());
+  EXPECT_EQ(RootLines(log, LogLevel::Info), (Lines{"注册", "读取玩家数据"}));
+  EXPECT_TRUE(RootLines(log, LogLevel::Error).empty());
 }
 
 // A stored file the game cannot use is kept for the player; the game goes on
@@ -67,7 +80,7 @@ class UnusableRecordTest : public CVgameTest, public ::testing::WithParamInterfa
 TEST_P(UnusableRecordTest, IsKeptAsideReportedAndNeverOverwritten) {
   WriteText(RecordFile(), GetParam().text);
   Root();
-  Lines errors = log.Texts(LogLevel::Error);
+  Lines errors = RootLines(log, LogLevel::Error);
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_NE(errors[0].find("PlayerData.json.unreadable-"), std::string::npos) << errors[0];
   EXPECT_FALSE(log.Has("读取玩家数据"));

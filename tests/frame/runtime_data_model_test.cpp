@@ -47,7 +47,8 @@ TEST_F(RuntimeDataModelTest, StartAndEndOfARunLogTheirLinesInOrder) {
   Send(SetGameStateCmd(GameState::PlayerDead));
   Send(SetGameStateCmd(GameState::GameEnd));
   EXPECT_EQ(log.Texts(LogLevel::Info), (Lines{"状态：GameStart", "levelstart", "状态：LevelPlaying", "状态：PlayerDead",
-                                              "状态：GameEnd", "OnLevelEnd", "保存玩家数据"}));
+                                              "状态：GameEnd", "OnLevelEnd", "保存玩家数据",
+                                              "保存任务进度"}));
 }
 
 TEST_F(RuntimeDataModelTest, TwoRunsInOneApplicationEachStartFromAFreshModel) {

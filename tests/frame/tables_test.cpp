@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 #include "frame/tables/game_tables.h"
 #include "frame_fixture.h"
@@ -46,6 +47,27 @@ TEST_F(TablesTest, TheShippedTablesLoad) {
   EXPECT_NO_THROW(LoadGameTables(fs::path(RIFTSHOT_SOURCE_ASSETS) / "tables"));
 }
 
+TEST_F(TablesTest, ThePermanentUpgradeAndMissionTablesAreComplete) {
+  GameTables t = LoadGameTables(fs::path(RIFTSHOT_SOURCE_ASSETS) / "tables");
+  for (std::string_view key : kOutUpgradeKeys) {
+    const OutUpgradeConfigItem* row = t.OutUpgradeConfigFile.Find(key);
+    ASSERT_TRUE(row) << key;
+    EXPECT_GT(row->Cost(2), row->Cost(1)) << key << ": every level costs more";
+  }
+  std::set<std::string_view> kinds;
+  for (const MissionItemConfig& m : t.MissionItemConfigFile.allItems) kinds.insert(m.任务描述);
+  EXPECT_EQ(kinds.size(), kMissionKinds.size()) << "every mission kind is offered";
+}
+
+TEST(OutUpgradeConfigItemTest, PricesGrowByTheRiseAndTheTokenReadsCurrentThenNext) {
+  OutUpgradeConfigItem hp{"out_upgrade.hp", "飞机基础生命值增加n", 20, 100, 50};
+  EXPECT_EQ(hp.Cost(1), 100);
+  EXPECT_EQ(hp.Cost(2), 150);
+  EXPECT_EQ(hp.Cost(4), 250);
+  EXPECT_EQ(hp.GetValue(3), 60);
+  EXPECT_EQ(hp.GetValueDes(4, 60), "60 > 80");
+}
+
 TEST_F(TablesTest, AWeaponRowIsReadFieldByField) {
   Put("weapons.json", std::string(R"({"allWeaponCfgs": [)") + kWeaponRow + "]}");
   GameTables t = LoadGameTables(folder);
@@ -79,6 +101,21 @@ std::string WeaponRowWith(const std::string& field, const std::string& value) {
   if (value.empty()) row.erase(field);
   else row[field] = nlohmann::json::parse(value);
   return R"({"allWeaponCfgs": [)" + std::string(kWeaponRow) + "," + row.dump() + "]}";
+}
+
+// The shipped tables with one field of one row changed (value "" removes
+// the field), or with rows dropped from the end.
+std::string ShippedWith(const char* file, std::size_t row, const std::string& field, const std::string& value,
+                        std::size_t keepRows = 99) {
+  nlohmann::ordered_json t =
+      nlohmann::ordered_json::parse(ReadText(fs::path(RIFTSHOT_SOURCE_ASSETS) / "tables" / file));
+  auto& rows = t["allItems"];
+  if (!field.empty()) {
+    if (value.empty()) rows[row].erase(field);
+    else rows[row][field] = nlohmann::ordered_json::parse(value);
+  }
+  while (rows.size() > keepRows) rows.erase(rows.size() - 1);
+  return t.dump();
 }
 
 TEST_P(BrokenTableTest, StopsLoadingWithAMessageNamingFileRowAndField) {
@@ -118,7 +155,25 @@ INSTANTIATE_TEST_SUITE_P(
         Broken{"MissionRow", "missions.json",
                R"({"allItems": [{"id": 4, "任务描述": "获得n金币", "简单要求": 100, "中等要求": 200,
                  "困难要求": 300, "简单奖励": 5, "中等奖励": "10", "困难奖励": 20, "本地化id": "m4"}]})",
-               {"row 1 (id 4)", "中等奖励"}}),
+               {"row 1 (id 4)", "中等奖励"}},
+        Broken{"MissionKind", "missions.json", ShippedWith("missions.json", 2, "任务描述", R"("击败n个敌人")"),
+               {"row 3", "任务描述 must be one of", "生存n秒"}},
+        Broken{"MissionEasyRequirement", "missions.json", ShippedWith("missions.json", 0, "简单要求", "0"),
+               {"row 1", "简单要求 must be a positive integer"}},
+        Broken{"MissionHardWithoutMedium", "missions.json", ShippedWith("missions.json", 1, "中等要求", "0"),
+               {"row 2", "困难要求", "中等要求"}},
+        Broken{"MissionTooFew", "missions.json", ShippedWith("missions.json", 0, "", "", 3),
+               {"allItems", "at least 4"}},
+        Broken{"UpgradeUnknownItem", "permanent_upgrades.json",
+               ShippedWith("permanent_upgrades.json", 1, "项目", R"("飞机基础速度增加n")"), {"row 2", "项目 must be one of"}},
+        Broken{"UpgradeDuplicateItem", "permanent_upgrades.json",
+               ShippedWith("permanent_upgrades.json", 1, "项目", R"("飞机基础生命值增加n")"), {"row 2", "项目 is used"}},
+        Broken{"UpgradeRowMissing", "permanent_upgrades.json", ShippedWith("permanent_upgrades.json", 0, "", "", 3),
+               {"allItems", "no row for 增加初始金币n"}},
+        Broken{"UpgradeStep", "permanent_upgrades.json", ShippedWith("permanent_upgrades.json", 0, "递增值", "0"),
+               {"row 1", "递增值 must be a positive integer"}},
+        Broken{"UpgradeCost", "permanent_upgrades.json", ShippedWith("permanent_upgrades.json", 3, "花费", ""),
+               {"row 4", "花费 is missing"}}),
     [](const auto& c) { return std::string(c.param.name); });
 
 }  // namespace

@@ -1,0 +1,272 @@
+#include "missions/ren_wu_ban_view.h"
+
+#include <array>
+#include <cstdio>
+#include <memory>
+
+#include "frame/audio_mgr.h"
+#include "frame/game_boot.h"
+#include "frame/player_data.h"
+#include "frame/time_system.h"
+#include "levels/scene_flow.h"
+#include "missions/mission_board.h"
+#include "missions/mission_widgets.h"
+#include "platform/game_object.h"
+#include "platform/i18n/localized_text.h"
+#include "platform/input.h"
+#include "platform/log.h"
+#include "platform/ui/ui_factory.h"
+#include "platform/world.h"
+#include "progression/screen_layout.h"
+
+namespace rift {
+namespace {
+
+constexpr const char* kCollect = "领取奖励";
+constexpr const char* kWatchVideo = "观看视频增加进度";
+
+void ClickSound() {
+  if (AudioMgr* audio = AudioMgr::instance.get()) audio->PlayBtnClickedSound();
+}
+
+// Takes every press that misses the card, so the screen underneath cannot be
+// used while the panel is open.
+class Backdrop : public UiBehaviour {
+ public:
+  bool HandlesPointer() const override { return true; }
+};
+
+// One row's widgets, kept for laying the row out.
+struct RowWidgets {
+  Image* box;
+  Text* des;
+  Image* bar;  // the fill; its parent is the track
+  Text* percent;
+  Text* gem;
+  Text* reward;
+  Button* button;
+  Text* key;
+};
+
+MissionItemView* BuildRow(Transform* parent, const std::string& name, int index, RowWidgets& w) {
+  const ui::Theme& theme = ui::DefaultTheme();
+  w.box = ui::CreateImage(parent, name, {1.f, 1.f, 1.f, 0.05f});
+  w.box->cornerRadius(12.f);
+  auto* row = w.box->gameObject()->AddComponent<MissionItemView>();
+  Transform* t = w.box->transform();
+
+  w.des = mission_ui::CreateLocalizedText(t, "des", "", 36.f, theme.text);
+  w.des->wrap(true);
+  row->des = w.des->gameObject()->GetComponent<LocalizedText>();
+  row->desToken = ui::CreateText(w.des->transform(), "Token", "", 1.f)->gameObject()->AddComponent<TextTokens>();
+  w.bar = mission_ui::CreateProgressBar(t, "当前", {0.f, 0.f}, {0.f, 0.f}, {0.f, 0.f}, {100.f, 30.f});
+  row->当前 = w.bar;
+  w.percent = ui::CreateText(t, "curNum", "0.00%", 30.f, theme.mutedText);
+  row->curNum = w.percent;
+  w.gem = CreateDiamondGlyph(t, "Diamond", 46.f);
+  w.reward = ui::CreateText(t, "NumReward", "0", 40.f, {0.7f, 0.93f, 1.f, 1.f});
+  row->NumReward = w.reward;
+
+  w.button = ui::CreateButton(t, "Button", "", 28.f);
+  Text* label = w.button->transform()->Find("Text")->gameObject()->GetComponent<Text>();
+  label->wrap(true);
+  row->caption = label->gameObject()->AddComponent<LocalizedText>(kCollect);
+  row->Button = w.button;
+  w.key = ui::CreateText(t, "Key", std::to_string(index + 1), 26.f, theme.mutedText, TextAlign::Center);
+  return row;
+}
+
+void PlaceRow(const RowWidgets& w, int index, bool portrait) {
+  const float width = portrait ? 620.f : 880.f;
+  const float height = portrait ? 250.f : 205.f;
+  w.box->rectTransform()->Place({0.5f, 1.f}, {0.5f, 1.f}, {0.f, -165.f - index * (height + 15.f)}, {width, height});
+  const float buttonWidth = portrait ? 210.f : 230.f;
+  const float desWidth = width - 24.f - 200.f;  // the reward sits to the right
+  w.des->rectTransform()->Place({0.f, 1.f}, {0.f, 1.f}, {24.f, -14.f}, {desWidth, portrait ? 120.f : 100.f});
+  const float barWidth = width - 24.f - buttonWidth - (portrait ? 150.f : 200.f);
+  w.bar->transform()->parent()->gameObject()->GetComponent<RectTransform>()->Place({0.f, 0.f}, {0.f, 0.f},
+                                                                                  {24.f, 36.f}, {barWidth, 30.f});
+  w.percent->rectTransform()->Place({0.f, 0.f}, {0.f, 0.f}, {36.f + barWidth, 26.f}, {140.f, 50.f});
+  w.gem->rectTransform()->Place({1.f, 1.f}, {0.5f, 0.5f}, {-175.f, -50.f}, {40.f, 50.f});
+  w.reward->rectTransform()->Place({1.f, 1.f}, {0.f, 0.5f}, {-150.f, -50.f}, {140.f, 60.f});
+  w.button->rectTransform()->Place({1.f, 0.f}, {1.f, 0.f}, {-16.f, 18.f}, {buttonWidth, 90.f});
+  w.key->gameObject()->SetActive(!portrait);
+  w.key->rectTransform()->Place({1.f, 0.f}, {0.5f, 0.f}, {-16.f - buttonWidth - 22.f, 40.f}, {40.f, 50.f});
+}
+
+}  // namespace
+
+std::string FormatPercent(float jindu) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.2f%%", jindu * 100.f);
+  return buf;
+}
+
+void MissionItemView::Start() {
+  if (rift::Button* b = Button.get()) b->onClick.Add([] { ClickSound(); });
+}
+
+MissionItemView* RenWuBanView::Row(int slot) const {
+  const Handle<MissionItemView>* rows[] = {&item, &item2, &item3};
+  return slot >= 0 && slot < 3 ? rows[slot]->get() : nullptr;
+}
+
+void RenWuBanView::Start() {
+  if (rift::Button* back = GoBackBtn.get())
+    back->onClick.Add([self = Handle<RenWuBanView>(this)] {
+      ClickSound();
+      if (RenWuBanView* v = self.get(); v && v->onGoBack) v->onGoBack();
+    });
+  missionBoard = GetSystem<MissionBoard>();
+  if (!missionBoard) {
+    Log::Error("RenWuBanView: the root has no mission board");
+    return;
+  }
+  m_MissionItems = missionBoard->MissionItems;
+  for (int i = 0; i < 3; ++i) {
+    if (!m_MissionItems[i]) continue;
+    tokens_.push_back(m_MissionItems[i]->onMissionChanged.Add([self = Handle<RenWuBanView>(this), i](MissionItem& m) {
+      RenWuBanView* v = self.get();
+      if (MissionItemView* row = v ? v->Row(i) : nullptr) v->UpdateView(m, *row);
+    }));
+  }
+  for (int i = 0; i < 3; ++i)
+    if (MissionItemView* row = Row(i))
+      if (rift::Button* b = row->Button.get())
+        b->onClick.Add([self = Handle<RenWuBanView>(this), i] {
+          if (RenWuBanView* v = self.get()) v->Press(i);
+        });
+  UpdateAll();
+  RewardedAds::Of(world()).AddListener(this);
+  listening_ = true;
+}
+
+void RenWuBanView::OnDestroy() {
+  for (auto& t : tokens_) t.UnRegister();
+  tokens_.clear();
+  if (listening_) RewardedAds::Of(world()).RemoveListener(this);
+  listening_ = false;
+}
+
+void RenWuBanView::Press(int slot) {
+  const std::shared_ptr<MissionItem>& m = m_MissionItems[slot];
+  if (!m) return;
+  curClicked = m;
+  const bool collecting = m->TotalJinDu >= 1.f;
+  m->FinishMission();
+  // The diamonds are the player's the moment they are shown.
+  if (collecting) CVgame::Interface().SaveCheckpoint();
+}
+
+void RenWuBanView::UpdateAll() {
+  for (int i = 0; i < 3; ++i)
+    if (MissionItemView* row = Row(i); row && m_MissionItems[i]) UpdateView(*m_MissionItems[i], *row);
+}
+
+void RenWuBanView::UpdateView(MissionItem& m, MissionItemView& row) {
+  if (LocalizedText* d = row.des.get()) d->term(m.MissionItemConfig.本地化id);
+  if (TextTokens* t = row.desToken.get()) t->Set("N", FormatMissionNumber(m.GetReq()));
+  if (Text* p = row.curNum.get()) p->text(FormatPercent(m.TotalJinDu));
+  if (Image* fill = row.当前.get()) fill->fillAmount(m.TotalJinDu);
+  if (Text* r = row.NumReward.get()) r->text(std::to_string(m.GetRewardNum()));
+  rift::Button* button = row.Button.get();
+  LocalizedText* caption = row.caption.get();
+  if (!button) return;
+  if (m.TotalJinDu >= 1.f) {
+    if (caption) caption->term(kCollect);
+    button->interactable(true);
+  } else if (RewardedAds::Of(world()).isReady(myRewardPlacementId)) {
+    if (caption) caption->term(kWatchVideo);
+    button->interactable(true);
+  } else {
+    if (caption) caption->term(kCollect);
+    button->interactable(false);
+  }
+}
+
+void RenWuBanView::ResetMissionData() {
+  if (missionBoard) missionBoard->RefreshMission();
+}
+
+void RenWuBanView::OnAdsReady(const std::string& placement) {
+  if (placement != myRewardPlacementId) return;
+  Log::Info("广告准备成功");
+  UpdateAll();
+}
+
+// A video on screen is no longer ready: the video buttons wait for the next.
+void RenWuBanView::OnAdsDidStart(const std::string&) { UpdateAll(); }
+
+void RenWuBanView::OnAdsDidFinish(const std::string& placement, ShowResult result) {
+  if (result == ShowResult::Completed && placement == myRewardPlacementId) {
+    if (std::shared_ptr<MissionItem> m = curClicked.lock()) {
+      m->WatchAdSucceed();
+      CVgame::Interface().SaveCheckpoint();
+    }
+  }
+  UpdateAll();
+}
+
+void RenWuBanView::Update() {
+  const KeyCode keys[] = {KeyCode::Alpha1, KeyCode::Alpha2, KeyCode::Alpha3};
+  for (int i = 0; i < 3; ++i) {
+    if (!Input::GetKeyDown(keys[i])) continue;
+    MissionItemView* row = Row(i);
+    rift::Button* b = row ? row->Button.get() : nullptr;
+    if (b && b->interactable()) b->onClick.Raise();
+  }
+  if (Input::GetKeyDown(KeyCode::Escape) || Input::GetKeyDown(KeyCode::Backspace))
+    if (rift::Button* back = GoBackBtn.get()) back->onClick.Raise();
+}
+
+RenWuBanView* OpenMissionPanel(World& world) {
+  const ui::Theme& theme = ui::DefaultTheme();
+  Canvas* canvas = ui::CreateCanvas(world, "RenWuBanView", {1920.f, 1080.f}, 200);
+  GameObject* root = canvas->gameObject();
+  Image* dim = ui::CreateImage(root->transform(), "Backdrop", {0.01f, 0.02f, 0.06f, 0.86f});
+  dim->rectTransform()->Stretch();
+  dim->gameObject()->AddComponent<Backdrop>();
+
+  Image* card = ui::CreatePanel(root->transform(), "Card");
+  Transform* t = card->transform();
+  auto* view = root->AddComponent<RenWuBanView>();
+  Text* title = mission_ui::CreateLocalizedText(t, "Title", "mission.title", 52.f, theme.text, TextAlign::Center);
+  Text* hint = mission_ui::CreateLocalizedText(t, "Hint", "mission.hint", 28.f, theme.mutedText, TextAlign::Center);
+  hint->wrap(true);
+  auto rows = std::make_shared<std::array<RowWidgets, 3>>();
+  view->item = BuildRow(t, "item", 0, (*rows)[0]);
+  view->item2 = BuildRow(t, "item2", 1, (*rows)[1]);
+  view->item3 = BuildRow(t, "item3", 2, (*rows)[2]);
+
+  Button* back = ui::CreateButton(t, "GoBackBtn", "", 36.f);
+  back->transform()->Find("Text")->gameObject()->AddComponent<LocalizedText>("mission.back");
+  view->GoBackBtn = back;
+
+  root->AddComponent<ScreenLayout>(canvas, [=](bool portrait) {
+    const float width = portrait ? 660.f : 940.f;
+    card->rectTransform()->sizeDelta({width, portrait ? 1110.f : 1000.f});
+    title->rectTransform()->Place({0.5f, 1.f}, {0.5f, 1.f}, {0.f, -28.f}, {width - 40.f, 70.f});
+    hint->rectTransform()->Place({0.5f, 1.f}, {0.5f, 1.f}, {0.f, -95.f}, {width - 60.f, 65.f});
+    for (int i = 0; i < 3; ++i) PlaceRow((*rows)[i], i, portrait);
+    back->rectTransform()->Place({0.5f, 0.f}, {0.5f, 0.f}, {0.f, 30.f}, {320.f, 100.f});
+  });
+  view->onGoBack = [target = Handle<GameObject>(root)] {
+    if (GameObject* g = target.get()) g->world().Destroy(g);
+  };
+  return view;
+}
+
+void BuildMissionScene(World& world) {
+  world.CreateGameObject("TimeSystem")->AddComponent<TimeSystem>();
+  AddHomeSceneObjects(world);
+  // On its own the screen starts the local ads service the way the home
+  // screen does once the player has agreed to the privacy terms.
+  if (CVgame::Interface().GetModel<PlayerData>()->isAgreeYinSi) {
+    RewardedAds& ads = RewardedAds::Of(world);
+    if (!ads.isInitialized()) ads.Initialize("1234567", true);
+  }
+  RenWuBanView* view = OpenMissionPanel(world);
+  view->onGoBack = [] { World::Current().LoadScene(kMenuScene); };
+}
+
+}  // namespace rift

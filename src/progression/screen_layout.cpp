@@ -1,0 +1,28 @@
+#include "progression/screen_layout.h"
+
+#include "platform/ui/ui_factory.h"
+#include "platform/world.h"
+
+namespace rift {
+
+void ScreenLayout::Apply() {
+  const Vector2 screen = world().screenSize();
+  const bool portrait = screen.y > screen.x;
+  if (arranged_ && portrait == portrait_) return;
+  portrait_ = portrait;
+  arranged_ = true;
+  if (portrait) {
+    canvas_->referenceResolution({kPortraitWidth, kPortraitWidth * 2.f});
+    canvas_->matchWidthOrHeight(0.f);
+  } else {
+    canvas_->referenceResolution({1920.f, 1080.f});
+    canvas_->matchWidthOrHeight(0.5f);
+  }
+  if (arrange_) arrange_(portrait);
+}
+
+Text* CreateDiamondGlyph(Transform* parent, const char* name, float size) {
+  return ui::CreateText(parent, name, "◆", size, {0.55f, 0.9f, 1.f, 1.f}, TextAlign::Center);
+}
+
+}  // namespace rift

@@ -1,0 +1,43 @@
+#pragma once
+// Lays a between-runs panel out for the screen it is on: a wide card on
+// desktops and landscape phones, a narrower, taller one on portrait phones,
+// so the text stays readable on a 390-pixel-wide screen. The canvas follows
+// the width in portrait and a blend of width and height otherwise.
+#include <functional>
+
+#include "platform/component.h"
+
+namespace rift {
+
+class Canvas;
+
+class ScreenLayout : public Component {
+ public:
+  // `arrange(portrait)` places the panel's widgets; it runs on the first
+  // frame and again whenever the screen turns.
+  ScreenLayout(Canvas* canvas, std::function<void(bool portrait)> arrange)
+      : canvas_(canvas), arrange_(std::move(arrange)) {}
+
+  // Canvas units across a portrait screen.
+  static constexpr float kPortraitWidth = 700.f;
+
+  bool portrait() const { return portrait_; }
+
+ protected:
+  void Awake() override { Apply(); }
+  void Update() override { Apply(); }
+
+ private:
+  void Apply();
+  Canvas* canvas_;
+  std::function<void(bool)> arrange_;
+  bool portrait_ = false;
+  bool arranged_ = false;
+};
+
+// A diamond, drawn as the "◆" glyph in the diamond colour.
+class Text;
+class Transform;
+Text* CreateDiamondGlyph(Transform* parent, const char* name, float size);
+
+}  // namespace rift

@@ -1,13 +1,31 @@
 #pragma once
+#include <array>
+#include <string>
 #include <string_view>
 
 #include "app/options.h"
+#include "levels/scene_flow.h"
 
 namespace rift {
 
 class World;
 
 inline constexpr std::string_view kFirstScene = "menu";
+// Every scene RegisterScenes registers, the home scene first.
+inline constexpr std::array<std::string_view, 3> kSceneNames{kFirstScene, kPlayScene, "gallery"};
+
+inline bool IsSceneName(std::string_view name) {
+  for (std::string_view scene : kSceneNames)
+    if (scene == name) return true;
+  return false;
+}
+
+// "menu, endlessGame, gallery", for help and error texts.
+inline std::string SceneNameList() {
+  std::string list;
+  for (std::string_view scene : kSceneNames) list += (list.empty() ? "" : ", ") + std::string(scene);
+  return list;
+}
 
 // Registers every scene the program can load.
 void RegisterScenes(World& world, const Options& options);

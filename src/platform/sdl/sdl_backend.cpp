@@ -86,9 +86,8 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlOptions& options, std::s
   b->frequency_ = static_cast<double>(SDL_GetPerformanceFrequency());
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
   b->usable_ = UsableBounds(0);
-  std::optional<WindowRect> restored = RestoredPlacement(options.placement, b->usable_);
-  const WindowRect place = restored ? *restored : FitWindow(b->usable_);
-  b->fitted_ = !restored;
+  b->restored_ = RestoredPlacement(options.placement, b->usable_);
+  const WindowRect place = b->restored_ ? *b->restored_ : FitWindow(b->usable_);
   b->window_ = SDL_CreateWindow(options.title.c_str(), place.x, place.y, place.w, place.h, flags);
   if (!b->window_) {
     error = std::string("cannot open a window: ") + SDL_GetError();
@@ -175,11 +174,15 @@ WindowRect SdlBackend::CurrentRect() const {
 
 WindowRect SdlBackend::placement() const { return windowed_ ? *windowed_ : CurrentRect(); }
 
-void SdlBackend::FitFrame() {
+void SdlBackend::SettleInFrame() {
   WindowBorders b;
-  if (!fitted_ || windowed_ || SDL_GetWindowBordersSize(window_, &b.top, &b.left, &b.bottom, &b.right) != 0) return;
+  if (!settling_ || windowed_ || SDL_GetWindowBordersSize(window_, &b.top, &b.left, &b.bottom, &b.right) != 0) return;
   if (b.top == 0 && b.left == 0 && b.bottom == 0 && b.right == 0) return;
-  fitted_ = false;  // once is enough; after that the player moves it
+  settling_ = false;  // once is enough; after that the player moves it
+  if (restored_) {
+    SDL_SetWindowPosition(window_, restored_->x, restored_->y);
+    return;
+  }
   const WindowRect now = CurrentRect();
   const WindowRect framed{now.x - b.left, now.y - b.top, now.w + b.left + b.right, now.h + b.top + b.bottom};
   if (usable_.Contains(framed)) return;
@@ -200,7 +203,9 @@ void SdlBackend::PumpEvents(InputState& input) {
         if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input.Push(Event(InputEventType::FocusLost));
         else if (ev.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) input.Push(Event(InputEventType::FocusGained));
         else if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) input.Push(Event(InputEventType::Resized));
-        else if (ev.window.event == SDL_WINDOWEVENT_SHOWN || ev.window.event == SDL_WINDOWEVENT_EXPOSED) FitFrame();
+        else if (settling_ && (ev.window.event == SDL_WINDOWEVENT_SHOWN || ev.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                               ev.window.event == SDL_WINDOWEVENT_MOVED))
+          SettleInFrame();
         break;
       case SDL_KEYDOWN:
       case SDL_KEYUP: {

@@ -75,13 +75,16 @@ class SdlBackend final : public Backend {
   void SyncTextInput(const DrawList& list);
   Vector2 ToPixels(float x, float y) const;  // window points (top-left) -> engine pixels
   WindowRect CurrentRect() const;
-  // Once the window manager has framed the window, shrinks a fitted window
-  // whose frame would leave the usable area.
-  void FitFrame();
+  // Once the window manager has framed the window (its frame size is known
+  // only then): puts a restored window's inside back where it was, since
+  // the frame went where the inside was asked for, and shrinks a fitted
+  // window whose frame would leave the usable area.
+  void SettleInFrame();
 
   SDL_Window* window_ = nullptr;
   WindowRect usable_;               // of the display the window opened on
-  bool fitted_ = false;             // placed by FitWindow, not restored
+  std::optional<WindowRect> restored_;  // last run's window, when it is kept
+  bool settling_ = true;            // until the frame has been allowed for
   std::optional<WindowRect> windowed_;  // placement before fullscreen
   SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<SdlText> text_;

@@ -210,7 +210,7 @@ int RunApp(const Options& o) {
     return 1;
   }
   RegisterScenes(world, o);
-  world.LoadScene(o.scene.empty() ? std::string(kFirstScene) : o.scene);
+  world.LoadScene(std::string(SceneToLoadFirst(o)));
 
   int code = RunFrontEnd(world, services, o);
   if (!o.summaryPath.empty()) {

@@ -27,7 +27,10 @@ inline std::string SceneNameList() {
   return list;
 }
 
-// Registers every scene the program can load.
+// Registers every scene the program can load. With `--scene endlessGame`
+// the home scene, loaded first, starts the run at once.
 void RegisterScenes(World& world, const Options& options);
+// The scene the program loads at start-up for these options.
+std::string_view SceneToLoadFirst(const Options& options);
 
 }  // namespace rift

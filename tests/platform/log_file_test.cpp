@@ -68,6 +68,20 @@ TEST_F(LogFileTest, EachRunMovesTheEarlierOnesAlongAndDropsTheOldest) {
   EXPECT_FALSE(fs::exists(LogFile::Older(path(), LogFile::kKeptFiles + 1)));
 }
 
+TEST_F(LogFileTest, ALongRunStartsAFreshFileOnceItPassesTheLimit) {
+  std::string error;
+  ASSERT_TRUE(Log::OpenFile(path(), error)) << error;
+  LogCapture capture;  // keeps the terminal quiet
+  const std::string line(200, 'x');
+  const long lines = LogFile::kMaxBytes / 200 + 10;
+  for (long i = 0; i < lines; ++i) Log::Info(line);
+  Log::Info("after the turn");
+  Log::CloseFile();
+  EXPECT_GT(static_cast<long>(fs::file_size(LogFile::Older(path(), 1))), LogFile::kMaxBytes);
+  EXPECT_LT(static_cast<long>(fs::file_size(path())), LogFile::kMaxBytes);
+  EXPECT_NE(Read(path()).find("after the turn"), std::string::npos);
+}
+
 TEST_F(LogFileTest, AFolderThatCannotBeMadeIsReported) {
   fs::create_directories(folder);
   std::ofstream(folder / "sub") << "a file where the folder should be";

@@ -1,11 +1,23 @@
 #!/usr/bin/env bash
-# Installs what the build needs (Debian packages), then configures and builds.
-# Safe to run again: it installs only what is missing and says nothing when
-# there is nothing to do.
+# Installs what the build needs (Debian packages), configures and builds,
+# saying one line per step. Safe to run again: it installs only what is
+# missing and builds only what changed.
+#
+#   setup.sh          builds the game (enough for scripts/play.sh)
+#   setup.sh --all    then builds the tests and benchmarks too
+#
+# Tool output goes to <build>/setup.log; on a failure it is shown in full.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build_dir="${RIFTSHOT_BUILD_DIR:-$root/build}"
 build_type="${RIFTSHOT_BUILD_TYPE:-Release}"
+all=0
+for arg in "$@"; do
+  case "$arg" in
+    --all) all=1 ;;
+    *) echo "setup: unknown option \"$arg\" (only --all)" >&2; exit 2 ;;
+  esac
+done
 
 packages=(
   cmake g++ make pkg-config
@@ -15,6 +27,19 @@ packages=(
   xvfb xauth
 )
 
+say() { echo "setup: $*"; }
+
+mkdir -p "$build_dir"
+log="$build_dir/setup.log"
+: >"$log"
+
+# Shows the log, less the build tool's own progress lines, and stops.
+fail() {
+  grep -Ev '^\[ *[0-9]+%\] |^\[[0-9]+/[0-9]+\] ' "$log" >&2 || true
+  echo "setup: $1 failed (full log: $log)" >&2
+  exit 1
+}
+
 missing=()
 for p in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
@@ -23,21 +48,56 @@ for p in "${packages[@]}"; do
 done
 
 if ((${#missing[@]})); then
-  echo "setup: installing ${missing[*]}"
+  say "installing ${#missing[@]} packages: ${missing[*]}"
   sudo_cmd=()
   if [[ $(id -u) -ne 0 ]]; then sudo_cmd=(sudo); fi
   export DEBIAN_FRONTEND=noninteractive
-  "${sudo_cmd[@]}" apt-get update -qq
-  "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+  { "${sudo_cmd[@]}" apt-get update -qq &&
+    "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"; } >>"$log" 2>&1 ||
+    fail "installing packages"
 fi
 
-jobs="$(nproc 2>/dev/null || echo 2)"
 if [[ ! -f "$build_dir/CMakeCache.txt" ]]; then
-  cmake -S "$root" -B "$build_dir" -DCMAKE_BUILD_TYPE="$build_type" >/dev/null
+  say "configuring a $build_type build in $build_dir"
+  cmake -S "$root" -B "$build_dir" -DCMAKE_BUILD_TYPE="$build_type" >>"$log" 2>&1 || fail "configuring"
 fi
-# Quiet on success; the compiler's own messages still reach the terminal on failure.
-if ! cmake --build "$build_dir" -j "$jobs" >"$build_dir/build.log" 2>&1; then
-  cat "$build_dir/build.log" >&2
-  echo "setup: build failed (log: $build_dir/build.log)" >&2
-  exit 1
+
+jobs="${RIFTSHOT_JOBS:-$(nproc 2>/dev/null || echo 2)}"
+tty=0
+[[ -t 1 ]] && tty=1
+
+# Builds one target (or all), turning the build tool's progress into one
+# line: rewritten in place on a terminal, else a line every 25 %.
+build() {
+  local what="$1"; shift
+  local shown=-1 pct line
+  set +e
+  cmake --build "$build_dir" -j "$jobs" "$@" 2>&1 | while IFS= read -r line; do
+    printf '%s\n' "$line" >>"$log"
+    if [[ $line =~ ^\[\ *([0-9]+)%\] ]]; then
+      pct=${BASH_REMATCH[1]}
+    elif [[ $line =~ ^\[([0-9]+)/([0-9]+)\] ]]; then
+      pct=$((BASH_REMATCH[1] * 100 / BASH_REMATCH[2]))
+    else
+      continue
+    fi
+    if ((tty)); then
+      ((pct != shown)) && printf '\rsetup: building %s: %3d%%' "$what" "$pct"
+      shown=$pct
+    elif ((pct / 25 > shown)); then
+      shown=$((pct / 25))
+      say "building $what: $pct%"
+    fi
+  done
+  local status=("${PIPESTATUS[@]}")
+  set -e
+  ((tty)) && printf '\n'
+  ((status[0] == 0)) || fail "building $what"
+}
+
+build "the game" --target riftshot
+say "game ready: $build_dir/riftshot"
+if ((all)); then
+  build "the tests and benchmarks"
+  say "tests and benchmarks ready"
 fi

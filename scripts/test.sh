@@ -2,7 +2,7 @@
 # Builds if needed, then runs every test through CTest.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-"$root/scripts/setup.sh"
+"$root/scripts/setup.sh" --all
 build_dir="${RIFTSHOT_BUILD_DIR:-$root/build}"
 jobs="$(nproc 2>/dev/null || echo 2)"
 cd "$build_dir"

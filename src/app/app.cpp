@@ -19,10 +19,12 @@
 #include "platform/headless/headless_backend.h"
 #include "platform/log.h"
 #include "platform/random.h"
+#include "platform/save_store.h"
 #include "platform/world.h"
 #include "ui/game_systems.h"
 #ifdef RIFTSHOT_HAVE_SDL
 #include "platform/sdl/sdl_backend.h"
+#include "platform/settings/user_settings.h"
 #endif
 
 namespace rift {
@@ -47,6 +49,8 @@ std::filesystem::path DefaultAssetsRoot() {
   return RIFTSHOT_SOURCE_ASSETS;
 }
 
+constexpr const char* kLogFileName = "riftshot.log";
+
 // Length of the demo run shown when there is no display to open a window on.
 constexpr double kNoDisplayDemoSeconds = 10.0;
 
@@ -61,9 +65,6 @@ std::function<bool()> StartAutoplay(World& world, bool on) {
 int RunHeadless(World& world, EngineServices& services, const Options& o, bool demo) {
   HeadlessBackend backend;
   InstallEngineServices(world, backend, services, false);
-  // A bot run at full speed would drown the console in information lines;
-  // errors still show.
-  if (o.autoplay) Log::SetVerbose(false);
   LoopSettings s;
   s.frames = o.frames;
   s.seconds = o.seconds;
@@ -98,10 +99,28 @@ void LogFrameStats(const FrameStats& st) {
             std::to_string(st.drawCalls) + " draw calls");
 }
 
+// The window's place and size, in the settings between runs.
+constexpr const char* kWindowKeys[4] = {"windowX", "windowY", "windowWidth", "windowHeight"};
+
+std::optional<WindowRect> StoredWindow() {
+  UserSettings stored(SaveStore::HasCurrent() ? &SaveStore::Current() : nullptr);
+  float v[4];
+  for (int i = 0; i < 4; ++i) v[i] = stored.GetFloat(kWindowKeys[i], -1.f);
+  if (v[2] <= 0.f || v[3] <= 0.f) return std::nullopt;
+  return WindowRect{static_cast<int>(v[0]), static_cast<int>(v[1]), static_cast<int>(v[2]), static_cast<int>(v[3])};
+}
+
+void StoreWindow(UserSettings& settings, const WindowRect& r) {
+  const int v[4] = {r.x, r.y, r.w, r.h};
+  for (int i = 0; i < 4; ++i) settings.SetFloat(kWindowKeys[i], static_cast<float>(v[i]));
+}
+
 int RunWindow(World& world, EngineServices& services, const Options& o) {
   SdlOptions so;
   so.fontPath = o.fontPath;
   const bool screenshot = !o.screenshotPath.empty();
+  // A screenshot always shows the fitted window, whatever the player last chose.
+  if (!screenshot) so.placement = StoredWindow();
   // RIFTSHOT_UNPACED=1 (with SDL_RENDER_VSYNC=0) runs flat out, to measure
   // how much of a frame the work really takes.
   const char* unpaced = std::getenv("RIFTSHOT_UNPACED");
@@ -129,6 +148,7 @@ int RunWindow(World& world, EngineServices& services, const Options& o) {
   s.speed = 0;  // a screenshot renders its frames as fast as it can
   RunLoop(world, *backend, s, &services.drawList, StartAutoplay(world, o.autoplay));
   LogFrameStats(backend->stats());
+  if (!screenshot) StoreWindow(*services.settings, backend->placement());
   if (screenshot) {
     if (!backend->SaveScreenshot(o.screenshotPath)) return 1;
     std::printf("riftshot: wrote %s\n", o.screenshotPath.c_str());
@@ -137,6 +157,14 @@ int RunWindow(World& world, EngineServices& services, const Options& o) {
   return 0;
 }
 #endif
+
+// The log's lines of this run go to riftshot.log in the data folder, next
+// to the saved records; the terminal keeps warnings and errors.
+void OpenLogFile() {
+  std::string error;
+  if (!Log::OpenFile(SaveStore::Current().folder() / kLogFileName, error))
+    Log::Warning("log: " + error + "; information lines are not kept");
+}
 
 int RunFrontEnd(World& world, EngineServices& services, const Options& o) {
   if (o.headless) return RunHeadless(world, services, o, false);
@@ -158,6 +186,7 @@ int RunFrontEnd(World& world, EngineServices& services, const Options& o) {
 }  // namespace
 
 int RunApp(const Options& o) {
+  Log::SetVerbose(o.verbose);
   const unsigned seed = o.seed.value_or(static_cast<unsigned>(std::time(nullptr)));
   Random::InitState(seed);
   // The ship's controls: the device decides unless --touch or --desktop forces them.
@@ -176,6 +205,7 @@ int RunApp(const Options& o) {
     std::fprintf(stderr, "riftshot: %s\n", error.c_str());
     return 1;
   }
+  OpenLogFile();
   // The play scene's templates are checked now, so bad data stops the start.
   try {
     PlayTemplates();
@@ -184,7 +214,7 @@ int RunApp(const Options& o) {
     return 1;
   }
   RegisterScenes(world, o);
-  world.LoadScene(o.scene.empty() ? std::string(kFirstScene) : o.scene);
+  world.LoadScene(std::string(SceneToLoadFirst(o)));
 
   int code = RunFrontEnd(world, services, o);
   if (!o.summaryPath.empty()) {

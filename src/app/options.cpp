@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstdlib>
 
+#include "app/scenes.h"
 #include "missions/mission_clock.h"
 
 namespace rift {
@@ -42,6 +43,7 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
     else if (a == "--autoplay") o.autoplay = true;
     else if (a == "--touch") o.forceTouch = true;
     else if (a == "--desktop") o.forceDesktop = true;
+    else if (a == "--verbose") o.verbose = true;
     else if (a == "--frames") {
       long n = 0;
       if (!value(v)) break;
@@ -74,7 +76,17 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
     else { r.error = "unknown option \"" + a + "\" (see --help)"; break; }
   }
   if (r.error.empty() && o.forceTouch && o.forceDesktop) r.error = "--touch and --desktop exclude each other";
+  if (r.error.empty()) r.error = CheckSceneAndScreenshot(o);
   return r;
+}
+
+std::string CheckSceneAndScreenshot(const Options& o) {
+  if (!o.scene.empty() && !IsSceneName(o.scene))
+    return "unknown scene \"" + o.scene + "\" (the scenes are " + SceneNameList() + ")";
+  // Only the window back-end draws; a headless run has no frame to save.
+  if (o.headless && !o.screenshotPath.empty())
+    return "--screenshot needs the window back-end: drop --headless (with no display, run it under xvfb-run -a)";
+  return {};
 }
 
 std::string HelpText() {
@@ -96,12 +108,17 @@ usage: riftshot [options]
   --date YYYY-MM-DD  play as if today were this day (daily missions; a day
                      earlier than the stored one draws nothing new)
   --font PATH        use this font file for all text
-  --scene NAME       start in a named scene
+  --scene NAME       start in a named scene: )" + SceneNameList() + R"(
   --screenshot FILE  render one frame after the scene settles (or when --frames
                      or --seconds stop the run), save it as PNG and exit
   --touch            use the touch controls (on-screen stick and buttons)
   --desktop          use the keyboard and mouse controls
+  --verbose          show the information lines of the log on the terminal
+                     too (they always go to riftshot.log in the data folder)
   --help             show this text
+
+To quit, close the window, or press Ctrl+C in the terminal: either way the
+game saves first. F11 toggles fullscreen.
 )";
 }
 

@@ -23,6 +23,7 @@ struct Options {
   std::string date;                  // today for the daily missions, YYYY-MM-DD ("" = the device's date)
   bool forceTouch = false;
   bool forceDesktop = false;
+  bool verbose = false;              // information lines on the terminal too
 };
 
 struct ParseResult {
@@ -30,7 +31,11 @@ struct ParseResult {
   std::string error;  // empty on success
 };
 
+// Every error is one line for the user; the program then exits with 2.
 ParseResult ParseOptions(const std::vector<std::string>& args);
+// Options that parse but cannot work together or name nothing: an unknown
+// scene, a screenshot from a run with no window. Empty when fine.
+std::string CheckSceneAndScreenshot(const Options& options);
 std::string HelpText();
 
 }  // namespace rift

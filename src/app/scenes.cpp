@@ -1,5 +1,7 @@
 #include "app/scenes.h"
 
+#include <memory>
+
 #include "app/gallery_scene.h"
 #include "frame/game_boot.h"
 #include "frame/time_system.h"
@@ -11,14 +13,33 @@
 #include "ui/plain_menu.h"
 
 namespace rift {
+namespace {
+// `--scene endlessGame`: the run starts from the home scene, which holds the
+// update hub and starts the game root, as if start were pressed on its
+// first frame.
+class StartRunOnArrival : public Component {
+ protected:
+  void Start() override {
+    StartEndlessGame();
+    world().Destroy(gameObject());
+  }
+};
+}  // namespace
+
+std::string_view SceneToLoadFirst(const Options& options) {
+  return options.scene.empty() || options.scene == kPlayScene ? kFirstScene : std::string_view(options.scene);
+}
 
 void RegisterScenes(World& world, const Options& options) {
+  auto startRun = std::make_shared<bool>(options.scene == kPlayScene);
   // The home scene holds the update hub, which then survives every load.
-  world.RegisterScene("menu", [](World& w) {
+  world.RegisterScene("menu", [startRun](World& w) {
     GameObject* hub = w.CreateGameObject("TimeSystem");
     hub->AddComponent<TimeSystem>();
     AddHomeSceneObjects(w);
     AddPlainMenu(w);
+    if (*startRun) w.CreateGameObject("StartRunOnArrival")->AddComponent<StartRunOnArrival>();
+    *startRun = false;  // only the first visit
   });
   world.RegisterScene(kPlayScene, BuildEndlessGameScene);
   // Every widget in every state, for looking at the UI and the renderer.

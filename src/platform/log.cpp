@@ -3,17 +3,20 @@
 #include <chrono>
 #include <cstdio>
 
+#include "platform/log_file.h"
+
 namespace rift {
 namespace {
 LogCapture* g_innermost = nullptr;
 int g_errors = 0;
-bool g_verbose = true;
+bool g_verbose = false;
+LogFile g_file;  // closed, and so flushed, at exit
 
 // Game rules log some information lines from per-step queries; echoing every
 // one would flood the terminal and cost a write per physics step. Each second
 // of wall time echoes at most this many information and warning lines, then
-// says how many it held back. Errors always go out, and captures see every
-// line either way.
+// says how many it held back. Errors always go out, and the file and the
+// captures see every line either way.
 constexpr int kEchoBudgetPerSecond = 40;
 
 class EchoBudget {
@@ -57,6 +60,10 @@ void Error(std::string_view text) { Write(LogLevel::Error, text); }
 int ErrorCount() { return g_errors; }
 void SetVerbose(bool verbose) { g_verbose = verbose; }
 
+bool OpenFile(const std::filesystem::path& path, std::string& error) { return g_file.Open(path, error); }
+
+void CloseFile() { g_file.Close(); }
+
 void Write(LogLevel level, std::string_view text) {
   if (level == LogLevel::Error) ++g_errors;
   bool silenced = false;
@@ -64,7 +71,11 @@ void Write(LogLevel level, std::string_view text) {
     c->lines_.push_back({level, std::string(text)});
     silenced = silenced || c->silence_;
   }
-  bool echo = level == LogLevel::Error ? !silenced : (g_verbose && !silenced && g_budget.Take());
+  g_file.Write(LevelName(level), text);
+  // What reaches the terminal is in the file too, up to that moment.
+  if (level != LogLevel::Info) g_file.Flush();
+  const bool shown = level == LogLevel::Error || level == LogLevel::Warning || g_verbose;
+  bool echo = level == LogLevel::Error ? !silenced : (shown && !silenced && g_budget.Take());
   if (echo) {
     std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), static_cast<int>(text.size()), text.data());
   }

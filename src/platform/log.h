@@ -1,6 +1,9 @@
 #pragma once
-// The engine log: information, warning and error lines on standard error,
-// with a capture that tests use to assert the exact lines the game writes.
+// The engine log: information, warning and error lines. Warnings and errors
+// go to standard error; information lines only when verbose. Once a file is
+// opened every line also goes there. A capture lets tests assert the exact
+// lines the game writes.
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,8 +24,15 @@ void Error(std::string_view text);
 void Write(LogLevel level, std::string_view text);
 // Error lines written since start-up (the run summary reports them).
 int ErrorCount();
-// Information and warning lines are not echoed when false (errors always are).
+// Information lines are echoed to standard error only when true (off at
+// start); warnings and errors always are.
 void SetVerbose(bool verbose);
+// From now on every line is also written to this file, rotated with the
+// files of earlier runs (see LogFile). Returns false, with `error` saying
+// why, when it cannot be written; the log then goes on without it.
+bool OpenFile(const std::filesystem::path& path, std::string& error);
+// Flushes and closes the file (also done at exit).
+void CloseFile();
 }  // namespace Log
 
 // While alive, records every line written. Captures nest: each sees all lines

@@ -83,9 +83,10 @@ void BulletBase::OnEnable() {
   used_.clear();
 }
 
-void BulletBase::Awake() { FindSpriteRenderer(); }
-
-void BulletBase::Start() { FindSpriteRenderer(); }
+void BulletBase::Start() {
+  FindSpriteRenderer();
+  if (sizeIncreasePercent_ != 0.f) SizeIncreasePercent(sizeIncreasePercent_);
+}
 
 void BulletBase::Update() {
   if (Age() > delayToFly + MaxFlyTime()) gameObject()->SetActive(false);

@@ -135,12 +135,12 @@ class BulletBase : public CVcontroller, public IBullet, public IUsePool {
   float delayToFly = 0.f;
 
  protected:
-  // The sprite (and collider) are known from the first activation, so a
-  // size set right after a weapon activates a fresh bullet takes effect.
-  void Awake() override;
   // Activation: birth time and place, empty strike list.
   void OnEnable() override;
-  // First frame: the sprite renderer.
+  // First frame: the sprite renderer (and collider) become known. Until
+  // then MinSize and MaxSize answer 999 and a growth is only stored; a
+  // growth stored that way is applied here, so the first shot of a fresh
+  // pooled bullet is as big as every later one.
   void Start() override;
   // Life: ends once delayToFly + MaxFlyTime have passed since activation.
   void Update() override;

@@ -20,12 +20,12 @@ void CommonBullet::ClearWeaponMarks() {
 }
 
 void CommonBullet::Tint(Color colour) {
-  if (SpriteRenderer* sprite = spriteRenderer()) sprite->color(colour);
+  if (tinted_) tinted_->color(colour);
 }
 
 void CommonBullet::Awake() {
-  BulletBase::Awake();
-  if (SpriteRenderer* sprite = spriteRenderer()) templateColour_ = sprite->color();
+  tinted_ = gameObject()->GetComponent<SpriteRenderer>();
+  if (tinted_) templateColour_ = tinted_->color();
 }
 
 void CommonBullet::OnEnable() {

@@ -45,6 +45,10 @@ class CommonBullet : public BulletBase {
   void JuJiHit(CharaBase& target);
 
   Color templateColour_ = Color::white();
+  // The sprite weapons tint, found when the object first wakes: a weapon
+  // colours a fresh bullet before the base learns its sprite on its first
+  // frame.
+  SpriteRenderer* tinted_ = nullptr;
 };
 
 }  // namespace rift

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/physics/collider2d.h"
+#include "platform/render/sprite_renderer.h"
 #include "weapons/hit_eft.h"
 #include "weapons_fixture.h"
 
@@ -110,10 +111,29 @@ TEST_F(BulletTest, ComesBackFromItsPoolAsNew) {
   EXPECT_TRUE(again->used().empty());
 }
 
+TEST_F(BulletTest, LearnsItsSpriteOnItsFirstFrameAndThenAppliesAStoredGrowth) {
+  StartPools();
+  BulletBase* bullet = pools->GetBulletsByType(BulletType::普通弹, 1)[0];
+  bullet->BasicSize({0.2f, 0.4f});
+  bullet->gameObject()->SetActive(true);
+  EXPECT_EQ(bullet->MinSize(), BulletBase::kUnknownSize);
+  EXPECT_EQ(bullet->MaxSize(), BulletBase::kUnknownSize);
+  SpriteRenderer* sprite = bullet->gameObject()->GetComponent<SpriteRenderer>();
+  const Vector2 authored = sprite->size();
+  bullet->SizeIncreasePercent(0.5f);
+  EXPECT_FLOAT_EQ(bullet->SizeIncreasePercent(), 0.5f);
+  EXPECT_EQ(sprite->size(), authored) << "only stored while the sprite is unknown";
+
+  Frames(1);
+  EXPECT_NEAR(bullet->MinSize(), 0.3f, 1e-6f);
+  EXPECT_NEAR(bullet->MaxSize(), 0.6f, 1e-6f);
+}
+
 TEST_F(BulletTest, ZeroBasicSizeIsReportedAndStillApplied) {
   StartPools();
   BulletBase* bullet = pools->GetBulletsByType(BulletType::普通弹, 1)[0];
   bullet->gameObject()->SetActive(true);
+  Frames(1);
   EXPECT_FLOAT_EQ(bullet->MinSize(), 0.16f);
   bullet->BasicSize({0.f, 0.4f});
   bullet->SizeIncreasePercent(1.f);

@@ -18,7 +18,7 @@ namespace {
 
 class WeaponExtrasTest : public FireTest {
  protected:
-  static Color Tint(const BulletBase& b) { return b.spriteRenderer()->color(); }
+  static Color Tint(const BulletBase& b) { return b.gameObject()->GetComponent<SpriteRenderer>()->color(); }
   static CommonBullet& Common(BulletBase* b) { return *dynamic_cast<CommonBullet*>(b); }
   static JiaQiangBullet& Reinforced(BulletBase* b) { return *dynamic_cast<JiaQiangBullet*>(b); }
 

@@ -1,12 +1,33 @@
 #include "platform/sdl/sdl_audio.h"
 
+#include <dlfcn.h>
+
 #include <cstring>
 
 #include "platform/log.h"
 
 namespace rift {
+namespace {
+// ALSA writes its own error lines to standard error when it finds no card
+// (eight of them on a machine without sound) while SDL probes it. The
+// library is opened here, before SDL opens the same copy, and told to send
+// its errors nowhere: SDL's own message says the device is missing. Found at
+// run time, so the build needs no ALSA headers and a machine without ALSA
+// loses nothing.
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+void SilenceAlsaErrors() {
+  using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+  void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+  if (!alsa) return;
+  auto setHandler = reinterpret_cast<int (*)(Handler)>(dlsym(alsa, "snd_lib_error_set_handler"));
+  if (setHandler) setHandler(&IgnoreAlsaError);
+  // The library stays loaded, so the handler holds for SDL's use of it.
+}
+}  // namespace
 
 SdlAudio::SdlAudio() {
+  SilenceAlsaErrors();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     reason_ = SDL_GetError();
   } else if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
@@ -17,7 +38,10 @@ SdlAudio::SdlAudio() {
     if (open_) Mix_AllocateChannels(24);
     else reason_ = Mix_GetError();
   }
-  if (!open_) Log::Info("audio: no sound device (" + reason_ + "); playing silently");
+  if (!open_) {
+    Log::Warning("no sound device found; playing without sound");
+    Log::Info("audio: " + reason_);
+  }
 }
 
 SdlAudio::~SdlAudio() {

@@ -26,6 +26,25 @@ static_assert(offsetof(DrawVertex, r) == offsetof(SDL_Vertex, color));
 static_assert(offsetof(DrawVertex, u) == offsetof(SDL_Vertex, tex_coord));
 
 constexpr double kFrameSeconds = 1.0 / 60.0;
+
+WindowRect UsableBounds(int display) {
+  SDL_Rect r{};
+  if (SDL_GetDisplayUsableBounds(display, &r) != 0 && SDL_GetDisplayBounds(display, &r) != 0) return {0, 0, 1280, 720};
+  return {r.x, r.y, r.w, r.h};
+}
+
+// The display whose usable area holds the saved window, if any does.
+std::optional<WindowRect> RestoredPlacement(const std::optional<WindowRect>& saved, WindowRect& usable) {
+  if (!saved) return std::nullopt;
+  for (int d = 0; d < SDL_GetNumVideoDisplays(); ++d) {
+    WindowRect area = UsableBounds(d);
+    if (auto kept = RestoreWindow(*saved, area)) {
+      usable = area;
+      return kept;
+    }
+  }
+  return std::nullopt;
+}
 }  // namespace
 
 std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlOptions& options, std::string& error, bool* noVideo) {
@@ -66,14 +85,17 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlOptions& options, std::s
   b->pace_ = options.pace;
   b->frequency_ = static_cast<double>(SDL_GetPerformanceFrequency());
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
-  b->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                                options.height, flags);
+  b->usable_ = UsableBounds(0);
+  b->restored_ = RestoredPlacement(options.placement, b->usable_);
+  const WindowRect place = b->restored_ ? *b->restored_ : FitWindow(b->usable_);
+  b->window_ = SDL_CreateWindow(options.title.c_str(), place.x, place.y, place.w, place.h, flags);
   if (!b->window_) {
     error = std::string("cannot open a window: ") + SDL_GetError();
     if (noVideo) *noVideo = true;
     return nullptr;
   }
-  SDL_SetWindowMinimumSize(b->window_, 320, 240);
+  // Small enough for a narrow portrait window as well as a short landscape one.
+  SDL_SetWindowMinimumSize(b->window_, 240, 240);
   b->renderer_ = SDL_CreateRenderer(b->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (!b->renderer_) b->renderer_ = SDL_CreateRenderer(b->window_, -1, 0);
   if (!b->renderer_) {
@@ -137,7 +159,36 @@ Vector2 SdlBackend::ToPixels(float x, float y) const {
 
 void SdlBackend::ToggleFullscreen() {
   bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+  if (!full) windowed_ = CurrentRect();
+  // The view and the HUD follow through the resize events either way.
   SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  if (full) windowed_.reset();
+}
+
+WindowRect SdlBackend::CurrentRect() const {
+  WindowRect r;
+  SDL_GetWindowPosition(window_, &r.x, &r.y);
+  SDL_GetWindowSize(window_, &r.w, &r.h);
+  return r;
+}
+
+WindowRect SdlBackend::placement() const { return windowed_ ? *windowed_ : CurrentRect(); }
+
+void SdlBackend::SettleInFrame() {
+  WindowBorders b;
+  if (!settling_ || windowed_ || SDL_GetWindowBordersSize(window_, &b.top, &b.left, &b.bottom, &b.right) != 0) return;
+  if (b.top == 0 && b.left == 0 && b.bottom == 0 && b.right == 0) return;
+  settling_ = false;  // once is enough; after that the player moves it
+  if (restored_) {
+    SDL_SetWindowPosition(window_, restored_->x, restored_->y);
+    return;
+  }
+  const WindowRect now = CurrentRect();
+  const WindowRect framed{now.x - b.left, now.y - b.top, now.w + b.left + b.right, now.h + b.top + b.bottom};
+  if (usable_.Contains(framed)) return;
+  const WindowRect fit = FitWindow(usable_, b);
+  SDL_SetWindowSize(window_, fit.w, fit.h);
+  SDL_SetWindowPosition(window_, fit.x, fit.y);
 }
 
 void SdlBackend::PumpEvents(InputState& input) {
@@ -152,6 +203,9 @@ void SdlBackend::PumpEvents(InputState& input) {
         if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input.Push(Event(InputEventType::FocusLost));
         else if (ev.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) input.Push(Event(InputEventType::FocusGained));
         else if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) input.Push(Event(InputEventType::Resized));
+        else if (settling_ && (ev.window.event == SDL_WINDOWEVENT_SHOWN || ev.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                               ev.window.event == SDL_WINDOWEVENT_MOVED))
+          SettleInFrame();
         break;
       case SDL_KEYDOWN:
       case SDL_KEYUP: {

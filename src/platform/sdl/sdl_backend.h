@@ -1,23 +1,28 @@
 #pragma once
 // The desktop and phone back-end on SDL2: a resizable, high-DPI aware window
-// (F11 toggles fullscreen), input events in the engine's form (window pixels,
+// that fits the display's usable area in its orientation (F11 toggles
+// fullscreen), input events in the engine's form (window pixels,
 // bottom-left origin), the draw list presented with SDL_RenderGeometry, text
 // through SDL2_ttf, PNG screenshots through SDL2_image and sound through
 // SDL2_mixer.
 #include <SDL.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/backend.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_text.h"
+#include "platform/sdl/window_fit.h"
 
 namespace rift {
 
 struct SdlOptions {
   std::string title = "Riftshot";
-  int width = 1280, height = 720;
+  // Last run's window (inside, in screen points): kept when it still fits a
+  // display, else the window is fitted to the display afresh.
+  std::optional<WindowRect> placement;
   std::string fontPath;  // empty: search for the default font
   // Holds the frame rate near 60 fps when the display does not (no vsync).
   bool pace = true;
@@ -60,14 +65,27 @@ class SdlBackend final : public Backend {
   const FrameStats& stats() const { return stats_; }
   const std::string& fontPath() const { return fontPath_; }
   void ToggleFullscreen();
+  // The window as it is, or as it was before going fullscreen: what the
+  // next run should open with.
+  WindowRect placement() const;
 
  private:
   SdlBackend() = default;
   void Draw(const DrawList& list);
   void SyncTextInput(const DrawList& list);
   Vector2 ToPixels(float x, float y) const;  // window points (top-left) -> engine pixels
+  WindowRect CurrentRect() const;
+  // Once the window manager has framed the window (its frame size is known
+  // only then): puts a restored window's inside back where it was, since
+  // the frame went where the inside was asked for, and shrinks a fitted
+  // window whose frame would leave the usable area.
+  void SettleInFrame();
 
   SDL_Window* window_ = nullptr;
+  WindowRect usable_;               // of the display the window opened on
+  std::optional<WindowRect> restored_;  // last run's window, when it is kept
+  bool settling_ = true;            // until the frame has been allowed for
+  std::optional<WindowRect> windowed_;  // placement before fullscreen
   SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<SdlText> text_;
   std::unique_ptr<SdlAudio> audio_;

@@ -1,0 +1,75 @@
+// The command line: every option that cannot work stops the program at once
+// with one line saying why (main then exits with 2), and the help names the
+// scenes that --scene accepts.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/options.h"
+#include "app/scenes.h"
+#include "platform/world.h"
+
+namespace rift::testing {
+namespace {
+
+struct BadOptions {
+  const char* name;
+  std::vector<std::string> args;
+  std::string error;
+};
+
+class BadOptionsTest : public ::testing::TestWithParam<BadOptions> {};
+
+TEST_P(BadOptionsTest, AreRefusedWithOneLine) {
+  const BadOptions& c = GetParam();
+  ParseResult r = ParseOptions(c.args);
+  EXPECT_EQ(r.error, c.error);
+  EXPECT_EQ(r.error.find('\n'), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CommandLine, BadOptionsTest,
+    ::testing::Values(
+        BadOptions{"unknown_option", {"--fast"}, "unknown option \"--fast\" (see --help)"},
+        BadOptions{"missing_value", {"--seed"}, "--seed needs a value"},
+        BadOptions{"unknown_scene_lists_the_scenes", {"--scene", "play"},
+                   "unknown scene \"play\" (the scenes are menu, endlessGame, missions, outUpgrades, gallery)"},
+        BadOptions{"scene_names_are_exact", {"--scene", "Menu"},
+                   "unknown scene \"Menu\" (the scenes are menu, endlessGame, missions, outUpgrades, gallery)"},
+        BadOptions{"screenshot_without_a_window", {"--headless", "--screenshot", "x.png"},
+                   "--screenshot needs the window back-end: drop --headless (with no display, run it under "
+                   "xvfb-run -a)"},
+        BadOptions{"screenshot_without_a_window_either_order", {"--screenshot", "x.png", "--autoplay", "--headless"},
+                   "--screenshot needs the window back-end: drop --headless (with no display, run it under "
+                   "xvfb-run -a)"},
+        BadOptions{"both_control_schemes", {"--touch", "--desktop"}, "--touch and --desktop exclude each other"}),
+    [](const ::testing::TestParamInfo<BadOptions>& p) { return std::string(p.param.name); });
+
+TEST(Options, EveryNamedSceneParsesAndIsRegistered) {
+  World world;
+  RegisterScenes(world, Options{});
+  for (std::string_view scene : kSceneNames) {
+    ParseResult r = ParseOptions({"--scene", std::string(scene)});
+    EXPECT_EQ(r.error, "") << scene;
+    EXPECT_EQ(r.options.scene, scene);
+    EXPECT_TRUE(world.HasScene(std::string(scene))) << scene;
+  }
+}
+
+TEST(Options, VerboseAndAWindowedScreenshotAreAccepted) {
+  ParseResult r = ParseOptions({"--verbose", "--autoplay", "--seconds", "20", "--screenshot", "fight.png"});
+  EXPECT_EQ(r.error, "");
+  EXPECT_TRUE(r.options.verbose);
+  EXPECT_EQ(r.options.screenshotPath, "fight.png");
+}
+
+TEST(Options, HelpNamesTheScenesAndHowToQuit) {
+  const std::string help = HelpText();
+  EXPECT_NE(help.find(SceneNameList()), std::string::npos);
+  EXPECT_NE(help.find("To quit, close the window"), std::string::npos);
+  EXPECT_NE(help.find("--verbose"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace rift::testing

@@ -58,6 +58,23 @@ TEST_F(UiTest, JoystickDeadZoneRescalesTheScaledValue) {
   EXPECT_NEAR(stick->ScaledValue().x, 1.f, 1e-4f);
 }
 
+TEST_F(UiTest, JoystickMeasuringFromThePressReadsOnlyTheDrag) {
+  VirtualJoystick* stick = Put(ui::CreateJoystick(canvas->transform(), "stick", 200.f), {500.f, 500.f}, {200.f, 200.f});
+  stick->measureFromPress(true);
+  // Pressed near the rim: that alone is no drag.
+  Touch(Ev::TouchDown, 1, {580.f, 500.f});
+  EXPECT_EQ(stick->value(), Vector2{});
+  Touch(Ev::TouchMove, 1, {580.f, 450.f});  // half the radius down from the press
+  EXPECT_NEAR(stick->value().x, 0.f, 1e-4f);
+  EXPECT_NEAR(stick->value().y, -0.5f, 1e-4f);
+  Touch(Ev::TouchMove, 1, {580.f, 200.f});  // capped at one radius
+  EXPECT_NEAR(stick->value().magnitude(), 1.f, 1e-4f);
+  Touch(Ev::TouchUp, 1, {580.f, 200.f});
+  // The next press starts from its own point again.
+  Touch(Ev::TouchDown, 2, {420.f, 560.f});
+  EXPECT_EQ(stick->value(), Vector2{});
+}
+
 // ---- slider --------------------------------------------------------------
 
 TEST_F(UiTest, SliderFollowsThePointerAndNotifiesOnlyOnChange) {

@@ -13,7 +13,8 @@ void VirtualJoystick::Track(Vector2 position) {
   const Rect& r = rectTransform()->worldRect();
   float radius = std::min(r.w, r.h) * 0.5f;
   if (radius <= 0.f) return;
-  Vector2 v = Vector2::ClampMagnitude((position - r.center()) / radius, 1.f);
+  const Vector2 origin = fromPress_ ? origin_ : r.center();
+  Vector2 v = Vector2::ClampMagnitude((position - origin) / radius, 1.f);
   if (v == value_) return;
   value_ = v;
   onValueChanged.Raise(value_);
@@ -22,6 +23,7 @@ void VirtualJoystick::Track(Vector2 position) {
 void VirtualJoystick::OnPointerDown(const PointerEvent& e) {
   if (pointer_ || !InteractableInLayout()) return;  // one pointer holds the stick
   pointer_ = e.pointerId;
+  origin_ = e.position;
   onPress.Raise();
   Track(e.position);
 }

@@ -27,6 +27,8 @@ class VirtualJoystick : public UiBehaviour {
   // Offsets shorter than this fraction of the radius read as zero.
   float deadZone() const { return deadZone_; }
   void deadZone(float d) { deadZone_ = Mathf::Clamp(d, 0.f, 0.95f); }
+  bool measureFromPress() const { return fromPress_; }
+  void measureFromPress(bool on) { fromPress_ = on; }
   RectTransform* handle() const { return handle_.get(); }
   void handle(RectTransform* h) { handle_ = h; }
 
@@ -49,7 +51,9 @@ class VirtualJoystick : public UiBehaviour {
 
   std::optional<std::int64_t> pointer_;
   Vector2 value_;
+  Vector2 origin_;  // where the holding pointer went down, canvas units
   float deadZone_ = 0.f;
+  bool fromPress_ = false;
   Handle<RectTransform> handle_;
 };
 

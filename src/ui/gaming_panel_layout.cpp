@@ -6,6 +6,7 @@
 // fire buttons the bottom-right one, each within easy reach of a thumb; the
 // level progress and the boss bar sit between the top corners in a wide
 // window and below them in an upright one.
+#include <algorithm>
 #include <string>
 
 #include "platform/game_object.h"
@@ -23,8 +24,8 @@ namespace {
 using Placement = OrientationPlacement::Placement;
 
 constexpr float kMargin = 36.f;
-constexpr float kBarWidth = 440.f, kBarHeight = 46.f;
-constexpr float kCaptionSize = 34.f;
+constexpr float kBarWidth = 440.f, kBarHeight = 54.f;
+constexpr float kCaptionSize = 36.f;
 const Color kShadow{0.f, 0.f, 0.f, 0.75f};
 const Color kHpTop{0.45f, 0.93f, 0.5f, 1.f}, kHpBottom{0.18f, 0.66f, 0.3f, 1.f};
 const Color kEpTop{0.42f, 0.8f, 1.f, 1.f}, kEpBottom{0.16f, 0.46f, 0.92f, 1.f};
@@ -67,7 +68,7 @@ Image* Bar(Transform* parent, const std::string& name, Vector2 topLeft, Color to
   fill->cornerRadius(kBarHeight * 0.5f - 4.f);
   fill->rectTransform()->Stretch(4.f, 4.f, 4.f, 4.f);
   fill->fillMethod(FillMethod::Horizontal);
-  number = Label(track->transform(), "Value", 34.f, Color::white());
+  number = Label(track->transform(), "Value", 40.f, Color::white());
   number->rectTransform()->Stretch(22.f, 0.f, 16.f, 0.f);
   return fill;
 }
@@ -75,13 +76,13 @@ Image* Bar(Transform* parent, const std::string& name, Vector2 topLeft, Color to
 void BuildBars(GamingPanel& hud, Transform* root) {
   auto* block = ui::CreateImage(root, "Status", Color::clear());
   block->raycastTarget(false);
-  block->rectTransform()->Place({0.f, 1.f}, {0.f, 1.f}, {kMargin, -kMargin}, {560.f, 130.f});
+  block->rectTransform()->Place({0.f, 1.f}, {0.f, 1.f}, {kMargin, -kMargin}, {560.f, 2.f * kBarHeight + 18.f});
   Transform* t = block->transform();
-  Icon(t, "HPIcon", "heart", {0.f, 1.f}, {28.f, -kBarHeight * 0.5f}, 54.f);
+  Icon(t, "HPIcon", "heart", {0.f, 1.f}, {28.f, -kBarHeight * 0.5f}, 58.f);
   Text* hpNumber = nullptr;
   hud.HP = Bar(t, "HP", {68.f, 0.f}, kHpTop, kHpBottom, hpNumber);
   hud.hptext = hpNumber;
-  Icon(t, "EPIcon", "hud_energy", {0.f, 1.f}, {28.f, -kBarHeight * 1.5f - 18.f}, 56.f);
+  Icon(t, "EPIcon", "hud_energy", {0.f, 1.f}, {28.f, -kBarHeight * 1.5f - 18.f}, 62.f);
   Text* epNumber = nullptr;
   hud.EP = Bar(t, "EP", {68.f, -kBarHeight - 18.f}, kEpTop, kEpBottom, epNumber);
   hud.eptext = epNumber;
@@ -126,11 +127,11 @@ void BuildCounters(GamingPanel& hud, Transform* root) {
   block->rectTransform()->Place({1.f, 1.f}, {1.f, 1.f}, {-kMargin - 112.f - 20.f, -kMargin}, {250.f, 130.f});
   Transform* t = block->transform();
   Icon(t, "GoldIcon", "coin", {1.f, 1.f}, {-24.f, -28.f}, 46.f);
-  Text* gold = Label(t, "Gold", 42.f, kGold, TextAlign::Right);
+  Text* gold = Label(t, "Gold", 44.f, kGold, TextAlign::Right);
   gold->rectTransform()->Place({1.f, 1.f}, {1.f, 1.f}, {-58.f, -2.f}, {190.f, 52.f});
   hud.GoldNum = gold;
   Icon(t, "TimeIcon", "hud_clock", {1.f, 1.f}, {-24.f, -92.f}, 44.f);
-  Text* time = Label(t, "Time", 38.f, Color::white(), TextAlign::Right);
+  Text* time = Label(t, "Time", 40.f, Color::white(), TextAlign::Right);
   time->rectTransform()->Place({1.f, 1.f}, {1.f, 1.f}, {-58.f, -68.f}, {190.f, 50.f});
   hud.timeText = time;
   AddConsoleTaps(hud, time->transform());
@@ -141,7 +142,7 @@ void BuildLevelProgress(GamingPanel& hud, Transform* root, OrientationPlacement&
   place.Add(box->rectTransform(), {{0.5f, 1.f}, {0.5f, 1.f}, {0.f, -200.f}, {560.f, 90.f}},
             {{0.5f, 1.f}, {0.5f, 1.f}, {0.f, -kMargin}, {560.f, 90.f}});
   Transform* t = box->transform();
-  Text* label = Label(t, "LevelText", 34.f, Color::white(), TextAlign::Center);
+  Text* label = Label(t, "LevelText", 38.f, Color::white(), TextAlign::Center);
   label->rectTransform()->Place({0.5f, 1.f}, {0.5f, 1.f}, {}, {560.f, 46.f});
   label->gameObject()->AddComponent<TextTokens>();
   label->gameObject()->AddComponent<LocalizedText>("hud.level");
@@ -230,7 +231,8 @@ Slot FireButton(GamingPanel& hud, Transform* parent, const std::string& name, Ve
   caption->shadow(kShadow);
   if (side == CaptionSide::Below) {
     caption->verticalAlignment(TextVAlign::Top);
-    caption->rectTransform()->Place({0.5f, 0.f}, {0.5f, 1.f}, {0.f, -6.f}, {diameter + 70.f, 84.f});
+    // Wide enough for two lines of a long name, short of the neighbour's.
+    caption->rectTransform()->Place({0.5f, 0.f}, {0.5f, 1.f}, {0.f, -6.f}, {std::min(diameter + 60.f, 300.f), 84.f});
   } else {
     caption->rectTransform()->Place({0.f, 0.5f}, {1.f, 0.5f}, {-14.f, 0.f}, {250.f, 84.f});
   }

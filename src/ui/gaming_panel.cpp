@@ -89,8 +89,11 @@ void GamingPanel::BindRunModel(RuntimeDataModel& m) {
   keep(m.WormholeWeaponCDremain.RegisterWithInitValue([this](float v) {
     SetFill(wormholeCD, v / wormCDmax);
     SetText(wormWCdremain, hud::OneDecimal(v));
-    // A ready slot shows no "0.0".
-    if (Text* t = wormWCdremain.get()) SetActive(t->gameObject(), v > 0.f);
+    // A ready slot shows no "0.0" (the seconds sit on a disc of their own).
+    if (Text* t = wormWCdremain.get()) {
+      Transform* disc = t->transform()->parent();
+      SetActive(disc ? disc->gameObject() : t->gameObject(), v > 0.f);
+    }
   }));
   keep(m.Gold.RegisterWithInitValue([this](int v) { SetText(GoldNum, std::to_string(v)); }));
   for (auto* slot : {&m.MainWeaponId, &m.FinalWeaponId, &m.WormholeWeaponId})
@@ -157,9 +160,13 @@ void GamingPanel::ApplyControlScheme() {
   for (FireBtn* button : {JoyMain.get(), JoyFinal.get(), JoyWW.get()})
     if (button)
       if (VirtualJoystick* stick = button->joystick.get()) stick->enabled(touch);
-  // As slot displays the buttons let the mouse through to the arena.
-  if (GameObject* cluster = fireCluster.get())
+  // As slot displays the buttons let the mouse through to the arena, and
+  // take less room: a desktop player's thumb is not on them.
+  if (GameObject* cluster = fireCluster.get()) {
     if (auto* group = cluster->GetComponent<CanvasGroup>()) group->blocksRaycasts(touch);
+    const float scale = touch ? 1.f : kDesktopSlotScale;
+    cluster->transform()->localScale({scale, scale});
+  }
 }
 
 void GamingPanel::LateUpdate() {

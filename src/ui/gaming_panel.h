@@ -44,6 +44,8 @@ class GamingPanel : public CVcontroller, public PlayerTouchControls {
   // they must fall within: far from anything a player does by chance.
   static constexpr int kConsoleTaps = 5;
   static constexpr float kConsoleTapSeconds = 3.f;
+  // The slot displays' size with the keyboard and mouse, against the touch buttons.
+  static constexpr float kDesktopSlotScale = 0.8f;
 
   // The HUD of the loaded play scene, from creation on.
   static inline Handle<GamingPanel> Instance;

@@ -159,7 +159,7 @@ void BuildLevelProgress(GamingPanel& hud, Transform* root, OrientationPlacement&
 void BuildBossBar(GamingPanel& hud, Transform* root, OrientationPlacement& place) {
   auto* bar = Quiet(ui::CreateImage(root, "BossBar", kTrack));
   place.Add(bar->rectTransform(), {{0.5f, 1.f}, {0.5f, 1.f}, {0.f, -320.f}, {900.f, 56.f}},
-            {{0.5f, 1.f}, {0.5f, 1.f}, {0.f, -150.f}, {900.f, 56.f}});
+            {{0.5f, 1.f}, {0.5f, 1.f}, {0.f, -150.f}, {800.f, 56.f}});
   bar->cornerRadius(14.f);
   bar->outline({1.f, 0.55f, 0.65f, 0.45f}, 2.f);
   Transform* t = bar->transform();
@@ -181,7 +181,7 @@ void BuildBossBar(GamingPanel& hud, Transform* root, OrientationPlacement& place
 
 void BuildMoveStick(GamingPanel& hud, Transform* root) {
   VirtualJoystick* stick = ui::CreateJoystick(root, "JoyMove", 340.f);
-  stick->rectTransform()->Place({0.f, 0.f}, {0.5f, 0.5f}, {250.f, 270.f}, {340.f, 340.f});
+  stick->rectTransform()->Place({0.f, 0.f}, {0.5f, 0.5f}, {250.f, 290.f}, {340.f, 340.f});
   hud.JoyMove = stick;
   hud.touchParts.push_back(stick->gameObject());
 }
@@ -250,17 +250,18 @@ Slot FireButton(GamingPanel& hud, Transform* parent, const std::string& name, Ve
 void BuildFireButtons(GamingPanel& hud, Transform* root) {
   auto* cluster = Quiet(ui::CreateImage(root, "FireButtons", Color::clear()));
   cluster->rectTransform()->Stretch();
+  cluster->rectTransform()->pivot({1.f, 0.f});  // a smaller cluster stays in its corner
   ui::AddCanvasGroup(cluster->gameObject());
   hud.fireCluster = cluster->gameObject();
   Transform* t = cluster->transform();
 
-  Slot main = FireButton(hud, t, "JoyMain", {-200.f, 250.f}, 260.f, CaptionSide::Below, "hud.key.main");
+  Slot main = FireButton(hud, t, "JoyMain", {-200.f, 270.f}, 260.f, CaptionSide::Below, "hud.key.main");
   hud.JoyMain = main.button;
   hud.mainWp = main.icon;
   hud.mainWpCD = main.wipe;
   hud.mainWName = main.name;
 
-  Slot special = FireButton(hud, t, "JoyFinal", {-475.f, 205.f}, 190.f, CaptionSide::Below, "hud.key.special");
+  Slot special = FireButton(hud, t, "JoyFinal", {-475.f, 225.f}, 190.f, CaptionSide::Below, "hud.key.special");
   hud.JoyFinal = special.button;
   hud.finalWp = special.icon;
   hud.finalwpCD = special.wipe;
@@ -269,13 +270,17 @@ void BuildFireButtons(GamingPanel& hud, Transform* root) {
   percent->rectTransform()->Place({0.5f, 0.f}, {0.5f, 0.f}, {0.f, 18.f}, {170.f, 44.f});
   hud.charge = percent;
 
-  Slot worm = FireButton(hud, t, "JoyWW", {-230.f, 530.f}, 190.f, CaptionSide::Left, "hud.key.wormhole");
+  Slot worm = FireButton(hud, t, "JoyWW", {-230.f, 535.f}, 190.f, CaptionSide::Left, "hud.key.wormhole");
   hud.JoyWW = worm.button;
   hud.wormholeWp = worm.icon;
   hud.wormholeCD = worm.wipe;
   hud.wormWName = worm.name;
-  Text* seconds = Label(worm.face, "CdRemain", 54.f, Color::white(), TextAlign::Center);
-  seconds->rectTransform()->Place({0.5f, 0.5f}, {0.5f, 0.5f}, {}, {180.f, 70.f});
+  // The seconds left, on a dark disc so they read over any icon.
+  Image* disc = Quiet(ui::CreateImage(worm.face, "CdRemain", {0.f, 0.f, 0.f, 0.55f}));
+  disc->rectTransform()->Place({0.5f, 0.5f}, {0.5f, 0.5f}, {}, {112.f, 112.f});
+  disc->cornerRadius(56.f);
+  Text* seconds = Label(disc->transform(), "Seconds", 50.f, Color::white(), TextAlign::Center);
+  seconds->rectTransform()->Stretch();
   hud.wormWCdremain = seconds;
 }
 

@@ -168,9 +168,9 @@ TEST_F(GamingPanelTest, BarsAndCountersFollowTheRunModel) {
   m->WormholeWeaponCDremain.Value(2.36f);
   EXPECT_EQ(TextOf(hud->wormWCdremain), "2.4");
   EXPECT_NEAR(hud->wormholeCD->fillAmount(), 0.472f, 1e-5f);
-  EXPECT_TRUE(hud->wormWCdremain->gameObject()->activeSelf());
+  EXPECT_TRUE(hud->wormWCdremain->gameObject()->activeInHierarchy());
   m->WormholeWeaponCDremain.Value(0.f);
-  EXPECT_FALSE(hud->wormWCdremain->gameObject()->activeSelf());  // a ready slot shows no 0.0
+  EXPECT_FALSE(hud->wormWCdremain->gameObject()->activeInHierarchy());  // a ready slot shows no 0.0
   m->MainWeaponCDMax.Value(0.5f);
   m->MainWeaponCDremain.Value(0.5f);
   EXPECT_FLOAT_EQ(hud->mainWpCD->fillAmount(), 1.f);

@@ -42,6 +42,9 @@ void FireBtn::OnDrag() { onDragEvent.Raise(StickValue()); }
 
 void FireBtn::OnJoyUp() {
   ShowAim(false);
+  // A thumb taken away (the window lost focus, the HUD was hidden) did not
+  // choose to fire.
+  if (const VirtualJoystick* stick = joystick.get(); stick && stick->releaseCancelled()) return;
   time = Time::time() - time;
   const Vector2 v = StickValue();
   const float length = v.magnitude();

@@ -3,7 +3,8 @@
 // tells a tap from a drag-and-release. A release after dragging beyond a fifth
 // of the button's radius is a drag-fire along the drag; a shorter release
 // within 0.3 s of the press is a tap; a longer press that never dragged is
-// nothing, so a thumb resting on the button does not fire. While dragging
+// nothing, so a thumb resting on the button does not fire; nor does a press
+// the window takes away (focus lost, going to the background). While dragging
 // the button reports the direction, so the ship can turn before it fires.
 // The button only reports; the ship decides what each report does.
 #include <vector>

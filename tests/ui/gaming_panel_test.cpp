@@ -97,6 +97,30 @@ TEST_F(FireBtnTest, DraggingReportsTheDirectionAsItGoes) {
   EXPECT_NEAR(drags[0].x, -0.6f, 1e-4f);
 }
 
+TEST_F(FireBtnTest, APressTheWindowTakesAwayFiresNothing) {
+  for (InputEventType lost : {InputEventType::FocusLost, InputEventType::WillEnterBackground}) {
+    Finger(InputEventType::TouchDown, {500.f, 500.f});
+    Finger(InputEventType::TouchMove, {500.f, 580.f});  // aiming, about to fire
+    InputEvent e{};
+    e.type = lost;
+    world.input().Push(e);
+    Frames(1);
+    EXPECT_FALSE(button->joystick->isPressed());
+    EXPECT_TRUE(drags.empty());
+    EXPECT_EQ(taps, 0);
+    // A quick press and lift is a tap again afterwards.
+    Finger(InputEventType::TouchDown, {500.f, 500.f});
+    Finger(InputEventType::TouchUp, {500.f, 500.f});
+    EXPECT_EQ(taps, 1);
+    taps = 0;
+  }
+  // Hiding the button lets go of it the same way.
+  Finger(InputEventType::TouchDown, {500.f, 500.f});
+  Finger(InputEventType::TouchMove, {580.f, 500.f});
+  button->gameObject()->SetActive(false);
+  EXPECT_TRUE(drags.empty());
+}
+
 // ---- the panel --------------------------------------------------------------
 
 class GamingPanelTest : public PlayTest {

@@ -34,7 +34,13 @@ void VirtualJoystick::OnDrag(const PointerEvent& e) {
 
 void VirtualJoystick::OnPointerUp(const PointerEvent& e) {
   if (!pointer_ || *pointer_ != e.pointerId) return;
+  Release(e.cancelled);
+}
+
+void VirtualJoystick::Release(bool cancelled) {
+  cancelled_ = cancelled;
   onRelease.Raise();
+  cancelled_ = false;
   Reset();
 }
 
@@ -45,7 +51,7 @@ void VirtualJoystick::Reset() {
 
 void VirtualJoystick::OnDisable() {
   // Hiding the stick lets go of it, so a stick never stays held.
-  if (pointer_) onRelease.Raise();
+  if (pointer_) Release(true);
   Reset();
 }
 

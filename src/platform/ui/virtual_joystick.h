@@ -7,7 +7,9 @@
 // Events: onPress when a pointer takes hold; onValueChanged while the value
 // changes; onRelease when the pointer lets go. During onRelease the value
 // still reads the last position (a release after a drag knows where it was
-// dragged); right after, the stick returns to zero without another event.
+// dragged) and releaseCancelled() says whether the pointer was taken away
+// (focus lost, the stick hidden) rather than lifted; right after, the stick
+// returns to zero without another event.
 #include <optional>
 
 #include "platform/event.h"
@@ -23,6 +25,7 @@ class VirtualJoystick : public UiBehaviour {
   // The value with the dead zone taken out and rescaled, length <= 1.
   Vector2 ScaledValue() const;
   bool isPressed() const { return pointer_.has_value(); }
+  bool releaseCancelled() const { return cancelled_; }
 
   // Offsets shorter than this fraction of the radius read as zero.
   float deadZone() const { return deadZone_; }
@@ -47,6 +50,7 @@ class VirtualJoystick : public UiBehaviour {
 
  private:
   void Track(Vector2 position);
+  void Release(bool cancelled);
   void Reset();
 
   std::optional<std::int64_t> pointer_;
@@ -54,6 +58,7 @@ class VirtualJoystick : public UiBehaviour {
   Vector2 origin_;  // where the holding pointer went down, canvas units
   float deadZone_ = 0.f;
   bool fromPress_ = false;
+  bool cancelled_ = false;  // of the release being told
   Handle<RectTransform> handle_;
 };
 

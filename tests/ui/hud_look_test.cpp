@@ -67,6 +67,11 @@ TEST_P(HudLookTest, AFightAndTheGuideFitTheWindow) {
   const Transform* panel = hud->新手引导->transform()->GetChild(0);
   EXPECT_TRUE(OnScreen(panel->gameObject()->GetComponent<Image>()));
   Save("guide_" + NameOf(GetParam()) + ".png");
+  // Every text had its translation, and nothing went wrong (but the fresh
+  // record a first start reports).
+  for (LogLevel level : {LogLevel::Warning, LogLevel::Error})
+    for (const std::string& line : log.Texts(level))
+      if (line.find("does not exist") == std::string::npos) ADD_FAILURE() << line;
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, HudLookTest,

@@ -179,11 +179,28 @@ void BuildBossBar(GamingPanel& hud, Transform* root, OrientationPlacement& place
   bar->gameObject()->SetActive(false);
 }
 
+// The move stick floats: a thumb landing anywhere in the bottom-left zone
+// takes hold, the base jumping under it, and the base rests where it is drawn.
 void BuildMoveStick(GamingPanel& hud, Transform* root) {
-  VirtualJoystick* stick = ui::CreateJoystick(root, "JoyMove", 340.f);
-  stick->rectTransform()->Place({0.f, 0.f}, {0.5f, 0.5f}, {250.f, 290.f}, {340.f, 340.f});
+  constexpr float kBase = 340.f;
+  constexpr Vector2 kZoneAt{20.f, 20.f}, kZone{450.f, 600.f};
+  constexpr Vector2 kRest{250.f, 290.f};  // the base's centre from the corner
+  Image* zone = ui::CreateImage(root, "JoyMove", Color::clear());
+  zone->rectTransform()->Place({0.f, 0.f}, {0.f, 0.f}, kZoneAt, kZone);
+  auto* stick = zone->gameObject()->AddComponent<VirtualJoystick>();
+  Transform* t = zone->transform();
+  Image* base = Quiet(ui::CreateImage(t, "Base", {0.55f, 0.75f, 1.f, 0.14f}));
+  base->rectTransform()->sizeDelta({kBase, kBase});
+  base->cornerRadius(kBase * 0.5f);
+  base->outline({0.7f, 0.85f, 1.f, 0.45f}, 4.f);
+  Image* knob = Quiet(ui::CreateImage(t, "Handle", {0.9f, 0.95f, 1.f, 0.9f}));
+  knob->rectTransform()->sizeDelta({kBase * 0.42f, kBase * 0.42f});
+  knob->cornerRadius(kBase * 0.21f);
+  knob->gradientBottom({0.62f, 0.78f, 1.f, 0.9f});
+  stick->handle(knob->rectTransform());
+  stick->floatingBase(base->rectTransform(), kBase * 0.5f, kRest - kZoneAt - kZone * 0.5f);
   hud.JoyMove = stick;
-  hud.touchParts.push_back(stick->gameObject());
+  hud.touchParts.push_back(zone->gameObject());
 }
 
 // One fire button: a round face with the slot's icon, a dark wipe over it

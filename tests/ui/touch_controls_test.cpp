@@ -32,6 +32,10 @@ class TouchControlsTest : public HudWindowTest, public ::testing::WithParamInter
   float Radius(const Component* widget) {
     return PixelRectOf(widget->gameObject()->GetComponent<RectTransform>()).w * 0.5f;
   }
+  // The move stick's drawn base, where a player puts the thumb.
+  const RectTransform* StickBase() {
+    return hud->JoyMove->transform()->GetChild(0)->gameObject()->GetComponent<RectTransform>();
+  }
 
   std::shared_ptr<RuntimeDataModel> model;
 };
@@ -39,8 +43,8 @@ class TouchControlsTest : public HudWindowTest, public ::testing::WithParamInter
 TEST_P(TouchControlsTest, ADragOnTheStickMovesTheShipWithoutTurningIt) {
   const Vector2 start = ship->transform()->position();
   const Vector2 heading = ship->transform()->up();
-  const Vector2 stick = Centre(hud->JoyMove.get());
-  const float r = Radius(hud->JoyMove.get());
+  const Vector2 stick = PixelsOf(StickBase());
+  const float r = PixelRectOf(StickBase()).w * 0.5f;
   Down(1, stick);
   Move(1, stick + Vector2{r, 0.f});  // full right
   Step(50);
@@ -62,6 +66,18 @@ TEST_P(TouchControlsTest, ADragOnTheStickMovesTheShipWithoutTurningIt) {
   const Vector2 released = ship->transform()->position();
   Step(20);
   EXPECT_EQ(ship->transform()->position(), released);
+
+  // A thumb that lands beside the drawn base still takes hold: the base
+  // comes to it, and the drag counts from there.
+  const Vector2 beside = stick + Vector2{0.f, 1.25f * r};
+  Down(2, beside);
+  EXPECT_NEAR(PixelsOf(StickBase()).y, beside.y, 1.f);
+  Move(2, beside + Vector2{0.f, -r});  // full down
+  Step(30);
+  EXPECT_LT(ship->transform()->position().y - released.y, -0.5f);
+  Up(2, beside + Vector2{0.f, -r});
+  Step();
+  EXPECT_NEAR(PixelsOf(StickBase()).y, stick.y, 1.f);  // back at rest
 }
 
 TEST_P(TouchControlsTest, ATapOnEachFireButtonFiresThatSlotOnly) {
@@ -100,9 +116,9 @@ TEST_P(TouchControlsTest, ADragOnAFireButtonAimsTheShipAndTheReleaseFiresThatWay
 
 TEST_P(TouchControlsTest, OneThumbMovesWhileTheOtherFires) {
   const Vector2 start = ship->transform()->position();
-  const Vector2 stick = Centre(hud->JoyMove.get());
+  const Vector2 stick = PixelsOf(StickBase());
   Down(1, stick);
-  Move(1, stick + Vector2{0.f, Radius(hud->JoyMove.get())});  // full up
+  Move(1, stick + Vector2{0.f, PixelRectOf(StickBase()).w * 0.5f});  // full up
   Tap(2, Centre(hud->JoyMain.get()));
   EXPECT_GT(model->MainWeaponCDremain.Value(), 0.f);  // fired while flying
   Step(30);
@@ -123,7 +139,7 @@ TEST_P(TouchControlsTest, TheControlsSitWhereTheThumbsAre) {
   auto overlap = [](const Rect& a, const Rect& b) {
     return a.x < b.xMax() && b.x < a.xMax() && a.y < b.yMax() && b.y < a.yMax();
   };
-  const Rect stick = rectOf(hud->JoyMove.get());
+  const Rect stick = rectOf(hud->JoyMove.get());  // where a thumb takes hold of it
   EXPECT_LT(stick.center().x, size.x * 0.4f);
   EXPECT_LT(stick.center().y, size.y * 0.45f);
   std::vector<Rect> controls{stick};
@@ -148,9 +164,9 @@ TEST_P(TouchControlsTest, TheControlsSitWhereTheThumbsAre) {
     for (std::size_t j = i + 1; j < top.size(); ++j) EXPECT_FALSE(overlap(top[i], top[j])) << "top " << i << " " << j;
   }
   // A thumb on the stick, another dragging the main button, for the picture.
-  const Vector2 s = Centre(hud->JoyMove.get());
+  const Vector2 s = PixelsOf(StickBase());
   Down(1, s);
-  Move(1, s + Vector2{0.6f, 0.4f} * Radius(hud->JoyMove.get()));
+  Move(1, s + Vector2{0.6f, 0.4f} * (PixelRectOf(StickBase()).w * 0.5f));
   const Vector2 m = Centre(hud->JoyMain.get());
   Down(2, m);
   Move(2, m + Vector2{-0.5f, 0.6f} * Radius(hud->JoyMain.get()));

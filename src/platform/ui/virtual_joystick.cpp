@@ -1,5 +1,8 @@
 #include "platform/ui/virtual_joystick.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace rift {
 
 Vector2 VirtualJoystick::ScaledValue() const {
@@ -9,11 +12,18 @@ Vector2 VirtualJoystick::ScaledValue() const {
   return value_ * (Mathf::Clamp01(scaled) / m);
 }
 
+void VirtualJoystick::floatingBase(RectTransform* base, float range, Vector2 home) {
+  base_ = base;
+  range_ = std::max(range, 0.f);
+  home_ = home;
+}
+
 void VirtualJoystick::Track(Vector2 position) {
-  const Rect& r = rectTransform()->worldRect();
-  float radius = std::min(r.w, r.h) * 0.5f;
+  const RectTransform* rt = rectTransform();
+  const Rect& r = rt->worldRect();
+  float radius = isFloating() ? range_ * std::abs(rt->layoutScale().x) : std::min(r.w, r.h) * 0.5f;
   if (radius <= 0.f) return;
-  const Vector2 origin = fromPress_ ? origin_ : r.center();
+  const Vector2 origin = fromPress_ || isFloating() ? origin_ : r.center();
   Vector2 v = Vector2::ClampMagnitude((position - origin) / radius, 1.f);
   if (v == value_) return;
   value_ = v;
@@ -24,6 +34,12 @@ void VirtualJoystick::OnPointerDown(const PointerEvent& e) {
   if (pointer_ || !InteractableInLayout()) return;  // one pointer holds the stick
   pointer_ = e.pointerId;
   origin_ = e.position;
+  if (isFloating()) {
+    const RectTransform* rt = rectTransform();
+    const Vector2 k = rt->layoutScale();
+    pressLocal_ = Vector2::Scale(e.position - rt->worldRect().center(),
+                                 {k.x != 0.f ? 1.f / k.x : 1.f, k.y != 0.f ? 1.f / k.y : 1.f});
+  }
   onPress.Raise();
   Track(e.position);
 }
@@ -56,6 +72,12 @@ void VirtualJoystick::OnDisable() {
 }
 
 void VirtualJoystick::OnLayout(const RectTransform& node) {
+  if (isFloating()) {
+    const Vector2 at = pointer_ ? pressLocal_ : home_;
+    if (RectTransform* b = base_.get()) b->anchoredPosition(at);
+    if (RectTransform* h = handle_.get()) h->anchoredPosition(at + value_ * range_);
+    return;
+  }
   RectTransform* h = handle_.get();
   if (!h) return;
   // The knob travels in the base's own (unscaled) units.

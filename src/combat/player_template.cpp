@@ -73,8 +73,12 @@ GameObject* SpawnPlayerShip(World& world, const TemplateLibrary& library, const 
     GameObject* camera = world.CreateGameObject("Main Camera");
     camera->tag("MainCamera");
     // Half the view's height in world units: wide enough that an enemy at
-    // the longest attack range (9) is on screen in a landscape window.
-    camera->AddComponent<Camera>()->orthographicSize(kPlayViewHalfHeight);
+    // the longest attack range (9) is on screen in a landscape window. The
+    // half size goes to the shorter side, so a phone held upright sees as far
+    // across as a wide window sees up and down (not a 7-unit slit).
+    auto* view = camera->AddComponent<Camera>();
+    view->orthographicSize(kPlayViewHalfHeight);
+    view->fitShorterSide(true);
   }
   if (PlayerCamera* rig = PlayerCamera::OfMainCamera()) rig->Follow(ship->transform());
   return ship;

@@ -12,6 +12,9 @@
 #include "platform/render/camera.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/time.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/selectable.h"
 #include "platform/world.h"
 #include "weapons/bullet_base.h"
 #include "weapons/gold_coin_or_heart.h"
@@ -39,7 +42,10 @@ void AutoplayBot::OnDisable() {
 }
 
 void AutoplayBot::Update() {
-  if (Time::timeScale() <= 0.f) return;
+  if (Time::timeScale() <= 0.f) {
+    CloseGuide();
+    return;
+  }
   LevelMgr* levels = LevelMgr::Instance();
   Player* ship = Player::instance.get();
   if (levels && levels->gameState == GameState::PlayerDead) {
@@ -299,6 +305,23 @@ void AutoplayBot::CloseGameOver() {
   if (gameOverShown_ < kGameOverPause) return;
   gameOverShown_ = 0.f;
   levels->BackToMainMenu();
+}
+
+void AutoplayBot::CloseGuide() {
+  for (Button* button : world().FindObjectsOfType<Button>()) {
+    if (button->gameObject()->name() != kGuideCloseButton || !button->isActiveAndEnabled()) continue;
+    const Canvas* canvas = button->gameObject()->GetComponentInParent<Canvas>();
+    const RectTransform* rect = button->rectTransform();
+    if (!canvas || !rect->laidOut()) return;
+    const Vector2 at = rect->worldRect().center() * canvas->ScaleFactor(world().screenSize());
+    for (InputEventType type : {InputEventType::MouseMove, InputEventType::MouseDown, InputEventType::MouseUp}) {
+      InputEvent e;
+      e.type = type;
+      e.position = at;
+      world().input().Push(e);
+    }
+    return;
+  }
 }
 
 void AutoplayBot::SetButton(int button, bool down) {

@@ -8,6 +8,8 @@
 // while that enemy is in reach (in bursts, so the energy can recover), fires
 // the special weapon at a boss or a crowd once charged and the wormhole when
 // bullets close in. When the ship is lost it closes the game-over screen.
+// A first-play guide that stops the clock it closes with a click on its
+// button (the object named kGuideCloseButton), as a player would.
 //
 // It only reads the scene and sends the keys and mouse events a desktop
 // player would, so a seed replays the same run.
@@ -55,6 +57,8 @@ class AutoplayBot : public Component {
   static constexpr float kRescanSeconds = 0.25f;
   // Seconds the game-over screen is shown before the bot closes it.
   static constexpr float kGameOverPause = 2.f;
+  // The name of the first-play guide's close button.
+  static constexpr const char* kGuideCloseButton = "CloseXinshou";
 
   // The movement the bot wants this frame (not normalised), from what it
   // sees; exposed for tests.
@@ -81,6 +85,7 @@ class AutoplayBot : public Component {
   void Aim(Vector2 target);
   void Fire(const Player& ship, EnemyBase* target, float reach, const Threat& threat);
   void CloseGameOver();
+  void CloseGuide();
   void SetKey(KeyCode key, bool down);
   void SetButton(int button, bool down);
 

@@ -10,8 +10,8 @@
 #include "levels/play_templates.h"
 #include "platform/game_object.h"
 #include "platform/world.h"
+#include "ui/gaming_panel.h"
 #include "ui/plain_game_over.h"
-#include "ui/plain_hud.h"
 #include "ui/plain_upgrade_pass.h"
 #include "weapons/pool_mgr.h"
 
@@ -33,7 +33,7 @@ void BuildEndlessGameScene(World& world) {
   PlaceObstacles(world, templates);
 
   auto* levels = world.CreateGameObject("LevelMgr")->AddComponent<LevelMgr>(LevelTable());
-  AddPlainHud(world);
+  AddGamingPanel(world);
   levels->InUpgradePanel = AddPlainUpgradePass(world);
   levels->GameOverPanel = AddPlainGameOver(world)->gameObject();
 }

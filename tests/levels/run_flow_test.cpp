@@ -14,8 +14,11 @@
 #include "levels/autoplay_bot.h"
 #include "levels/level_mgr.h"
 #include "levels/scene_flow.h"
+#include "platform/time.h"
+#include "platform/ui/ui_system.h"
 #include "platform/world.h"
 #include "ui/endless_game_scene.h"
+#include "ui/gaming_panel.h"
 #include "ui/plain_game_over.h"
 #include "ui/plain_menu.h"
 
@@ -25,6 +28,8 @@ namespace {
 class RunFlowTest : public FrameTest {
  protected:
   RunFlowTest() {
+    // Pointer routing, so clicks reach the screens as in the program.
+    world.AddModule<UiSystem>();
     // The program's two scenes, as it registers them.
     world.RegisterScene(kMenuScene, [](World& w) {
       w.CreateGameObject("TimeSystem")->AddComponent<TimeSystem>();
@@ -60,6 +65,12 @@ TEST_F(RunFlowTest, FromHomeThroughTwoLevelsToGameOverAndHomeAgain) {
   EXPECT_EQ(State(), GameState::GameStart);
   Frames(1);
   EXPECT_EQ(world.activeSceneName(), kPlayScene);
+  // The first play opens the guide, which holds the clock until it is closed.
+  Frames(1);
+  ASSERT_NE(GamingPanel::Instance.get(), nullptr);
+  ASSERT_TRUE(GamingPanel::Instance->isGuideShown());
+  EXPECT_EQ(Time::timeScale(), 0.f);
+  GamingPanel::Instance->CloseXinshou();
   ASSERT_TRUE(Until([&] { return State() == GameState::LevelPlaying; }, 3.f));
   LevelMgr* levels = LevelMgr::Instance();
   EXPECT_EQ(levels->LevelIndex(), 0);
@@ -98,7 +109,9 @@ TEST_F(RunFlowTest, FromHomeThroughTwoLevelsToGameOverAndHomeAgain) {
 
 TEST_F(RunFlowTest, TheBotPlaysARunAndTheDirectorSeesItEnd) {
   AutoplayDirector* director = InstallAutoplay(world);
+  // The bot closes the first-play guide with a click, as a player would.
   ASSERT_TRUE(Until([&] { return State() == GameState::LevelPlaying; }, 5.f));
+  EXPECT_TRUE(Record()->isShowXinShouYinD);
   Play(20.f);
   EXPECT_NE(world.FindObjectOfType<AutoplayBot>(), nullptr);
   const Vector2 flown = Player::instance->transform()->position();

@@ -144,6 +144,22 @@ TEST_F(RenderTest, CameraConvertsBetweenScreenAndWorld) {
   Rect view = camera->ViewRect();
   EXPECT_NEAR(view.w, 10.f * 1920.f / 1080.f, 1e-4f);
 
+  // Upright: by default the half size is the height's, so the view is a
+  // slit; fitted to the shorter side it is as wide as it was tall.
+  world.screenSize({390.f, 844.f});
+  EXPECT_NEAR(camera->ViewRect().w, 10.f * 390.f / 844.f, 1e-4f);
+  camera->fitShorterSide(true);
+  view = camera->ViewRect();
+  EXPECT_NEAR(view.w, 10.f, 1e-4f);
+  EXPECT_NEAR(view.h, 10.f * 844.f / 390.f, 1e-3f);
+  const Vector2 edge = camera->ScreenToWorldPoint({390.f, 422.f});  // the right edge, half way up
+  EXPECT_NEAR(edge.x - camera->transform()->position().x, 5.f, 1e-4f);
+  const Vector2 round = camera->WorldToScreenPoint(edge);
+  EXPECT_NEAR(round.x, 390.f, 1e-3f);
+  world.screenSize({1920.f, 1080.f});  // wide: the same as before
+  EXPECT_NEAR(camera->ViewRect().h, 10.f, 1e-4f);
+  camera->fitShorterSide(false);
+
   GameObject* target = Make("target");
   target->transform()->position({3.f, 4.f});
   camera->Follow(target->transform());

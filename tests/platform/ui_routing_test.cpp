@@ -72,7 +72,14 @@ TEST_F(UiRoutingTest, CanvasScalesFromItsReferenceResolution) {
   ClickAt({640.f, 360.f});
   EXPECT_EQ(clicks, 1);
   EXPECT_FLOAT_EQ(canvas->ScaleFactor({1280.f, 720.f}), 2.f / 3.f);
-  // A phone in portrait: matching width and height half each.
+  // A phone upright or sideways: its shorter side shows 1080 units, so a
+  // 390-point-wide phone is 1080 units wide and the same phone turned is
+  // 1080 units tall.
+  EXPECT_FLOAT_EQ(canvas->ScaleFactor({390.f, 844.f}), 390.f / 1080.f);
+  EXPECT_FLOAT_EQ(canvas->ScaleFactor({844.f, 390.f}), 390.f / 1080.f);
+  EXPECT_FLOAT_EQ(canvas->ScaleFactor({1080.f, 2340.f}), 1.f);
+  // The blend of width and height, for canvases that ask for it.
+  canvas->matchWidthOrHeight(0.5f);
   float s = canvas->ScaleFactor({1080.f, 2340.f});
   EXPECT_NEAR(s, std::sqrt((1080.f / 1920.f) * (2340.f / 1080.f)), 1e-4f);
 }

@@ -58,6 +58,51 @@ TEST_F(UiTest, JoystickDeadZoneRescalesTheScaledValue) {
   EXPECT_NEAR(stick->ScaledValue().x, 1.f, 1e-4f);
 }
 
+TEST_F(UiTest, JoystickMeasuringFromThePressReadsOnlyTheDrag) {
+  VirtualJoystick* stick = Put(ui::CreateJoystick(canvas->transform(), "stick", 200.f), {500.f, 500.f}, {200.f, 200.f});
+  stick->measureFromPress(true);
+  // Pressed near the rim: that alone is no drag.
+  Touch(Ev::TouchDown, 1, {580.f, 500.f});
+  EXPECT_EQ(stick->value(), Vector2{});
+  Touch(Ev::TouchMove, 1, {580.f, 450.f});  // half the radius down from the press
+  EXPECT_NEAR(stick->value().x, 0.f, 1e-4f);
+  EXPECT_NEAR(stick->value().y, -0.5f, 1e-4f);
+  Touch(Ev::TouchMove, 1, {580.f, 200.f});  // capped at one radius
+  EXPECT_NEAR(stick->value().magnitude(), 1.f, 1e-4f);
+  Touch(Ev::TouchUp, 1, {580.f, 200.f});
+  // The next press starts from its own point again.
+  Touch(Ev::TouchDown, 2, {420.f, 560.f});
+  EXPECT_EQ(stick->value(), Vector2{});
+}
+
+TEST_F(UiTest, AFloatingStickTakesHoldAnywhereInItsZoneAndItsBaseFollows) {
+  // A 400 x 400 zone around (500, 500); the base (range 100) rests 100 below the centre.
+  Image* zone = Put(ui::CreateImage(canvas->transform(), "zone", Color::clear()), {500.f, 500.f}, {400.f, 400.f});
+  auto* stick = zone->gameObject()->AddComponent<VirtualJoystick>();
+  Image* base = ui::CreateImage(zone->transform(), "base");
+  Image* knob = ui::CreateImage(zone->transform(), "knob");
+  stick->handle(knob->rectTransform());
+  stick->floatingBase(base->rectTransform(), 100.f, {0.f, -100.f});
+  Frames(1);
+  EXPECT_EQ(base->rectTransform()->anchoredPosition(), (Vector2{0.f, -100.f}));
+
+  Touch(Ev::TouchDown, 1, {600.f, 600.f});  // far from the base, inside the zone
+  EXPECT_EQ(stick->value(), Vector2{});
+  EXPECT_EQ(base->rectTransform()->anchoredPosition(), (Vector2{100.f, 100.f}));
+  Touch(Ev::TouchMove, 1, {550.f, 600.f});  // half the range to the left
+  EXPECT_NEAR(stick->value().x, -0.5f, 1e-4f);
+  EXPECT_NEAR(knob->rectTransform()->anchoredPosition().x, 50.f, 1e-3f);
+  Touch(Ev::TouchMove, 1, {600.f, 300.f});  // capped at the range
+  EXPECT_NEAR(stick->value().magnitude(), 1.f, 1e-4f);
+  Touch(Ev::TouchUp, 1, {600.f, 300.f});
+  Frames(1);
+  EXPECT_EQ(base->rectTransform()->anchoredPosition(), (Vector2{0.f, -100.f}));
+  EXPECT_EQ(knob->rectTransform()->anchoredPosition(), (Vector2{0.f, -100.f}));
+  // Outside the zone it is not touched at all.
+  Touch(Ev::TouchDown, 2, {750.f, 500.f});
+  EXPECT_FALSE(stick->isPressed());
+}
+
 // ---- slider --------------------------------------------------------------
 
 TEST_F(UiTest, SliderFollowsThePointerAndNotifiesOnlyOnChange) {

@@ -35,28 +35,31 @@ Vector2 Camera::ScreenSize() const {
   return {std::max(s.x, 1.f), std::max(s.y, 1.f)};
 }
 
+float Camera::PixelsPerUnit(Vector2 s) const {
+  return (fitShorter_ ? std::min(s.x, s.y) : s.y) / (2.f * orthographicSize_);
+}
+
 Rect Camera::ViewRect() const {
   Vector2 s = ScreenSize();
-  float halfH = orthographicSize_, halfW = orthographicSize_ * s.x / s.y;
+  float ppu = PixelsPerUnit(s);
+  float halfH = s.y * 0.5f / ppu, halfW = s.x * 0.5f / ppu;
   Vector2 c = transform()->position();
   return {c.x - halfW, c.y - halfH, 2 * halfW, 2 * halfH};
 }
 
 Vector2 Camera::ScreenToWorldPoint(Vector2 screen) const {
   Vector2 s = ScreenSize();
-  float unitsPerPixel = 2.f * orthographicSize_ / s.y;
-  return transform()->position() + (screen - s * 0.5f) * unitsPerPixel;
+  return transform()->position() + (screen - s * 0.5f) / PixelsPerUnit(s);
 }
 
 Vector2 Camera::WorldToScreenPoint(Vector2 w) const {
   Vector2 s = ScreenSize();
-  float pixelsPerUnit = s.y / (2.f * orthographicSize_);
-  return s * 0.5f + (w - transform()->position()) * pixelsPerUnit;
+  return s * 0.5f + (w - transform()->position()) * PixelsPerUnit(s);
 }
 
 Affine2 Camera::WorldToPixels() const {
   Vector2 s = ScreenSize();
-  float ppu = s.y / (2.f * orthographicSize_);
+  float ppu = PixelsPerUnit(s);
   Vector2 c = transform()->position();
   // x' = (x - cx) ppu + w/2, y' = h/2 - (y - cy) ppu
   return {ppu, 0, 0, -ppu, s.x * 0.5f - c.x * ppu, s.y * 0.5f + c.y * ppu};

@@ -1,7 +1,9 @@
 #pragma once
 // The orthographic scene camera: its transform's position is the centre of
 // the view, `orthographicSize` is half the view's height in world units, and
-// the width follows the window's aspect ratio.
+// the width follows the window's aspect ratio. A camera may instead give that
+// half size to the window's shorter side (`fitShorterSide`), so a window
+// turned upright shows as much of the world across as it did up and down.
 #include "platform/component.h"
 #include "platform/object.h"
 #include "platform/render/geometry.h"
@@ -17,6 +19,8 @@ class Camera : public Component {
 
   float orthographicSize() const { return orthographicSize_; }
   void orthographicSize(float halfHeight) { orthographicSize_ = halfHeight > 0.f ? halfHeight : 0.001f; }
+  bool fitShorterSide() const { return fitShorter_; }
+  void fitShorterSide(bool on) { fitShorter_ = on; }
   Color backgroundColor() const { return background_; }
   void backgroundColor(Color c) { background_ = c; }
 
@@ -42,8 +46,10 @@ class Camera : public Component {
 
  private:
   Vector2 ScreenSize() const;
+  float PixelsPerUnit(Vector2 screen) const;
 
   float orthographicSize_ = 5.f;
+  bool fitShorter_ = false;
   Color background_{0.02f, 0.03f, 0.07f, 1.f};
   Handle<GameObject> target_;
   float smoothTime_ = 0.f;

@@ -1,21 +1,34 @@
 #pragma once
 // A canvas is the root of a UI: it covers the window and scales its content
 // from a reference resolution, so a layout made for 1920x1080 fits any
-// window or phone. The scale matches the width, the height, or (by default)
-// a blend of the two. Canvases draw over the scene in `sortingOrder`.
+// window or phone. By default the window's shorter side shows the
+// reference's shorter side (1080 units), whichever way the window is turned:
+// a phone held upright is 1080 units wide, one held sideways 1080 tall, so a
+// widget keeps its size against the thumb in both and anything placed within
+// 1080 units of a corner stays on screen. A canvas may instead match the
+// width, the height or a blend of the two. Canvases draw over the scene in
+// `sortingOrder`.
 //
 // A canvas group fades and locks a whole subtree.
 #include "platform/ui/ui_behaviour.h"
 
 namespace rift {
 
+enum class CanvasScaleMode { MatchShorterSide, MatchWidthOrHeight };
+
 class Canvas : public UiBehaviour {
  public:
   Vector2 referenceResolution() const { return reference_; }
   void referenceResolution(Vector2 r) { reference_ = r; }
-  // 0 matches the width, 1 the height, in between a geometric blend.
+  CanvasScaleMode scaleMode() const { return mode_; }
+  void scaleMode(CanvasScaleMode m) { mode_ = m; }
+  // In MatchWidthOrHeight mode: 0 matches the width, 1 the height, in
+  // between a geometric blend. Setting it chooses that mode.
   float matchWidthOrHeight() const { return match_; }
-  void matchWidthOrHeight(float m) { match_ = Mathf::Clamp01(m); }
+  void matchWidthOrHeight(float m) {
+    match_ = Mathf::Clamp01(m);
+    mode_ = CanvasScaleMode::MatchWidthOrHeight;
+  }
   int sortingOrder() const { return sortingOrder_; }
   void sortingOrder(int o) { sortingOrder_ = o; }
 
@@ -28,6 +41,7 @@ class Canvas : public UiBehaviour {
 
  private:
   Vector2 reference_{1920.f, 1080.f};
+  CanvasScaleMode mode_ = CanvasScaleMode::MatchShorterSide;
   float match_ = 0.5f;
   int sortingOrder_ = 0;
 };

@@ -18,6 +18,9 @@ struct PointerEvent {
   Vector2 position;            // canvas units of the widget's canvas
   Vector2 pressPosition;
   Vector2 delta;               // since the previous event of this pointer
+  // On a release: the pointer did not let go, it was taken away (the
+  // window lost focus, the app went to the background).
+  bool cancelled = false;
 };
 
 inline constexpr std::int64_t kMousePointer = -1;

@@ -216,6 +216,7 @@ void UiSystem::PointerUp(std::int64_t id, Vector2 screen, bool cancelled) {
   Pointer& p = PointerFor(id);
   p.screen = screen;
   PointerEvent e = MakeEvent(p, screen, p.scale);
+  e.cancelled = cancelled;
   UiBehaviour* pressed = p.pressed.get();
   p.pressed.reset();
   Hit hit = cancelled ? Hit{} : Raycast(screen);

@@ -1,5 +1,8 @@
 #include "platform/ui/virtual_joystick.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace rift {
 
 Vector2 VirtualJoystick::ScaledValue() const {
@@ -9,11 +12,19 @@ Vector2 VirtualJoystick::ScaledValue() const {
   return value_ * (Mathf::Clamp01(scaled) / m);
 }
 
+void VirtualJoystick::floatingBase(RectTransform* base, float range, Vector2 home) {
+  base_ = base;
+  range_ = std::max(range, 0.f);
+  home_ = home;
+}
+
 void VirtualJoystick::Track(Vector2 position) {
-  const Rect& r = rectTransform()->worldRect();
-  float radius = std::min(r.w, r.h) * 0.5f;
+  const RectTransform* rt = rectTransform();
+  const Rect& r = rt->worldRect();
+  float radius = isFloating() ? range_ * std::abs(rt->layoutScale().x) : std::min(r.w, r.h) * 0.5f;
   if (radius <= 0.f) return;
-  Vector2 v = Vector2::ClampMagnitude((position - r.center()) / radius, 1.f);
+  const Vector2 origin = fromPress_ || isFloating() ? origin_ : r.center();
+  Vector2 v = Vector2::ClampMagnitude((position - origin) / radius, 1.f);
   if (v == value_) return;
   value_ = v;
   onValueChanged.Raise(value_);
@@ -22,6 +33,13 @@ void VirtualJoystick::Track(Vector2 position) {
 void VirtualJoystick::OnPointerDown(const PointerEvent& e) {
   if (pointer_ || !InteractableInLayout()) return;  // one pointer holds the stick
   pointer_ = e.pointerId;
+  origin_ = e.position;
+  if (isFloating()) {
+    const RectTransform* rt = rectTransform();
+    const Vector2 k = rt->layoutScale();
+    pressLocal_ = Vector2::Scale(e.position - rt->worldRect().center(),
+                                 {k.x != 0.f ? 1.f / k.x : 1.f, k.y != 0.f ? 1.f / k.y : 1.f});
+  }
   onPress.Raise();
   Track(e.position);
 }
@@ -32,7 +50,13 @@ void VirtualJoystick::OnDrag(const PointerEvent& e) {
 
 void VirtualJoystick::OnPointerUp(const PointerEvent& e) {
   if (!pointer_ || *pointer_ != e.pointerId) return;
+  Release(e.cancelled);
+}
+
+void VirtualJoystick::Release(bool cancelled) {
+  cancelled_ = cancelled;
   onRelease.Raise();
+  cancelled_ = false;
   Reset();
 }
 
@@ -43,11 +67,17 @@ void VirtualJoystick::Reset() {
 
 void VirtualJoystick::OnDisable() {
   // Hiding the stick lets go of it, so a stick never stays held.
-  if (pointer_) onRelease.Raise();
+  if (pointer_) Release(true);
   Reset();
 }
 
 void VirtualJoystick::OnLayout(const RectTransform& node) {
+  if (isFloating()) {
+    const Vector2 at = pointer_ ? pressLocal_ : home_;
+    if (RectTransform* b = base_.get()) b->anchoredPosition(at);
+    if (RectTransform* h = handle_.get()) h->anchoredPosition(at + value_ * range_);
+    return;
+  }
   RectTransform* h = handle_.get();
   if (!h) return;
   // The knob travels in the base's own (unscaled) units.

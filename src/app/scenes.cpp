@@ -6,7 +6,9 @@
 #include "levels/scene_flow.h"
 #include "platform/world.h"
 #include "ui/endless_game_scene.h"
-#include "ui/plain_menu.h"
+#include "frame/ads_mgr.h"
+#include "frame/audio_mgr.h"
+#include "ui/home_panel.h"
 
 namespace rift {
 
@@ -16,7 +18,9 @@ void RegisterScenes(World& world, const Options& options) {
     GameObject* hub = w.CreateGameObject("TimeSystem");
     hub->AddComponent<TimeSystem>();
     AddHomeSceneObjects(w);
-    AddPlainMenu(w);
+    w.CreateGameObject("AdsMgr")->AddComponent<AdsMgr>();
+    w.CreateGameObject("AudioMgr")->AddComponent<AudioMgr>();
+    AddHomePanel(w);
   });
   world.RegisterScene(kPlayScene, BuildEndlessGameScene);
   // Every widget in every state, for looking at the UI and the renderer.

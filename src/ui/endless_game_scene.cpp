@@ -10,8 +10,9 @@
 #include "levels/play_templates.h"
 #include "platform/game_object.h"
 #include "platform/world.h"
-#include "ui/plain_game_over.h"
+#include "ui/game_over_panel.h"
 #include "ui/plain_hud.h"
+#include "ui/pause_panel.h"
 #include "ui/plain_upgrade_pass.h"
 #include "weapons/pool_mgr.h"
 
@@ -35,7 +36,8 @@ void BuildEndlessGameScene(World& world) {
   auto* levels = world.CreateGameObject("LevelMgr")->AddComponent<LevelMgr>(LevelTable());
   AddPlainHud(world);
   levels->InUpgradePanel = AddPlainUpgradePass(world);
-  levels->GameOverPanel = AddPlainGameOver(world)->gameObject();
+  levels->GameOverPanel = AddGameOverPanel(world)->gameObject();
+  levels->pausePanel = AddPausePanel(world)->gameObject();
 }
 
 }  // namespace rift

@@ -60,6 +60,13 @@ class SdlBackend final : public Backend {
   const FrameStats& stats() const { return stats_; }
   const std::string& fontPath() const { return fontPath_; }
   void ToggleFullscreen();
+  bool SupportsFullscreen() const override { return true; }
+  bool IsFullscreen() const override;
+  void SetFullscreen(bool on) override;
+  // Draws into an off-screen picture of `width` x `height` pixels instead of
+  // the window (0 x 0 goes back to the window), so screenshots of any size
+  // come out whatever the display's size. Input positions stay the window's.
+  bool RenderOffscreen(int width, int height);
 
  private:
   SdlBackend() = default;
@@ -69,6 +76,8 @@ class SdlBackend final : public Backend {
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* offscreen_ = nullptr;
+  int offscreenW_ = 0, offscreenH_ = 0;
   std::unique_ptr<SdlText> text_;
   std::unique_ptr<SdlAudio> audio_;
   std::string fontPath_;

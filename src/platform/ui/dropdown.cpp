@@ -69,6 +69,23 @@ void Dropdown::OnPointerClick(const PointerEvent&) {
   else Show();
 }
 
+void Dropdown::OnSubmit() {
+  if (!Usable()) return;
+  if (IsExpanded()) Hide();
+  else Show();
+}
+
+bool Dropdown::OnNavigate(int dx, int dy) {
+  if (!IsExpanded() || dy == 0) return false;
+  const int before = value_;
+  value(value_ - dy);  // the list runs downwards
+  if (value_ != before) {
+    Hide();
+    Show();
+  }
+  return true;
+}
+
 void Dropdown::Show() {
   if (IsExpanded() || options_.empty()) return;
   Canvas* canvas = RootCanvas(gameObject());

@@ -1,0 +1,81 @@
+#include "ui/home_panel.h"
+
+#include "frame/player_data.h"
+#include "levels/scene_flow.h"
+#include "platform/game_object.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/world.h"
+#include "ui/screen_kit.h"
+#include "ui/seting.h"
+#include "ui/yin_si_xie_yi.h"
+
+namespace rift {
+namespace {
+
+void ShowPanel(const Handle<GameObject>& panel) {
+  if (GameObject* p = panel.get()) p->SetActive(true);
+}
+
+}  // namespace
+
+void HomePanel::StartGame() { StartEndlessGame(); }
+void HomePanel::OpenMissions() { ShowPanel(missionsPanel); }
+void HomePanel::OpenUpgrades() { ShowPanel(upgradePanel); }
+
+void HomePanel::OpenSettings() {
+  if (Seting* s = setingView.get()) s->Open();
+}
+
+void HomePanel::Quit() { screens::QuitApplication(world()); }
+
+void HomePanel::Start() {
+  // Screens handed over after the build: their buttons come alive.
+  if (Button* b = btnRenWuBan.get()) b->interactable(static_cast<bool>(missionsPanel));
+  if (Button* b = btnUpgrade.get()) b->interactable(static_cast<bool>(upgradePanel));
+  YinSiXieYi* consent = YinSiXieYi_.get();
+  if (!consent) return;
+  if (GetModel<PlayerData>()->isAgreeYinSi) consent->Agree();
+  else consent->gameObject()->SetActive(true);
+}
+
+HomePanel* AddHomePanel(World& world) {
+  screens::Layer layer = screens::CreateLayer(world, "HomePanel", screens::kHomeLayer);
+  Transform* root = layer.root();
+  auto* home = layer.canvas->gameObject()->AddComponent<HomePanel>();
+  Handle<HomePanel> self(home);
+  auto act = [self](void (HomePanel::*fn)()) {
+    return [self, fn] {
+      if (HomePanel* h = self.get()) (h->*fn)();
+    };
+  };
+
+  // The column sits in the middle, so it reads the same on a wide window
+  // and on a tall phone.
+  Transform* column = ui::CreateImage(root, "Column", Color::clear())->transform();
+  column->gameObject()->GetComponent<RectTransform>()->Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 0.f}, {900.f, 1000.f});
+  Text* title = screens::AddTerm(column, "Title", "home.title", 0.f, {900.f, 170.f}, 120.f, screens::kTitleColor);
+  title->shadow({0.f, 0.f, 0.f, 0.6f}, {4.f, -4.f});
+  title->wrap(false);
+  screens::AddTerm(column, "Tagline", "home.tagline", 170.f, {900.f, 60.f}, 38.f, ui::DefaultTheme().mutedText);
+
+  home->btnStart = screens::AddButton(column, "btnStart", "home.start", 280.f, act(&HomePanel::StartGame), true,
+                                      {screens::kButtonWidth, 124.f});
+  home->btnRenWuBan = screens::AddButton(column, "btnRenWuBan", "home.missions", 430.f, act(&HomePanel::OpenMissions));
+  home->btnUpgrade = screens::AddButton(column, "btnUpgrade", "home.upgrades", 554.f, act(&HomePanel::OpenUpgrades));
+  // The settings button opens its view without the click sound, as the
+  // start, missions and upgrades buttons have it.
+  home->btnSet = screens::AddButton(column, "btnSet", "home.settings", 678.f, act(&HomePanel::OpenSettings), false);
+  home->btnQuit = screens::AddButton(column, "btnQuit", "home.quit", 802.f, act(&HomePanel::Quit), false);
+
+  Text* controls = screens::AddTerm(root, "Controls", "home.controls", 0.f, {900.f, 110.f}, 32.f,
+                                    ui::DefaultTheme().mutedText);
+  controls->rectTransform()->Place({0.5f, 0.f}, {0.5f, 0.f}, {0.f, 30.f}, {900.f, 110.f});
+
+  home->setingView = AddSetingView(world);
+  YinSiXieYi* consent = AddYinSiXieYiView(world);
+  consent->gameObject()->SetActive(false);
+  home->YinSiXieYi_ = consent;
+  return home;
+}
+
+}  // namespace rift

@@ -1,0 +1,43 @@
+#include "ui/yin_si_xie_yi.h"
+
+#include "frame/ads_mgr.h"
+#include "frame/player_data.h"
+#include "platform/game_object.h"
+#include "platform/ui/ui_screen.h"
+#include "platform/world.h"
+#include "ui/screen_kit.h"
+
+namespace rift {
+
+void YinSiXieYi::Agree() {
+  GetModel<PlayerData>()->isAgreeYinSi = true;
+  gameObject()->SetActive(false);
+  if (AdsMgr* ads = AdsMgr::instance.get()) ads->Initad();
+}
+
+void YinSiXieYi::DisAgree() { screens::QuitApplication(world()); }
+
+void YinSiXieYi::Clear() { GetModel<PlayerData>()->isAgreeYinSi = false; }
+
+YinSiXieYi* AddYinSiXieYiView(World& world) {
+  screens::Layer layer = screens::CreateLayer(world, "YinSiXieYi", screens::kConsentLayer);
+  screens::AddShade(layer.root(), 0.8f);
+  Transform* panel = screens::AddPanel(layer.root(), "Panel", {screens::kPanelWidth, 900.f})->transform();
+  screens::AddTerm(panel, "Title", "consent.title", 40.f, {820.f, 90.f}, 60.f, screens::kTitleColor);
+  Text* body = screens::AddTerm(panel, "Terms", "consent.body", 160.f, {800.f, 470.f}, 38.f, ui::DefaultTheme().text,
+                                TextAlign::Left);
+  body->verticalAlignment(TextVAlign::Top);
+
+  auto* view = layer.canvas->gameObject()->AddComponent<YinSiXieYi>();
+  Handle<YinSiXieYi> self(view);
+  screens::AddButton(panel, "Agree", "consent.agree", 660.f, [self] {
+    if (YinSiXieYi* v = self.get()) v->Agree();
+  });
+  screens::AddButton(panel, "DisAgree", "consent.disagree", 780.f, [self] {
+    if (YinSiXieYi* v = self.get()) v->DisAgree();
+  }, true, {screens::kButtonWidth, 88.f});
+  // Escape is no answer: the terms stay until a button is chosen.
+  return view;
+}
+
+}  // namespace rift

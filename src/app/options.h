@@ -22,7 +22,14 @@ struct Options {
   std::string assetsDir;
   bool forceTouch = false;
   bool forceDesktop = false;
+  std::string language;              // --lang: one of the game's four languages, by name
+  bool debug = false;                // the debug console opens with the back-quote key
+  std::string tourDir;               // render every screen into this folder and exit
 };
+
+// The language name for a --lang value (a name or a code such as "ko"), or
+// "" when the game has no such language.
+std::string LanguageFromOption(const std::string& value);
 
 struct ParseResult {
   Options options;

@@ -10,6 +10,7 @@
 #include "levels/play_templates.h"
 #include "platform/game_object.h"
 #include "platform/world.h"
+#include "ui/console.h"
 #include "ui/game_over_panel.h"
 #include "ui/plain_hud.h"
 #include "ui/pause_panel.h"
@@ -38,6 +39,7 @@ void BuildEndlessGameScene(World& world) {
   levels->InUpgradePanel = AddPlainUpgradePass(world);
   levels->GameOverPanel = AddGameOverPanel(world)->gameObject();
   levels->pausePanel = AddPausePanel(world)->gameObject();
+  AddConsole(world);
 }
 
 }  // namespace rift

@@ -70,9 +70,10 @@ GameOverPanel* AddGameOverPanel(World& world) {
   screens::AddButton(panel, "again", "gameover.again", 710.f, [self] {
     if (GameOverPanel* s = self.get()) s->PlayAgain();
   });
-  screens::AddButton(panel, "close", "gameover.home", 834.f, [self] {
+  Button* home = screens::AddButton(panel, "close", "gameover.home", 834.f, [self] {
     if (GameOverPanel* s = self.get()) s->CloseClick();
   });
+  screens::MakeSecondary(home);
   layer.screen->onBack.Add([self] {
     if (GameOverPanel* s = self.get()) s->CloseClick();
   });

@@ -66,6 +66,7 @@ HomePanel* AddHomePanel(World& world) {
   // start, missions and upgrades buttons have it.
   home->btnSet = screens::AddButton(column, "btnSet", "home.settings", 678.f, act(&HomePanel::OpenSettings), false);
   home->btnQuit = screens::AddButton(column, "btnQuit", "home.quit", 802.f, act(&HomePanel::Quit), false);
+  screens::MakeSecondary(home->btnQuit.get());
 
   Text* controls = screens::AddTerm(root, "Controls", "home.controls", 0.f, {900.f, 110.f}, 32.f,
                                     ui::DefaultTheme().mutedText);

@@ -74,9 +74,10 @@ PausePanel* AddPausePanel(World& world) {
   screens::AddButton(panel, "settings", "pause.settings", 350.f, [self] {
     if (PausePanel* p = self.get()) p->OpenSettings();
   }, false);
-  screens::AddButton(panel, "quit", "pause.home", 474.f, [self] {
+  Button* home = screens::AddButton(panel, "quit", "pause.home", 474.f, [self] {
     if (PausePanel* p = self.get()) p->Quit();
   }, false);
+  screens::MakeSecondary(home);
   layer.screen->onBack.Add([self] {
     if (PausePanel* p = self.get()) p->Resume();
   });

@@ -59,6 +59,15 @@ Button* AddButton(Transform* parent, const std::string& name, const std::string&
   return button;
 }
 
+void MakeSecondary(Button* button) {
+  if (auto* img = dynamic_cast<Image*>(button->targetGraphic())) {
+    const ui::Theme& t = ui::DefaultTheme();
+    img->color(t.track);
+    img->gradientBottom({t.track.r * 0.8f, t.track.g * 0.8f, t.track.b * 0.8f, 1.f});
+    img->outline(t.fieldEdge, 2.f);
+  }
+}
+
 Text* ButtonLabel(Button* button) {
   Transform* label = button->transform()->Find("Text");
   return label ? label->gameObject()->GetComponent<Text>() : nullptr;

@@ -62,6 +62,8 @@ TextTokens* AddTokenTerm(Transform* parent, const std::string& name, const std::
 // shell's click sound first.
 Button* AddButton(Transform* parent, const std::string& name, const std::string& term, float y,
                   std::function<void()> onClick, bool clickSound = true, Vector2 size = {kButtonWidth, kButtonHeight});
+// The quieter look of a second choice beside a main one.
+void MakeSecondary(Button* button);
 // The label object of a button made by AddButton (to change its term).
 Text* ButtonLabel(Button* button);
 

@@ -68,20 +68,30 @@ void Seting::Start() {
   }
   if (Dropdown* d = Dropdown_.get())
     d->onValueChanged.Add([](int index) { SetLang(index); }).UnRegisterWhenGameObjectDestroyed(gameObject());
+  Handle<Seting> self(this);
+  languageWatch_ = Localization::Instance().onLanguageChanged.Add([self] {
+    if (Seting* s = self.get()) s->ShowLanguage();
+  });
 }
 
 void Seting::OnEnable() {
-  // What the list shows follows the language in force (set by --lang or
-  // another screen meanwhile).
+  ShowLanguage();
+  ShowStates();
+}
+
+void Seting::ShowLanguage() {
+  // The list shows the language in force, however it was chosen.
   if (Dropdown* d = Dropdown_.get()) {
     const std::string& now = Localization::Instance().CurrentLanguage();
     for (int i = 0; i < 4; ++i)
       if (now == kLanguages[i]) d->SetValueWithoutNotify(i);
   }
-  ShowStates();
 }
 
-void Seting::OnDestroy() { volumeWatch_.UnRegister(); }
+void Seting::OnDestroy() {
+  volumeWatch_.UnRegister();
+  languageWatch_.UnRegister();
+}
 
 void Seting::Open() { gameObject()->SetActive(true); }
 

@@ -43,7 +43,8 @@ class Seting : public CVcontroller {
 
  private:
   void ShowStates();
-  EventToken volumeWatch_;
+  void ShowLanguage();
+  EventToken volumeWatch_, languageWatch_;
 };
 
 // Builds the view on a layer of its own, hidden.

@@ -22,20 +22,21 @@ void YinSiXieYi::Clear() { GetModel<PlayerData>()->isAgreeYinSi = false; }
 YinSiXieYi* AddYinSiXieYiView(World& world) {
   screens::Layer layer = screens::CreateLayer(world, "YinSiXieYi", screens::kConsentLayer);
   screens::AddShade(layer.root(), 0.8f);
-  Transform* panel = screens::AddPanel(layer.root(), "Panel", {screens::kPanelWidth, 900.f})->transform();
+  Transform* panel = screens::AddPanel(layer.root(), "Panel", {screens::kPanelWidth, 800.f})->transform();
   screens::AddTerm(panel, "Title", "consent.title", 40.f, {820.f, 90.f}, 60.f, screens::kTitleColor);
-  Text* body = screens::AddTerm(panel, "Terms", "consent.body", 160.f, {800.f, 470.f}, 38.f, ui::DefaultTheme().text,
+  Text* body = screens::AddTerm(panel, "Terms", "consent.body", 150.f, {800.f, 380.f}, 38.f, ui::DefaultTheme().text,
                                 TextAlign::Left);
   body->verticalAlignment(TextVAlign::Top);
 
   auto* view = layer.canvas->gameObject()->AddComponent<YinSiXieYi>();
   Handle<YinSiXieYi> self(view);
-  screens::AddButton(panel, "Agree", "consent.agree", 660.f, [self] {
+  screens::AddButton(panel, "Agree", "consent.agree", 560.f, [self] {
     if (YinSiXieYi* v = self.get()) v->Agree();
   });
-  screens::AddButton(panel, "DisAgree", "consent.disagree", 780.f, [self] {
+  Button* refuse = screens::AddButton(panel, "DisAgree", "consent.disagree", 684.f, [self] {
     if (YinSiXieYi* v = self.get()) v->DisAgree();
   }, true, {screens::kButtonWidth, 88.f});
+  screens::MakeSecondary(refuse);
   // Escape is no answer: the terms stay until a button is chosen.
   return view;
 }

@@ -52,25 +52,31 @@ HomePanel* AddHomePanel(World& world) {
   // The column sits in the middle, so it reads the same on a wide window
   // and on a tall phone.
   Transform* column = ui::CreateImage(root, "Column", Color::clear())->transform();
-  column->gameObject()->GetComponent<RectTransform>()->Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 0.f}, {900.f, 1000.f});
-  Text* title = screens::AddTerm(column, "Title", "home.title", 0.f, {900.f, 170.f}, 120.f, screens::kTitleColor);
+  column->gameObject()->GetComponent<RectTransform>()->Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 20.f}, {900.f, 850.f});
+  Text* title = screens::AddTerm(column, "Title", "home.title", 0.f, {900.f, 150.f}, 110.f, screens::kTitleColor);
   title->shadow({0.f, 0.f, 0.f, 0.6f}, {4.f, -4.f});
   title->wrap(false);
-  screens::AddTerm(column, "Tagline", "home.tagline", 170.f, {900.f, 60.f}, 38.f, ui::DefaultTheme().mutedText);
+  screens::AddTerm(column, "Tagline", "home.tagline", 150.f, {900.f, 60.f}, 38.f, ui::DefaultTheme().mutedText);
 
-  home->btnStart = screens::AddButton(column, "btnStart", "home.start", 280.f, act(&HomePanel::StartGame), true,
+  home->btnStart = screens::AddButton(column, "btnStart", "home.start", 240.f, act(&HomePanel::StartGame), true,
                                       {screens::kButtonWidth, 124.f});
-  home->btnRenWuBan = screens::AddButton(column, "btnRenWuBan", "home.missions", 430.f, act(&HomePanel::OpenMissions));
-  home->btnUpgrade = screens::AddButton(column, "btnUpgrade", "home.upgrades", 554.f, act(&HomePanel::OpenUpgrades));
+  home->btnRenWuBan = screens::AddButton(column, "btnRenWuBan", "home.missions", 384.f, act(&HomePanel::OpenMissions));
+  home->btnUpgrade = screens::AddButton(column, "btnUpgrade", "home.upgrades", 500.f, act(&HomePanel::OpenUpgrades));
   // The settings button opens its view without the click sound, as the
   // start, missions and upgrades buttons have it.
-  home->btnSet = screens::AddButton(column, "btnSet", "home.settings", 678.f, act(&HomePanel::OpenSettings), false);
-  home->btnQuit = screens::AddButton(column, "btnQuit", "home.quit", 802.f, act(&HomePanel::Quit), false);
+  home->btnSet = screens::AddButton(column, "btnSet", "home.settings", 616.f, act(&HomePanel::OpenSettings), false);
+  home->btnQuit = screens::AddButton(column, "btnQuit", "home.quit", 732.f, act(&HomePanel::Quit), false);
   screens::MakeSecondary(home->btnQuit.get());
 
   Text* controls = screens::AddTerm(root, "Controls", "home.controls", 0.f, {900.f, 110.f}, 32.f,
                                     ui::DefaultTheme().mutedText);
-  controls->rectTransform()->Place({0.5f, 0.f}, {0.5f, 0.f}, {0.f, 30.f}, {900.f, 110.f});
+  // One line across a wide window, wrapped on a narrow one.
+  RectTransform* hint = controls->rectTransform();
+  hint->anchorMin({0.f, 0.f});
+  hint->anchorMax({1.f, 0.f});
+  hint->pivot({0.5f, 0.f});
+  hint->sizeDelta({-80.f, 100.f});
+  hint->anchoredPosition({0.f, 12.f});
 
   home->setingView = AddSetingView(world);
   YinSiXieYi* consent = AddYinSiXieYiView(world);

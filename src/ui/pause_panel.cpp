@@ -39,7 +39,9 @@ void PausePanel::OnEnable() {
 
 bool PauseControl::CanPause() {
   LevelMgr* levels = LevelMgr::Instance();
-  if (!levels) return false;
+  // A stopped clock means something already holds the game still (the
+  // first-play guide); resuming from a pause would set it going.
+  if (!levels || Time::timeScale() == 0.f) return false;
   for (const Handle<GameObject>* screen : {&levels->pausePanel, &levels->InUpgradePanel, &levels->GameOverPanel})
     if (GameObject* s = screen->get(); s && s->activeSelf()) return false;
   const GameState state = GetModel<RuntimeDataModel>()->CurState.Value();

@@ -32,8 +32,8 @@ class PausePanel : public CVcontroller {
 
 class PauseControl : public CVcontroller {
  public:
-  // Whether a pause may start now: a run in play, no screen of the run
-  // (pause, upgrade, game over) open.
+  // Whether a pause may start now: a run in play, the clock running, no
+  // screen of the run (pause, upgrade, game over) open.
   bool CanPause();
   // Pauses through the level manager when it may.
   void RequestPause();

@@ -130,9 +130,9 @@ Seting* AddSetingView(World& world) {
 
   RowCaption(panel, "settings.volume", 0);
   Slider* slider = ui::CreateSlider(panel, "Slider", 0.f, 1.f, 0.8f);
-  slider->rectTransform()->Place({0.5f, 1.f}, {0.5f, 1.f}, {170.f, -RowY(0) - 26.f}, {300.f, 44.f});
+  slider->rectTransform()->Place({0.5f, 1.f}, {0.5f, 1.f}, {150.f, -RowY(0) - 26.f}, {300.f, 44.f});
   Text* percent = ui::CreateText(panel, "Percent", "", 40.f, ui::DefaultTheme().text, TextAlign::Right);
-  percent->rectTransform()->Place({0.5f, 1.f}, {0.5f, 1.f}, {370.f, -RowY(0)}, {110.f, kControlSize.y});
+  percent->rectTransform()->Place({0.5f, 1.f}, {0.5f, 1.f}, {365.f, -RowY(0)}, {110.f, kControlSize.y});
   percent->wrap(false);
 
   RowCaption(panel, "settings.language", 1);

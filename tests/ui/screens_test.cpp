@@ -5,6 +5,7 @@
 
 #include "shell_fixture.h"
 #include "ui/game_over_panel.h"
+#include "ui/my_button_helper.h"
 #include "ui/pause_panel.h"
 #include "ui/seting.h"
 #include "ui/yin_si_xie_yi.h"
@@ -163,6 +164,16 @@ TEST_F(ScreensTest, GameOverShowsTheRunAndOffersAnotherOrHome) {
   Key(KeyCode::Escape);  // back: home
   Frames(2);
   EXPECT_EQ(world.activeSceneName(), kMenuScene);
+}
+
+TEST_F(ScreensTest, TheButtonHelperNamesButtonsAfterTheirLabels) {
+  Canvas* canvas = ui::CreateCanvas(world, "Canvas");
+  Transform* row = ui::CreateImage(canvas->transform(), "Row")->transform();
+  Button* labelled = ui::CreateButton(row, "Button", "Start");
+  Button* blank = ui::CreateButton(row, "Button", "");
+  canvas->gameObject()->AddComponent<MyButtonHelper>()->Rename();
+  EXPECT_EQ(labelled->gameObject()->name(), "Start");
+  EXPECT_EQ(blank->gameObject()->name(), "Button");
 }
 
 }  // namespace

@@ -166,6 +166,53 @@ TEST_F(ScreensTest, GameOverShowsTheRunAndOffersAnotherOrHome) {
   EXPECT_EQ(world.activeSceneName(), kMenuScene);
 }
 
+TEST_F(ScreensTest, FingersWorkEveryScreenToo) {
+  Home();
+  Tap(ButtonOf("consent.agree"));
+  EXPECT_TRUE(Record()->isAgreeYinSi);
+  Record()->isShowXinShouYinD = true;
+  Tap(ButtonOf("home.start"));
+  for (int i = 0; i < 200 && Model()->CurState.Value() != GameState::LevelPlaying; ++i) Frames(1);
+  ASSERT_NE(LevelMgr::Instance(), nullptr);
+  LevelMgr::Instance()->PauseGame();  // what the HUD's pause button does
+  Frames(1);
+  Tap(ButtonOf("pause.settings"));
+  ASSERT_TRUE(Shown<Seting>());
+  Tap(ButtonOf("settings.close"));
+  EXPECT_FALSE(Shown<Seting>());
+  Tap(ButtonOf("pause.resume"));
+  EXPECT_FALSE(PauseShown());
+  EXPECT_EQ(Time::timeScale(), 1.f);
+  Player::instance->ChangeHP(1e6f);
+  Frames(2);
+  Tap(ButtonOf("gameover.home"));
+  Frames(2);
+  EXPECT_EQ(world.activeSceneName(), kMenuScene);
+}
+
+TEST_F(ScreensTest, OneAdsManagerForTheProgramAndNoneStartsWithTheOtherService) {
+  Home();
+  AdsMgr* first = AdsMgr::instance.get();
+  ASSERT_NE(first, nullptr);
+  Home();
+  EXPECT_EQ(AdsMgr::instance.get(), first) << "the first stays across loads";
+  EXPECT_EQ(world.FindObjectsOfType<AdsMgr>().size(), 1u);
+
+  first->adsdk = AdSDK::CrazyGame;
+  first->Initad();
+  first->PlayShowRewardAD();
+  EXPECT_FALSE(RewardedAds::Of(world).isInitialized());
+  EXPECT_FALSE(RewardedAds::Of(world).isShowing());
+
+  first->adsdk = AdSDK::RewardedAds;
+  first->Initad();
+  EXPECT_TRUE(RewardedAds::Of(world).isInitialized());
+  EXPECT_FALSE(RewardedAds::Of(world).isReady(AdsMgr::kRewardPlacement));
+  Frames(90);  // the stand-in loads its video
+  first->PlayShowRewardAD();
+  EXPECT_TRUE(RewardedAds::Of(world).isShowing());
+}
+
 TEST_F(ScreensTest, TheButtonHelperNamesButtonsAfterTheirLabels) {
   Canvas* canvas = ui::CreateCanvas(world, "Canvas");
   Transform* row = ui::CreateImage(canvas->transform(), "Row")->transform();

@@ -95,6 +95,33 @@ class ShellTest : public FrameTest {
     Push(InputEventType::KeyUp, key);
     Frames(1);
   }
+  // A finger tapping the middle of a widget.
+  void Tap(UiBehaviour* widget) {
+    ASSERT_NE(widget, nullptr);
+    Frames(1);  // a screen opened this frame is laid out by the next
+    Canvas* canvas = nullptr;
+    for (Transform* t = widget->transform(); t; t = t->parent())
+      if (auto* c = t->gameObject()->GetComponent<Canvas>()) canvas = c;
+    ASSERT_NE(canvas, nullptr);
+    const Rect& r = widget->rectTransform()->worldRect();
+    const Vector2 at = Vector2{r.x + r.w * 0.5f, r.y + r.h * 0.5f} * canvas->ScaleFactor(world.screenSize());
+    for (InputEventType type : {InputEventType::TouchDown, InputEventType::TouchUp}) {
+      InputEvent e{};
+      e.type = type;
+      e.pointerId = 7;
+      e.position = at;
+      world.input().Push(std::move(e));
+      Frames(1);
+    }
+  }
+  // The button showing a term, or null.
+  Button* ButtonOf(const std::string& term) {
+    for (LocalizedText* t : world.FindObjectsOfType<LocalizedText>())
+      if (t->term() == term)
+        if (Transform* parent = t->transform()->parent())
+          if (auto* b = parent->gameObject()->GetComponent<Button>()) return b;
+    return nullptr;
+  }
   template <class T>
   T* Find() {
     return world.FindObjectOfType<T>();

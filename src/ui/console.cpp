@@ -177,7 +177,7 @@ std::string Console::StateLines() const {
   const LevelMgr* levels = LevelMgr::Instance();
   auto& l10n = Localization::Instance();
   auto line = [&l10n](const char* term, const std::string& value) {
-    return std::string(l10n.Translate(term)) + " " + value;
+    return std::string(l10n.Translate(term)) + ": " + value;
   };
   return line("console.state.noattack", TrueFalse(iscanatk)) + "\n" +
          line("console.state.levelpaused", TrueFalse(levels && !levels->enabled())) + "\n" +
@@ -305,9 +305,10 @@ Console* AddConsole(World& world) {
   Cell(diff->rectTransform(), 0, 2, top);
   Dropdown* weaponType = ui::CreateDropdown(panel, "dd_weapon", {});
   Cell(weaponType->rectTransform(), 1, 2, top);
+  // All 23 weapon types fit a 1080-unit window.
   for (Dropdown* d : {diff, weaponType}) {
-    d->itemHeight = 56.f;
-    d->itemFontSize = 30.f;
+    d->itemHeight = 44.f;
+    d->itemFontSize = 28.f;
   }
   console->dd_diff = diff;
   console->dd_weapon = weaponType;

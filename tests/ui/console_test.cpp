@@ -34,10 +34,10 @@ class ConsoleTest : public ShellTest {
 TEST_F(ConsoleTest, TheClockGoesFromZeroToFiveInQuarters) {
   for (int i = 0; i < 25; ++i) Press(console->btn_accTime);
   EXPECT_FLOAT_EQ(Time::timeScale(), 5.f);
-  EXPECT_NE(console->stateText->text().find("时间速率 5"), std::string::npos);
+  EXPECT_NE(console->stateText->text().find("时间速率: 5"), std::string::npos);
   for (int i = 0; i < 30; ++i) Press(console->btn_slowTime);
   EXPECT_FLOAT_EQ(Time::timeScale(), 0.f);
-  EXPECT_NE(console->stateText->text().find("时间速率 0"), std::string::npos) << "shown though the clock stopped";
+  EXPECT_NE(console->stateText->text().find("时间速率: 0"), std::string::npos) << "shown though the clock stopped";
 }
 
 TEST_F(ConsoleTest, OnlyAWholeNumberEquipsAWeapon) {
@@ -65,7 +65,7 @@ TEST_F(ConsoleTest, AllFiveTwiceRestoresEveryToggleButTheDeadStayDead) {
   Frames(2);
   EXPECT_TRUE(world.FindObjectsOfType<EnemyBase>().empty()) << "every enemy in the field is gone";
   const std::size_t afterKill = Enemies().size();
-  EXPECT_NE(console->stateText->text().find("玩家不死恢复 True"), std::string::npos);
+  EXPECT_NE(console->stateText->text().find("玩家不死恢复: True"), std::string::npos);
 
   Press(console->btn_debug);
   EXPECT_TRUE(LevelMgr::Instance()->enabled());

@@ -108,7 +108,7 @@ void UiSystem::PaintLayer(Painter& painter, World& world) {
       if (n.rect == focus && focus->layoutAlpha() > 0.f) {
         painter.SetView({n.scale, 0, 0, -n.scale, 0, screen_.y});
         Rect r = focus->worldRect();
-        const float pad = 7.f;
+        const float pad = 9.f;
         r = {r.x - pad, r.y - pad, r.w + 2 * pad, r.h + 2 * pad};
         painter.RoundedRectOutline(r, 20.f, 5.f, {1.f, 0.86f, 0.35f, 0.95f});
       }

@@ -82,6 +82,23 @@ TEST_F(UiNavigationTest, OnlyTheTopScreenHearsTheKeysAndEscapeGoesBackThere) {
   EXPECT_EQ(backBelow, 1) << "the dialog closed, so the screen below is on top";
 }
 
+TEST_F(UiNavigationTest, AScreenBackOnTopGetsBackItsFocus) {
+  int n = 0;
+  AddButton("first", {960.f, 800.f}, &n);
+  Button* second = AddButton("second", {960.f, 400.f}, &n);
+  Frames(2);
+  Key(KeyCode::Tab);
+  ASSERT_EQ(Focus(), second);
+  Canvas* dialogCanvas = ui::CreateCanvas(world, "Dialog", {1920.f, 1080.f}, 5);
+  dialogCanvas->gameObject()->AddComponent<UiScreen>();
+  Button* ok = AddButton("ok", {960.f, 300.f}, &n, dialogCanvas->transform());
+  Frames(2);
+  EXPECT_EQ(Focus(), ok);
+  dialogCanvas->gameObject()->SetActive(false);
+  Frames(2);
+  EXPECT_EQ(Focus(), second);
+}
+
 TEST_F(UiNavigationTest, SlidersKeepLeftAndRightDropDownsOpenAndChooseFieldsTakeTheKeys) {
   Slider* slider = Put(ui::CreateSlider(canvas->transform(), "s", 0.f, 1.f, 0.5f), {960.f, 800.f}, {400.f, 40.f});
   Dropdown* dd = Put(ui::CreateDropdown(canvas->transform(), "d", {"a", "b", "c"}), {960.f, 600.f}, {400.f, 80.f});

@@ -48,6 +48,17 @@ void UiNavigator::RegisterScreen(UiScreen* screen) {
 
 void UiNavigator::UnregisterScreen(UiScreen* screen) { std::erase(screens_, screen); }
 
+void UiNavigator::Remember(UiScreen* screen, Selectable* focus) {
+  std::erase_if(remembered_, [screen](const Remembered& r) { return !r.screen || r.screen.get() == screen; });
+  if (screen && focus) remembered_.push_back({screen, focus});
+}
+
+Selectable* UiNavigator::Recall(UiScreen* screen) const {
+  for (const Remembered& r : remembered_)
+    if (r.screen.get() == screen) return r.focus.get();
+  return nullptr;
+}
+
 UiScreen* UiNavigator::TopScreen() const {
   UiScreen* top = nullptr;
   for (UiScreen* s : screens_)
@@ -106,9 +117,12 @@ void UiNavigator::Back(UiScreen* screen) {
 void UiNavigator::Update(const std::vector<InputEvent>& events, bool textEditing) {
   UiScreen* top = TopScreen();
   if (top != lastTop_.get()) {
+    if (UiScreen* old = lastTop_.get()) Remember(old, focus_.get());
     lastTop_ = top;
     std::vector<Selectable*> list = Reachable(top);
-    Focus(list.empty() ? nullptr : list.front(), ringVisible_);
+    Selectable* back = Recall(top);
+    if (!back || std::find(list.begin(), list.end(), back) == list.end()) back = list.empty() ? nullptr : list.front();
+    Focus(back, ringVisible_);
   }
   bool shift = false;
   for (const InputEvent& e : events) {

@@ -7,7 +7,8 @@
 // an open drop-down's Up and Down change the choice.
 //
 // The focus moves to the first widget whenever another screen comes on top,
-// so Enter alone starts a game from the home screen. A ring shows it until
+// so Enter alone starts a game from the home screen; a screen that comes
+// back on top (a dialog over it closed) gets back the widget it had. A ring shows it until
 // the pointer is used; a press with the pointer moves the focus too.
 #include <vector>
 
@@ -46,7 +47,15 @@ class UiNavigator {
   void Step(UiScreen* screen, int direction);
   void Back(UiScreen* screen);
 
+  struct Remembered {
+    Handle<UiScreen> screen;
+    Handle<Selectable> focus;
+  };
+  void Remember(UiScreen* screen, Selectable* focus);
+  Selectable* Recall(UiScreen* screen) const;
+
   std::vector<UiScreen*> screens_;
+  std::vector<Remembered> remembered_;
   Handle<UiScreen> lastTop_;
   Handle<Selectable> focus_;
   bool ringVisible_ = false;

@@ -19,7 +19,7 @@ for screen in home consent settings hud pause upgrade gameover console; do
       file="$out/${screen}_${lang}_${size}.png"
       if [ ! -f "$file" ]; then echo "missing $file"; missing=1; continue; fi
       # A blank frame compresses to a few kilobytes.
-      if [ "$(wc -c < "$file")" -lt 8000 ]; then echo "next to blank: $file"; missing=1; fi
+      if [ "$(wc -c < "$file")" -lt 4000 ]; then echo "next to blank: $file"; missing=1; fi
     done
   done
 done

@@ -1,6 +1,7 @@
 #include "ui/yin_si_xie_yi.h"
 
 #include "frame/ads_mgr.h"
+#include "frame/cv_game.h"
 #include "frame/player_data.h"
 #include "platform/game_object.h"
 #include "platform/ui/ui_screen.h"
@@ -10,7 +11,12 @@
 namespace rift {
 
 void YinSiXieYi::Agree() {
-  GetModel<PlayerData>()->isAgreeYinSi = true;
+  bool& agreed = GetModel<PlayerData>()->isAgreeYinSi;
+  // A fresh answer is kept at once: the terms are not asked again after a
+  // crash or a killed app.
+  const bool fresh = !agreed;
+  agreed = true;
+  if (fresh) CVgame::Interface().SaveCheckpoint();
   gameObject()->SetActive(false);
   if (AdsMgr* ads = AdsMgr::instance.get()) ads->Initad();
 }

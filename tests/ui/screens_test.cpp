@@ -23,6 +23,7 @@ TEST_F(ScreensTest, ConsentComesFirstStartsTheAdsOnlyWhenGivenAndIsAskedOnce) {
   Key(KeyCode::Return);
   EXPECT_FALSE(Shown<YinSiXieYi>());
   EXPECT_TRUE(Record()->isAgreeYinSi);
+  EXPECT_TRUE(StoredRecord().at("isAgreeYinSi").get<bool>()) << "kept at once";
   EXPECT_TRUE(RewardedAds::Of(world).isInitialized());
   EXPECT_TRUE(log.Has("ad inited True"));
 

@@ -39,6 +39,8 @@ TEST_F(ScreensTest, ConsentComesFirstStartsTheAdsOnlyWhenGivenAndIsAskedOnce) {
   Frames(1);
   EXPECT_TRUE(world.input().quitRequested());
   EXPECT_FALSE(Record()->isAgreeYinSi);
+  Home();
+  EXPECT_TRUE(Shown<YinSiXieYi>()) << "asked again at the next start";
 }
 
 TEST_F(ScreensTest, SettingsSwitchTheLanguageAtOnceAndKeepEveryChoice) {

@@ -17,6 +17,8 @@ namespace rift {
 
 void PausePanel::Resume() {
   Time::timeScale(1.f);
+  // P resumes from anywhere in the pause, the settings view included.
+  if (Seting* s = setingView.get(); s && s->gameObject()->activeSelf()) s->Close();
   gameObject()->SetActive(false);
 }
 

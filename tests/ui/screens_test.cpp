@@ -104,8 +104,11 @@ TEST_F(ScreensTest, EscapeAndPPauseAndResumeAndThePauseSavesTheRecords) {
 
   Key(KeyCode::P);
   EXPECT_TRUE(PauseShown());
+  Find<PausePanel>()->OpenSettings();
+  Frames(1);
   Key(KeyCode::P);
   EXPECT_FALSE(PauseShown());
+  EXPECT_FALSE(Shown<Seting>()) << "nothing of the pause stays over the game";
 
   // The keyboard alone: Escape, then down to "home" and Enter.
   Key(KeyCode::Escape);

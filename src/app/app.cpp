@@ -138,6 +138,8 @@ int RunWindow(World& world, EngineServices& services, const Options& o) {
     return RunHeadless(world, services, o, true);
   }
   InstallEngineServices(world, *backend, services, true);
+  // A screenshot keeps the window's own size, whatever the player chose.
+  if (screenshot) WindowMode::fullscreen(false);
   LoopSettings s;
   // A screenshot is taken when the run stops: after --frames or --seconds of
   // fixed frames when given (a moment in the middle of a fight), else once

@@ -207,7 +207,10 @@ int RunTour(World& world, EngineServices& services, const Options& o) {
   int written = 0;
   for (const TourScreen& screen : TourScreens()) {
     backend->RenderOffscreen(kSizes[0].w, kSizes[0].h);
-    screen.show(stage);
+    if (!screen.show(stage)) {
+      std::printf("riftshot: no %s screen in this build; skipped\n", screen.name.c_str());
+      continue;
+    }
     for (const std::string& lang : Localization::Languages()) {
       l10n.CurrentLanguage(lang);
       for (auto size : kSizes) {

@@ -8,6 +8,7 @@
 #include "platform/time.h"
 #include "platform/world.h"
 #include "ui/console.h"
+#include "platform/game_object.h"
 #include "ui/home_panel.h"
 
 namespace rift {
@@ -37,45 +38,85 @@ void TourStage::Fight(float seconds) {
 
 namespace {
 
-void ShowSettings(TourStage& s) {
+bool ShowHome(TourStage& s) {
   s.Home();
-  if (HomePanel* home = s.world().FindObjectOfType<HomePanel>()) home->OpenSettings();
-  s.Frames(2);
+  return true;
 }
 
-void ShowPause(TourStage& s) {
-  s.Fight();
-  if (LevelMgr* levels = LevelMgr::Instance()) levels->PauseGame();
-  s.Frames(2);
+bool ShowConsent(TourStage& s) {
+  s.Home(false);
+  return true;
 }
 
-void ShowUpgradeScreen(TourStage& s) {
-  s.Fight();
-  if (LevelMgr* levels = LevelMgr::Instance()) levels->EnterInUpPanel(true);
+// A screen the home screen opens; absent until its part of the shell hands
+// it over.
+bool FromHome(TourStage& s, Handle<GameObject> HomePanel::*panel, void (HomePanel::*open)()) {
+  s.Home();
+  HomePanel* home = s.world().FindObjectOfType<HomePanel>();
+  if (!home || !(home->*panel)) return false;
+  (home->*open)();
   s.Frames(2);
+  return true;
 }
 
-void ShowGameOver(TourStage& s) {
+bool ShowSettings(TourStage& s) {
+  s.Home();
+  HomePanel* home = s.world().FindObjectOfType<HomePanel>();
+  if (!home) return false;
+  home->OpenSettings();
+  s.Frames(2);
+  return true;
+}
+
+bool ShowFight(TourStage& s) {
   s.Fight();
-  if (Player* ship = Player::instance.get()) ship->ChangeHP(1e6f);
+  return LevelMgr::Instance() != nullptr;
+}
+
+bool ShowPause(TourStage& s) {
+  s.Fight();
+  LevelMgr* levels = LevelMgr::Instance();
+  if (!levels) return false;
+  levels->PauseGame();
+  s.Frames(2);
+  return true;
+}
+
+bool ShowUpgradeScreen(TourStage& s) {
+  s.Fight();
+  LevelMgr* levels = LevelMgr::Instance();
+  if (!levels || !levels->InUpgradePanel) return false;
+  levels->EnterInUpPanel(true);
+  s.Frames(2);
+  return true;
+}
+
+bool ShowGameOver(TourStage& s) {
+  s.Fight();
+  Player* ship = Player::instance.get();
+  if (!ship) return false;
+  ship->ChangeHP(1e6f);
   s.Frames(80);  // past the fade-in
+  return true;
 }
 
-void ShowConsole(TourStage& s) {
+bool ShowConsole(TourStage& s) {
   s.Fight();
   Console::SetOpen(true);
   s.Frames(2);
+  return Console::IsOpen();
 }
 
 }  // namespace
 
 const std::vector<TourScreen>& TourScreens() {
   static const std::vector<TourScreen> screens{
-      {"home", [](TourStage& s) { s.Home(); }},
-      {"consent", [](TourStage& s) { s.Home(false); }},
+      {"home", ShowHome},
+      {"consent", ShowConsent},
       {"settings", ShowSettings},
-      // The mission board and permanent upgrades join here, one line each.
-      {"hud", [](TourStage& s) { s.Fight(); }},
+      {"missions", [](TourStage& s) { return FromHome(s, &HomePanel::missionsPanel, &HomePanel::OpenMissions); }},
+      {"upgrades", [](TourStage& s) { return FromHome(s, &HomePanel::upgradePanel, &HomePanel::OpenUpgrades); }},
+      {"hud", ShowFight},
       {"pause", ShowPause},
       {"upgrade", ShowUpgradeScreen},
       {"gameover", ShowGameOver},

@@ -30,7 +30,9 @@ class TourStage {
 
 struct TourScreen {
   std::string name;
-  std::function<void(TourStage&)> show;
+  // Brings the game to the screen; false when this build has no such screen
+  // (it is skipped).
+  std::function<bool(TourStage&)> show;
 };
 
 // The screens in the order they are shot.

@@ -237,20 +237,19 @@ void Console::Start() {
   wire(btn_stopAttack, &Console::StopAttack);
   wire(btn_accTime, &Console::AccTime);
   wire(btn_slowTime, &Console::SlowTime);
-
-  if (Dropdown* d = dd_weapon.get()) {
-    d->ClearOptions();
-    std::vector<std::string> names;
-    for (std::string_view n : EnumNames<WeaponType>::names) names.emplace_back(n);
-    d->AddOptions(names);
-  }
-  if (Dropdown* d = dd_diff.get()) {
-    d->ClearOptions();
-    std::vector<std::string> names;
-    for (std::string_view n : EnumNames<Difficute>::names) names.emplace_back(n);
-    d->AddOptions(names);
-  }
+  FillLists();
   ShowState();
+}
+
+void Console::FillLists() {
+  // Entry i is the enumerator of value i, as the test enemy reads them.
+  auto fill = [](Dropdown* d, const auto& names) {
+    if (!d) return;
+    d->ClearOptions();
+    d->AddOptions(std::vector<std::string>(names.begin(), names.end()));
+  };
+  fill(dd_weapon.get(), EnumNames<WeaponType>::names);
+  fill(dd_diff.get(), EnumNames<Difficute>::names);
 }
 
 // ---- layout ----

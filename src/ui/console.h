@@ -81,6 +81,7 @@ class Console : public CVcontroller {
 
  private:
   void ShowState();
+  void FillLists();
   // The upgrade id typed, when it is a whole number with a known upgrade.
   std::optional<int> KnownUpgrade() const;
 };

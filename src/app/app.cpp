@@ -10,6 +10,7 @@
 #include "app/run_loop.h"
 #include "app/run_summary.h"
 #include "app/scenes.h"
+#include "app/tour.h"
 #include "combat/player_settings.h"
 #include "frame/game_boot.h"
 #include "levels/autoplay_bot.h"
@@ -17,10 +18,13 @@
 #include "missions/mission_clock.h"
 #include "platform/assets.h"
 #include "platform/headless/headless_backend.h"
+#include "platform/i18n/localization.h"
 #include "platform/log.h"
 #include "platform/random.h"
 #include "platform/save_store.h"
+#include "platform/window_mode.h"
 #include "platform/world.h"
+#include "ui/console.h"
 #include "ui/game_systems.h"
 #ifdef RIFTSHOT_HAVE_SDL
 #include "platform/sdl/sdl_backend.h"
@@ -38,6 +42,23 @@ bool HasDisplay() {
 }
 
 namespace {
+// A folder made on request and removed with everything in it at the end.
+class TempFolder {
+ public:
+  std::string Make() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "riftshot-tour-XXXXXX").string();
+    if (mkdtemp(pattern.data())) path_ = pattern;
+    return path_;
+  }
+  ~TempFolder() {
+    std::error_code ec;
+    if (!path_.empty()) std::filesystem::remove_all(path_, ec);
+  }
+
+ private:
+  std::string path_;
+};
+
 // The data next to the installed program, else the source tree it was built from.
 std::filesystem::path DefaultAssetsRoot() {
   std::error_code ec;
@@ -137,6 +158,8 @@ int RunWindow(World& world, EngineServices& services, const Options& o) {
     return RunHeadless(world, services, o, true);
   }
   InstallEngineServices(world, *backend, services, true);
+  // A screenshot keeps the window's own size, whatever the player chose.
+  if (screenshot) WindowMode::fullscreen(false);
   LoopSettings s;
   // A screenshot is taken when the run stops: after --frames or --seconds of
   // fixed frames when given (a moment in the middle of a fight), else once
@@ -165,8 +188,91 @@ void OpenLogFile() {
   if (!Log::OpenFile(SaveStore::Current().folder() / kLogFileName, error))
     Log::Warning("log: " + error + "; information lines are not kept");
 }
+#ifdef RIFTSHOT_HAVE_SDL
+// Shoots every screen of TourScreens() in every language at both sizes.
+int RunTour(World& world, EngineServices& services, const Options& o) {
+  SdlOptions so;
+  so.fontPath = o.fontPath;
+  so.pace = false;
+  so.allowOffscreen = true;
+  so.hidden = true;
+  std::string error;
+  std::unique_ptr<SdlBackend> backend = SdlBackend::Create(so, error);
+  if (!backend) {
+    std::fprintf(stderr, "riftshot: %s\n", error.c_str());
+    return 1;
+  }
+  InstallEngineServices(world, *backend, services, true);
+  WindowMode::fullscreen(false);
+  Log::SetVerbose(false);
+  const std::filesystem::path dir(o.tourDir);
+  std::error_code ec;
+  std::filesystem::create_directories(dir, ec);
+  if (ec) {
+    std::fprintf(stderr, "riftshot: cannot make the folder %s: %s\n", o.tourDir.c_str(), ec.message().c_str());
+    return 1;
+  }
+
+  struct Stage final : TourStage {
+    Stage(World& w, SdlBackend& b, const DrawList& l) : w_(w), b_(b), list_(l) {}
+    World& world() override { return w_; }
+    void Frames(int n) override {
+      for (int i = 0; i < n; ++i) {
+        b_.PumpEvents(w_.input());
+        w_.screenSize(b_.screenSize());
+        w_.Frame(1.f / 60.f);
+        b_.Present(list_);
+      }
+    }
+    World& w_;
+    SdlBackend& b_;
+    const DrawList& list_;
+  } stage(world, *backend, services.drawList);
+
+  constexpr struct { int w, h; } kSizes[] = {{1280, 720}, {390, 844}};
+  Localization& l10n = Localization::Instance();
+  const std::string language = l10n.CurrentLanguage();
+  int written = 0;
+  for (const TourScreen& screen : TourScreens()) {
+    backend->RenderOffscreen(kSizes[0].w, kSizes[0].h);
+    if (!screen.show(stage)) {
+      std::printf("riftshot: no %s screen in this build; skipped\n", screen.name.c_str());
+      continue;
+    }
+    for (const std::string& lang : Localization::Languages()) {
+      l10n.CurrentLanguage(lang);
+      for (auto size : kSizes) {
+        if (!backend->RenderOffscreen(size.w, size.h)) return 1;
+        stage.Frames(3);  // layout and text for the new size and language
+        std::string lower;
+        for (char c : lang) lower += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+        const std::filesystem::path file =
+            dir / (screen.name + "_" + lower + "_" + std::to_string(size.w) + "x" + std::to_string(size.h) + ".png");
+        if (!backend->SaveScreenshot(file.string())) return 1;
+        ++written;
+      }
+    }
+  }
+  l10n.CurrentLanguage(language);
+  backend->RenderOffscreen(0, 0);
+  std::printf("riftshot: wrote %d screenshots to %s\n", written, o.tourDir.c_str());
+  return 0;
+}
+#endif
 
 int RunFrontEnd(World& world, EngineServices& services, const Options& o) {
+  if (!o.tourDir.empty()) {
+#ifdef RIFTSHOT_HAVE_SDL
+    if (!HasDisplay()) {
+      std::fprintf(stderr, "riftshot: --tour needs a display (run it under xvfb-run -a)\n");
+      return 1;
+    }
+    return RunTour(world, services, o);
+#else
+    std::fprintf(stderr, "riftshot: --tour needs the window front-end, which this build lacks\n");
+    return 1;
+#endif
+  }
   if (o.headless) return RunHeadless(world, services, o, false);
   if (!HasDisplay()) {
     if (!o.screenshotPath.empty()) {
@@ -199,9 +305,16 @@ int RunApp(const Options& o) {
   PlugInGameSystems();
   if (auto day = ParseCalendarDay(o.date)) SetMissionClock([d = *day] { return d; });
   EngineServices services;  // outlives the world, whose modules use it
+  services.language = o.language;
+  Console::keyEnabled = o.debug;
   World world;
+  // The tour plays the game through its screens: in a folder of its own
+  // unless one is given, so the player's records stay as they were.
+  std::string dataDir = o.dataDir;
+  TempFolder tourData;
+  if (!o.tourDir.empty() && dataDir.empty()) dataDir = tourData.Make();
   // Save folder, tuning tables, saves on suspension and on SIGINT/SIGTERM.
-  if (std::string error = BootGame(world, o.dataDir); !error.empty()) {
+  if (std::string error = BootGame(world, dataDir); !error.empty()) {
     std::fprintf(stderr, "riftshot: %s\n", error.c_str());
     return 1;
   }

@@ -13,6 +13,7 @@
 #include "platform/settings/user_settings.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/ui_system.h"
+#include "platform/window_mode.h"
 #include "platform/world.h"
 
 namespace rift {
@@ -41,13 +42,17 @@ EngineServices::EngineServices() = default;
 
 EngineServices::~EngineServices() {
   languageWatch.UnRegister();
+  if (UserSettings::Active() == settings.get()) UserSettings::Activate(nullptr);
   if (settings) settings->Save();
 }
 
 void InstallEngineServices(World& world, Backend& backend, EngineServices& services, bool draw) {
   services.settings = std::make_unique<UserSettings>(SaveStore::HasCurrent() ? &SaveStore::Current() : nullptr);
+  UserSettings::Activate(services.settings.get());
   // The stored switch for the view's shake on hits (on unless turned off).
   PlayerSettings::Current().screenShake = services.settings->GetFloat(PlayerSettings::kScreenShakeKey, 1.f) != 0.f;
+  // A window opens full screen when the player chose so last time.
+  if (draw) WindowMode::fullscreen(services.settings->GetFloat(WindowMode::kSettingKey, 0.f) != 0.f);
   RenderSystem* render = draw ? &world.AddModule<RenderSystem>(services.drawList) : nullptr;
   world.AddModule<UiSystem>(render);
   TweenSystem::Of(world);
@@ -59,6 +64,9 @@ void InstallEngineServices(World& world, Backend& backend, EngineServices& servi
   l10n.CurrentLanguage(services.settings->GetString(kLanguageKey, SystemLanguage()));
   UserSettings* settings = services.settings.get();
   services.languageWatch = l10n.onLanguageChanged.Add([settings, &l10n] { settings->SetString(kLanguageKey, l10n.CurrentLanguage()); });
+  // --lang: the player's choice on the command line, kept like one made in
+  // the settings screen.
+  if (!services.language.empty()) l10n.CurrentLanguage(services.language);
 }
 
 }  // namespace rift

@@ -3,6 +3,7 @@
 // draw list is given), UI routing, tweens, the audio kit with the stored
 // volume, the ads stand-in, and the language remembered from last time.
 #include <memory>
+#include <string>
 
 #include "platform/draw_list.h"
 #include "platform/event.h"
@@ -16,6 +17,7 @@ class World;
 // Declare it before the world: the world's modules use it until the end.
 struct EngineServices {
   DrawList drawList;
+  std::string language;  // --lang: this language instead of the stored one
   std::unique_ptr<UserSettings> settings;
   EventToken languageWatch;
   EngineServices();

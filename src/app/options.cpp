@@ -24,6 +24,16 @@ bool ParseDouble(const std::string& text, double& out) {
 
 }  // namespace
 
+std::string LanguageFromOption(const std::string& value) {
+  std::string v;
+  for (char c : value) v += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  if (v == "english" || v == "en") return "English";
+  if (v == "chinese" || v == "zh") return "Chinese";
+  if (v == "japanese" || v == "ja") return "Japanese";
+  if (v == "korean" || v == "ko") return "Korean";
+  return {};
+}
+
 ParseResult ParseOptions(const std::vector<std::string>& args) {
   ParseResult r;
   Options& o = r.options;
@@ -73,6 +83,13 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       if (!value(o.date)) break;
       if (!ParseCalendarDay(o.date)) { r.error = "--date needs a calendar date YYYY-MM-DD, got \"" + o.date + "\""; break; }
     }
+    else if (a == "--debug") o.debug = true;
+    else if (a == "--tour") { if (!value(o.tourDir)) break; }
+    else if (a == "--lang") {
+      if (!value(v)) break;
+      o.language = LanguageFromOption(v);
+      if (o.language.empty()) { r.error = "--lang needs English, Chinese, Japanese or Korean (or en, zh, ja, ko), got \"" + v + "\""; break; }
+    }
     else { r.error = "unknown option \"" + a + "\" (see --help)"; break; }
   }
   if (r.error.empty() && o.forceTouch && o.forceDesktop) r.error = "--touch and --desktop exclude each other";
@@ -111,6 +128,13 @@ usage: riftshot [options]
   --scene NAME       start in a named scene: )" + SceneNameList() + R"(
   --screenshot FILE  render one frame after the scene settles (or when --frames
                      or --seconds stop the run), save it as PNG and exit
+  --lang LANGUAGE    play in English, Chinese, Japanese or Korean (also en, zh,
+                     ja, ko); kept as the language setting, which the settings
+                     screen changes too
+  --debug            the back-quote key (`) opens the debug console in a run
+  --tour DIR         render every screen in every language at 1280x720 and
+                     390x844 into DIR as PNG files, then exit (needs a display:
+                     xvfb-run -a riftshot --tour shots/)
   --touch            use the touch controls (on-screen stick and buttons)
   --desktop          use the keyboard and mouse controls
   --verbose          show the information lines of the log on the terminal

@@ -24,7 +24,14 @@ struct Options {
   bool forceTouch = false;
   bool forceDesktop = false;
   bool verbose = false;              // information lines on the terminal too
+  std::string language;              // --lang: one of the game's four languages, by name
+  bool debug = false;                // the debug console opens with the back-quote key
+  std::string tourDir;               // render every screen into this folder and exit
 };
+
+// The language name for a --lang value (a name or a code such as "ko"), or
+// "" when the game has no such language.
+std::string LanguageFromOption(const std::string& value);
 
 struct ParseResult {
   Options options;

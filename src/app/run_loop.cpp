@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/backend.h"
+#include "platform/window_mode.h"
 #include "platform/world.h"
 
 namespace rift {
@@ -13,6 +14,7 @@ LoopResult RunLoop(World& world, Backend& backend, const LoopSettings& s, const 
   static const DrawList kEmpty;
   LoopResult result;
   double last = backend.Now();
+  bool windowFull = backend.IsFullscreen();
   for (;;) {
     if (s.frames && result.frames >= *s.frames) break;
     if (s.seconds && result.seconds + 1e-9 >= *s.seconds) break;
@@ -25,6 +27,12 @@ LoopResult RunLoop(World& world, Backend& backend, const LoopSettings& s, const 
       last = frameStart;
     }
     backend.PumpEvents(world.input());
+    if (backend.SupportsFullscreen()) {
+      // A change at the window (F11) wins; otherwise the game's wish is applied.
+      if (backend.IsFullscreen() != windowFull) WindowMode::fullscreen(backend.IsFullscreen());
+      else if (WindowMode::fullscreen() != windowFull) backend.SetFullscreen(WindowMode::fullscreen());
+      windowFull = backend.IsFullscreen();
+    }
     world.screenSize(backend.screenSize());
     world.Frame(static_cast<float>(dt));
     backend.Present(drawList ? *drawList : kEmpty);

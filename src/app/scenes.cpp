@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "app/gallery_scene.h"
+#include "frame/ads_mgr.h"
+#include "frame/audio_mgr.h"
 #include "frame/game_boot.h"
 #include "frame/time_system.h"
 #include "levels/scene_flow.h"
@@ -10,7 +12,7 @@
 #include "platform/world.h"
 #include "progression/out_upgrade_panel.h"
 #include "ui/endless_game_scene.h"
-#include "ui/plain_menu.h"
+#include "ui/home_panel.h"
 
 namespace rift {
 namespace {
@@ -37,7 +39,11 @@ void RegisterScenes(World& world, const Options& options) {
     GameObject* hub = w.CreateGameObject("TimeSystem");
     hub->AddComponent<TimeSystem>();
     AddHomeSceneObjects(w);
-    AddPlainMenu(w);
+    w.CreateGameObject("AdsMgr")->AddComponent<AdsMgr>();
+    w.CreateGameObject("AudioMgr")->AddComponent<AudioMgr>();
+    HomePanel* home = AddHomePanel(w);
+    home->openMissions = [&w] { OpenMissionPanel(w); };
+    home->openUpgrades = [&w] { OpenOutUpgradePanel(w); };
     if (*startRun) w.CreateGameObject("StartRunOnArrival")->AddComponent<StartRunOnArrival>();
     *startRun = false;  // only the first visit
   });

@@ -42,6 +42,10 @@ class Backend {
   virtual double Now() const = 0;
   // Writes the last presented frame as a PNG; false when not possible.
   virtual bool SaveScreenshot(const std::string& path) { return false; }
+  // Full screen, for back-ends with a window.
+  virtual bool SupportsFullscreen() const { return false; }
+  virtual bool IsFullscreen() const { return false; }
+  virtual void SetFullscreen(bool on) {}
   // Waits until the next frame is due (vsync or sleep).
   virtual void WaitForNextFrame(double frameStartSeconds, double targetSeconds);
 };

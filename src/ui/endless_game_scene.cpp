@@ -10,8 +10,10 @@
 #include "levels/play_templates.h"
 #include "platform/game_object.h"
 #include "platform/world.h"
+#include "ui/console.h"
+#include "ui/game_over_panel.h"
 #include "ui/gaming_panel.h"
-#include "ui/plain_game_over.h"
+#include "ui/pause_panel.h"
 #include "ui/plain_upgrade_pass.h"
 #include "weapons/pool_mgr.h"
 
@@ -33,9 +35,13 @@ void BuildEndlessGameScene(World& world) {
   PlaceObstacles(world, templates);
 
   auto* levels = world.CreateGameObject("LevelMgr")->AddComponent<LevelMgr>(LevelTable());
-  AddGamingPanel(world);
+  GamingPanel* hud = AddGamingPanel(world);
   levels->InUpgradePanel = AddPlainUpgradePass(world);
-  levels->GameOverPanel = AddPlainGameOver(world)->gameObject();
+  levels->GameOverPanel = AddGameOverPanel(world)->gameObject();
+  levels->pausePanel = AddPausePanel(world)->gameObject();
+  // The HUD's hidden toggle (the back-quote key, five taps on the clock)
+  // shows and hides the console.
+  hud->Console = AddConsole(world)->gameObject();
 }
 
 }  // namespace rift

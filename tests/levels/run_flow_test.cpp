@@ -18,9 +18,9 @@
 #include "platform/ui/ui_system.h"
 #include "platform/world.h"
 #include "ui/endless_game_scene.h"
+#include "ui/game_over_panel.h"
 #include "ui/gaming_panel.h"
-#include "ui/plain_game_over.h"
-#include "ui/plain_menu.h"
+#include "ui/home_panel.h"
 
 namespace rift::testing {
 namespace {
@@ -34,7 +34,7 @@ class RunFlowTest : public FrameTest {
     world.RegisterScene(kMenuScene, [](World& w) {
       w.CreateGameObject("TimeSystem")->AddComponent<TimeSystem>();
       AddHomeSceneObjects(w);
-      AddPlainMenu(w);
+      AddHomePanel(w);
     });
     world.RegisterScene(kPlayScene, BuildEndlessGameScene);
     world.LoadScene(kMenuScene);
@@ -59,7 +59,7 @@ class RunFlowTest : public FrameTest {
 };
 
 TEST_F(RunFlowTest, FromHomeThroughTwoLevelsToGameOverAndHomeAgain) {
-  auto* menu = world.FindObjectOfType<PlainMenuPanel>();
+  auto* menu = world.FindObjectOfType<HomePanel>();
   ASSERT_NE(menu, nullptr);
   menu->StartGame();
   EXPECT_EQ(State(), GameState::GameStart);
@@ -98,13 +98,13 @@ TEST_F(RunFlowTest, FromHomeThroughTwoLevelsToGameOverAndHomeAgain) {
   EXPECT_TRUE(gameOver->activeSelf());
   EXPECT_TRUE(RunRecord::Latest().died);
   auto oldModel = Model();
-  gameOver->GetComponent<PlainGameOverPanel>()->CloseClick();
+  gameOver->GetComponent<GameOverPanel>()->CloseClick();
   EXPECT_EQ(oldModel->CurState.Value(), GameState::GameEnd);
   Frames(2);
   EXPECT_EQ(world.activeSceneName(), kMenuScene);
   EXPECT_EQ(LevelMgr::Instance(), nullptr);
   EXPECT_EQ(State(), GameState::Home);  // a fresh run model
-  EXPECT_NE(world.FindObjectOfType<PlainMenuPanel>(), nullptr);
+  EXPECT_NE(world.FindObjectOfType<HomePanel>(), nullptr);
 }
 
 TEST_F(RunFlowTest, TheBotPlaysARunAndTheDirectorSeesItEnd) {

@@ -87,7 +87,11 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlOptions& options, std::s
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
   b->usable_ = UsableBounds(0);
   b->restored_ = RestoredPlacement(options.placement, b->usable_);
-  const WindowRect place = b->restored_ ? *b->restored_ : FitWindow(b->usable_);
+  WindowRect place = b->restored_ ? *b->restored_ : FitWindow(b->usable_);
+  if (options.width > 0 && options.height > 0) {
+    place = {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width, options.height};
+    b->restored_.reset();
+  }
   b->window_ = SDL_CreateWindow(options.title.c_str(), place.x, place.y, place.w, place.h, flags);
   if (!b->window_) {
     error = std::string("cannot open a window: ") + SDL_GetError();
@@ -126,6 +130,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlOptions& options, std::s
 SdlBackend::~SdlBackend() {
   audio_.reset();
   text_.reset();
+  if (offscreen_) SDL_DestroyTexture(offscreen_);
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
   IMG_Quit();
@@ -136,6 +141,7 @@ SdlBackend::~SdlBackend() {
 double SdlBackend::Now() const { return static_cast<double>(SDL_GetPerformanceCounter()) / frequency_; }
 
 Vector2 SdlBackend::screenSize() const {
+  if (offscreen_) return {static_cast<float>(offscreenW_), static_cast<float>(offscreenH_)};
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer_, &w, &h);
   return {static_cast<float>(w), static_cast<float>(h)};
@@ -155,6 +161,30 @@ Vector2 SdlBackend::ToPixels(float x, float y) const {
   Vector2 px = screenSize();
   float sx = px.x / static_cast<float>(std::max(ww, 1)), sy = px.y / static_cast<float>(std::max(wh, 1));
   return {x * sx, px.y - y * sy};
+}
+
+bool SdlBackend::IsFullscreen() const { return SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP; }
+
+void SdlBackend::SetFullscreen(bool on) {
+  if (on != IsFullscreen()) SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+bool SdlBackend::RenderOffscreen(int width, int height) {
+  SDL_SetRenderTarget(renderer_, nullptr);
+  if (offscreen_) SDL_DestroyTexture(offscreen_);
+  offscreen_ = nullptr;
+  offscreenW_ = offscreenH_ = 0;
+  if (width <= 0 || height <= 0) return true;
+  offscreen_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
+  if (!offscreen_ || SDL_SetRenderTarget(renderer_, offscreen_) != 0) {
+    Log::Error(std::string("cannot draw off screen: ") + SDL_GetError());
+    if (offscreen_) SDL_DestroyTexture(offscreen_);
+    offscreen_ = nullptr;
+    return false;
+  }
+  offscreenW_ = width;
+  offscreenH_ = height;
+  return true;
 }
 
 void SdlBackend::ToggleFullscreen() {
@@ -326,7 +356,7 @@ void SdlBackend::Present(const DrawList& list) {
   SyncTextInput(list);
   Draw(list);
   double drawn = Now();
-  SDL_RenderPresent(renderer_);
+  if (!offscreen_) SDL_RenderPresent(renderer_);
   text_->EndFrame();
   double end = Now();
   if (stats_.frames == 0) stats_.firstPresent = end;

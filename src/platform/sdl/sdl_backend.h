@@ -23,6 +23,9 @@ struct SdlOptions {
   // Last run's window (inside, in screen points): kept when it still fits a
   // display, else the window is fitted to the display afresh.
   std::optional<WindowRect> placement;
+  // A window of exactly this size whatever the display (tests of a phone or
+  // desktop layout); 0 x 0: fitted to the display.
+  int width = 0, height = 0;
   std::string fontPath;  // empty: search for the default font
   // Holds the frame rate near 60 fps when the display does not (no vsync).
   bool pace = true;
@@ -68,6 +71,13 @@ class SdlBackend final : public Backend {
   // The window as it is, or as it was before going fullscreen: what the
   // next run should open with.
   WindowRect placement() const;
+  bool SupportsFullscreen() const override { return true; }
+  bool IsFullscreen() const override;
+  void SetFullscreen(bool on) override;
+  // Draws into an off-screen picture of `width` x `height` pixels instead of
+  // the window (0 x 0 goes back to the window), so screenshots of any size
+  // come out whatever the display's size. Input positions stay the window's.
+  bool RenderOffscreen(int width, int height);
 
  private:
   SdlBackend() = default;
@@ -87,6 +97,8 @@ class SdlBackend final : public Backend {
   bool settling_ = true;            // until the frame has been allowed for
   std::optional<WindowRect> windowed_;  // placement before fullscreen
   SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* offscreen_ = nullptr;
+  int offscreenW_ = 0, offscreenH_ = 0;
   std::unique_ptr<SdlText> text_;
   std::unique_ptr<SdlAudio> audio_;
   std::string fontPath_;

@@ -4,8 +4,19 @@
 
 namespace rift {
 
+namespace {
+UserSettings* g_active = nullptr;
+}
+
+UserSettings* UserSettings::Active() { return g_active; }
+void UserSettings::Activate(UserSettings* settings) { g_active = settings; }
+
 UserSettings::UserSettings(const SaveStore* store) : store_(store), root_(kRoot) {
-  if (!store_ || !store_->Exists(kRoot)) return;
+  if (!store_) return;
+  if (!store_->Exists(kRoot)) {
+    dirty_ = true;
+    return;
+  }
   try {
     root_ = store_->OpenForReading(kRoot);
   } catch (const std::exception& e) {

@@ -2,6 +2,8 @@
 // The player's device settings (sound volume, language), kept as the root
 // "Settings" of the save store, so they survive restarts and are written the
 // same atomic way as the saved records. Without a store they live in memory.
+// A store with no settings yet gets them written at the first save, so the
+// file is there from the first launch on.
 #include <string>
 #include <string_view>
 
@@ -25,6 +27,11 @@ class UserSettings {
   bool Save();
 
   static constexpr const char* kRoot = "Settings";
+
+  // The settings of the running program, for the screens that change them;
+  // null when none were installed (most tests).
+  static UserSettings* Active();
+  static void Activate(UserSettings* settings);
 
  private:
   const SaveStore* store_;

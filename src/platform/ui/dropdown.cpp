@@ -1,5 +1,7 @@
 #include "platform/ui/dropdown.h"
 
+#include <algorithm>
+
 #include "platform/game_object.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
@@ -69,6 +71,23 @@ void Dropdown::OnPointerClick(const PointerEvent&) {
   else Show();
 }
 
+void Dropdown::OnSubmit() {
+  if (!Usable()) return;
+  if (IsExpanded()) Hide();
+  else Show();
+}
+
+bool Dropdown::OnNavigate(int dx, int dy) {
+  if (!IsExpanded() || dy == 0) return false;
+  const int before = value_;
+  value(value_ - dy);  // the list runs downwards
+  if (value_ != before) {
+    Hide();
+    Show();
+  }
+  return true;
+}
+
 void Dropdown::Show() {
   if (IsExpanded() || options_.empty()) return;
   Canvas* canvas = RootCanvas(gameObject());
@@ -87,9 +106,13 @@ void Dropdown::Show() {
   const float pad = 8.f;
   const float height = static_cast<float>(options_.size()) * itemHeight + 2 * pad;
   bool below = r.y - height - 4.f >= 0.f;
+  // A list longer than the room on either side slides to stay on the canvas.
+  const float canvasTop = canvas->rectTransform()->worldRect().yMax();
+  float bottom = below ? r.y - 4.f - height : r.yMax() + 4.f;
+  bottom = std::max(0.f, std::min(bottom, canvasTop - height));
   GameObject* list = w.CreateGameObject("Dropdown List", root);
   auto* rt = list->AddComponent<RectTransform>();
-  rt->Place({0.f, 0.f}, {0.f, below ? 1.f : 0.f}, {r.x, below ? r.y - 4.f : r.yMax() + 4.f}, {r.w, height});
+  rt->Place({0.f, 0.f}, {0.f, 0.f}, {r.x, bottom}, {r.w, height});
   auto* bg = list->AddComponent<Image>();
   bg->color(listColor);
   bg->cornerRadius(14.f);

@@ -43,6 +43,10 @@ class Dropdown : public Selectable {
   Event<int> onValueChanged;
 
   void OnPointerClick(const PointerEvent&) override;
+  // Enter opens and closes the list; while it is open Up and Down change
+  // the choice at once.
+  void OnSubmit() override;
+  bool OnNavigate(int dx, int dy) override;
 
  protected:
   void OnDisable() override;

@@ -39,6 +39,8 @@ class InputField : public Selectable {
   Event<const std::string&> onEndEdit;
 
   bool IsSelectable() const override { return interactable(); }
+  // Enter on the focused field starts editing it.
+  void OnSubmit() override { ActivateInputField(); }
   void OnSelect() override;
   void OnDeselect() override;
   void OnUpdateSelected(const std::vector<InputEvent>& events) override;

@@ -9,7 +9,7 @@ void Selectable::OnLayout(const RectTransform& node) {
   if (!g) return;
   if (!interactable_ || !node.layoutInteractable()) g->tint(colors_.disabled);
   else if (pressedPointers_ > 0) g->tint(colors_.pressed);
-  else if (hoverPointers_ > 0) g->tint(colors_.highlighted);
+  else if (hoverPointers_ > 0 || navFocused_) g->tint(colors_.highlighted);
   else g->tint(colors_.normal);
 }
 
@@ -21,6 +21,10 @@ void Selectable::OnDisable() {
 }
 
 void Button::OnPointerClick(const PointerEvent&) {
+  if (Usable()) onClick.Raise();
+}
+
+void Button::OnSubmit() {
   if (Usable()) onClick.Raise();
 }
 

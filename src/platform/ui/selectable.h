@@ -34,6 +34,17 @@ class Selectable : public UiBehaviour {
   void OnPointerUp(const PointerEvent&) override { if (pressedPointers_ > 0) --pressedPointers_; }
   void OnLayout(const RectTransform& node) override;
   float SubtreeAlpha() const override { return interactable_ ? 1.f : colors_.disabledAlpha; }
+
+  // Keyboard use (see UiNavigator): whether Tab and the arrows stop here,
+  // what Enter does, and the arrows a widget keeps for itself (true when
+  // it used the key).
+  virtual bool IsNavigable() const { return true; }
+  virtual void OnSubmit() {}
+  virtual bool OnNavigate(int dx, int dy) { return false; }
+  // The keyboard focus arrived (true) or left; the widget looks highlighted
+  // while it has it.
+  virtual void OnNavigationFocus(bool on) { navFocused_ = on; }
+  bool HasNavigationFocus() const { return navFocused_; }
   bool SubtreeInteractable() const override { return interactable_; }
 
  protected:
@@ -47,12 +58,14 @@ class Selectable : public UiBehaviour {
   bool interactable_ = true;
   int pressedPointers_ = 0;
   int hoverPointers_ = 0;
+  bool navFocused_ = false;
 };
 
 class Button : public Selectable {
  public:
   Event<> onClick;
   void OnPointerClick(const PointerEvent&) override;
+  void OnSubmit() override;
 };
 
 }  // namespace rift

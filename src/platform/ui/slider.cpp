@@ -33,6 +33,13 @@ void Slider::OnDrag(const PointerEvent& e) {
   if (Usable()) FromPointer(e.position);
 }
 
+bool Slider::OnNavigate(int dx, int dy) {
+  if (dx == 0 || !Usable()) return false;
+  const float step = wholeNumbers_ ? 1.f : (max_ - min_) * 0.1f;
+  value(value_ + static_cast<float>(dx) * step);
+  return true;
+}
+
 void Slider::OnLayout(const RectTransform& node) {
   Selectable::OnLayout(node);
   float t = normalizedValue();

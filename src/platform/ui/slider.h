@@ -32,6 +32,9 @@ class Slider : public Selectable {
   void OnPointerDown(const PointerEvent& e) override;
   void OnDrag(const PointerEvent& e) override;
   void OnLayout(const RectTransform& node) override;
+  // Left and Right move the value by a tenth of the range (one for whole
+  // numbers); Up and Down leave the slider.
+  bool OnNavigate(int dx, int dy) override;
 
  private:
   void Set(float v, bool notify);

@@ -4,6 +4,7 @@
 
 #include "platform/game_object.h"
 #include "platform/ui/input_field.h"
+#include "platform/ui/ui_screen.h"
 #include "platform/world.h"
 
 namespace rift {
@@ -99,6 +100,18 @@ void UiSystem::PaintLayer(Painter& painter, World& world) {
     }
     for (UiBehaviour* part : n.rect->parts())
       if (part->isActiveAndEnabled()) part->PaintUi(painter, *n.rect);
+  }
+  // The keyboard focus wears a ring, so a player without a mouse sees it.
+  if (navigator_.ringVisible()) {
+    const RectTransform* focus = navigator_.focus()->rectTransform();
+    for (const Node& n : nodes_)
+      if (n.rect == focus && focus->layoutAlpha() > 0.f) {
+        painter.SetView({n.scale, 0, 0, -n.scale, 0, screen_.y});
+        Rect r = focus->worldRect();
+        const float pad = 9.f;
+        r = {r.x - pad, r.y - pad, r.w + 2 * pad, r.h + 2 * pad};
+        painter.RoundedRectOutline(r, 20.f, 5.f, {1.f, 0.86f, 0.35f, 0.95f});
+      }
   }
   // An input field being edited asks for the keyboard.
   if (auto* field = dynamic_cast<InputField*>(selected()); field && field->isFocused()) {
@@ -196,6 +209,7 @@ void UiSystem::PointerDown(std::int64_t id, Vector2 screen) {
   p.pressed = hit.handler;
   Select(hit.handler && hit.handler->IsSelectable() ? hit.handler : nullptr);
   if (Live(hit.handler)) hit.handler->OnPointerDown(e);
+  navigator_.PointerPressed(dynamic_cast<Selectable*>(hit.handler));
 }
 
 void UiSystem::PointerMove(std::int64_t id, Vector2 screen) {
@@ -262,9 +276,18 @@ void UiSystem::OnFrameBegin(World& world) {
       default: break;
     }
   }
+  // Whether a field was being edited before its keys: the Return that ends
+  // an edit must not press the focused widget too.
+  const bool editing = IsEditingText();
   UiBehaviour* sel = selected_.get();
   if (sel && !sel->isActiveAndEnabled()) Select(nullptr);
   else if (sel) sel->OnUpdateSelected(events);
+  navigator_.Update(events, editing || IsEditingText());
+}
+
+bool UiSystem::IsEditingText() const {
+  auto* field = dynamic_cast<InputField*>(selected_.get());
+  return field && field->isFocused() && field->isActiveAndEnabled();
 }
 
 }  // namespace rift

@@ -12,6 +12,7 @@
 #include "platform/render/render_system.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_navigator.h"
 #include "platform/world_module.h"
 
 namespace rift {
@@ -43,6 +44,13 @@ class UiSystem final : public WorldModule, public RenderLayer {
 
   UiBehaviour* selected() const { return selected_.get(); }
   void Select(UiBehaviour* widget);
+
+  // Screens and the keyboard focus among their widgets.
+  void RegisterScreen(UiScreen* screen) { navigator_.RegisterScreen(screen); }
+  void UnregisterScreen(UiScreen* screen) { navigator_.UnregisterScreen(screen); }
+  UiNavigator& navigator() { return navigator_; }
+  // Whether typed keys belong to an input field being edited.
+  bool IsEditingText() const;
 
  private:
   struct Node {
@@ -82,6 +90,7 @@ class UiSystem final : public WorldModule, public RenderLayer {
   std::vector<Node> nodes_;      // painter's order; reused every frame
   std::vector<Pointer> pointers_;
   Handle<UiBehaviour> selected_;
+  UiNavigator navigator_;
 };
 
 }  // namespace rift

@@ -1,0 +1,130 @@
+#include "app/tour.h"
+
+#include <functional>
+
+#include "combat/player.h"
+#include "frame/cv_game.h"
+#include "frame/player_data.h"
+#include "levels/level_mgr.h"
+#include "levels/scene_flow.h"
+#include "platform/time.h"
+#include "platform/world.h"
+#include "ui/console.h"
+#include "platform/game_object.h"
+#include "ui/home_panel.h"
+
+namespace rift {
+
+void TourStage::Home(bool consented) {
+  Time::timeScale(1.f);
+  Console::SetOpen(false);
+  // The game root starts with the first home scene, which holds the hub it
+  // saves through.
+  if (!CVgame::Exists()) {
+    world().LoadScene(kMenuScene);
+    Frames(2);
+  }
+  auto record = CVgame::Interface().GetModel<PlayerData>();
+  record->isAgreeYinSi = consented;
+  record->isShowXinShouYinD = true;  // the first-play guide is a screen of its own
+  if (LevelMgr* levels = LevelMgr::Instance()) levels->BackToMainMenu();
+  else world().LoadScene(kMenuScene);
+  Frames(3);
+}
+
+void TourStage::Fight(float seconds) {
+  Home();
+  StartEndlessGame();
+  Frames(static_cast<int>(seconds * 60.f));
+}
+
+namespace {
+
+bool ShowHome(TourStage& s) {
+  s.Home();
+  return true;
+}
+
+bool ShowConsent(TourStage& s) {
+  s.Home(false);
+  return true;
+}
+
+// A screen the home screen opens; absent when the scene wires nothing to
+// its button.
+bool FromHome(TourStage& s, std::function<void()> HomePanel::*panel, void (HomePanel::*open)()) {
+  s.Home();
+  HomePanel* home = s.world().FindObjectOfType<HomePanel>();
+  if (!home || !(home->*panel)) return false;
+  (home->*open)();
+  s.Frames(2);
+  return true;
+}
+
+bool ShowSettings(TourStage& s) {
+  s.Home();
+  HomePanel* home = s.world().FindObjectOfType<HomePanel>();
+  if (!home) return false;
+  home->OpenSettings();
+  s.Frames(2);
+  return true;
+}
+
+bool ShowFight(TourStage& s) {
+  s.Fight();
+  return LevelMgr::Instance() != nullptr;
+}
+
+bool ShowPause(TourStage& s) {
+  s.Fight();
+  LevelMgr* levels = LevelMgr::Instance();
+  if (!levels) return false;
+  levels->PauseGame();
+  s.Frames(2);
+  return true;
+}
+
+bool ShowUpgradeScreen(TourStage& s) {
+  s.Fight();
+  LevelMgr* levels = LevelMgr::Instance();
+  if (!levels || !levels->InUpgradePanel) return false;
+  levels->EnterInUpPanel(true);
+  s.Frames(2);
+  return true;
+}
+
+bool ShowGameOver(TourStage& s) {
+  s.Fight();
+  Player* ship = Player::instance.get();
+  if (!ship) return false;
+  ship->ChangeHP(1e6f);
+  s.Frames(80);  // past the fade-in
+  return true;
+}
+
+bool ShowConsole(TourStage& s) {
+  s.Fight();
+  Console::SetOpen(true);
+  s.Frames(2);
+  return Console::IsOpen();
+}
+
+}  // namespace
+
+const std::vector<TourScreen>& TourScreens() {
+  static const std::vector<TourScreen> screens{
+      {"home", ShowHome},
+      {"consent", ShowConsent},
+      {"settings", ShowSettings},
+      {"missions", [](TourStage& s) { return FromHome(s, &HomePanel::openMissions, &HomePanel::OpenMissions); }},
+      {"upgrades", [](TourStage& s) { return FromHome(s, &HomePanel::openUpgrades, &HomePanel::OpenUpgrades); }},
+      {"hud", ShowFight},
+      {"pause", ShowPause},
+      {"upgrade", ShowUpgradeScreen},
+      {"gameover", ShowGameOver},
+      {"console", ShowConsole},
+  };
+  return screens;
+}
+
+}  // namespace rift

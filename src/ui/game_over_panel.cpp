@@ -1,0 +1,87 @@
+#include "ui/game_over_panel.h"
+
+#include <string>
+
+#include "frame/run_record.h"
+#include "frame/runtime_data_model.h"
+#include "frame/set_game_state_cmd.h"
+#include "levels/level_mgr.h"
+#include "levels/scene_flow.h"
+#include "platform/game_object.h"
+#include "platform/i18n/localized_text.h"
+#include "platform/tween/tween.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_screen.h"
+#include "platform/world.h"
+#include "ui/screen_kit.h"
+
+namespace rift {
+
+void GameOverPanel::CloseClick() {
+  if (LevelMgr* levels = LevelMgr::Instance()) levels->BackToMainMenu();
+}
+
+void GameOverPanel::PlayAgain() {
+  // The run ends as it does on the way home, so its records are complete;
+  // then the play scene loads afresh.
+  SendCommand(SetGameStateCmd(GameState::GameEnd));
+  StartEndlessGame();
+}
+
+void GameOverPanel::Start() {
+  // Keeps the run model of this scene alive with the screen.
+  GetModel<RuntimeDataModel>()->CurState.RegisterWithInitValue([](GameState) {})
+      .UnRegisterWhenGameObjectDestroyed(gameObject());
+}
+
+void GameOverPanel::OnEnable() {
+  if (CanvasGroup* g = group.get()) {
+    g->alpha(0.f);
+    TweenSystem::Of(world()).Fade(g, 1.f, 1.f);
+  }
+  if (TextTokens* t = figures.get()) {
+    const RunRecord& run = RunRecord::Latest();
+    t->Set("LEVELS", std::to_string(run.levelsCleared));
+    t->Set("TIME", std::to_string(static_cast<int>(run.secondsSurvived)));
+    t->Set("KILLS", std::to_string(run.enemiesKilled));
+    t->Set("GOLD", std::to_string(run.goldCollected));
+  }
+}
+
+GameOverPanel* AddGameOverPanel(World& world) {
+  screens::Layer layer = screens::CreateLayer(world, "GameOverPanel", screens::kRunScreenLayer);
+  GameObject* root = layer.canvas->gameObject();
+  auto* group = ui::AddCanvasGroup(root, 1.f);
+  screens::AddShade(layer.root(), 0.65f);
+  Transform* panel = screens::AddPanel(layer.root(), "Panel", {screens::kPanelWidth, 960.f})->transform();
+  screens::AddTerm(panel, "Title", "gameover.title", 40.f, {820.f, 100.f}, 68.f, {1.f, 0.5f, 0.5f, 1.f});
+  TextTokens* figures = screens::AddTokenTerm(panel, "Figures", "gameover.figures", 160.f, {760.f, 240.f}, 42.f,
+                                              ui::DefaultTheme().text, TextAlign::Left);
+
+  // The daily missions' progress (see GameOverPanel::missionArea).
+  Image* missions = ui::CreateImage(panel, "MissionArea", {1.f, 1.f, 1.f, 0.04f});
+  missions->cornerRadius(16.f);
+  missions->rectTransform()->Place({0.5f, 1.f}, {0.5f, 1.f}, {0.f, -420.f}, {800.f, 260.f});
+  screens::AddTerm(missions->transform(), "Caption", "gameover.missions", 14.f, {760.f, 60.f}, 36.f,
+                   ui::DefaultTheme().mutedText);
+
+  auto* screen = root->AddComponent<GameOverPanel>();
+  Handle<GameOverPanel> self(screen);
+  screens::AddButton(panel, "again", "gameover.again", 710.f, [self] {
+    if (GameOverPanel* s = self.get()) s->PlayAgain();
+  });
+  Button* home = screens::AddButton(panel, "close", "gameover.home", 834.f, [self] {
+    if (GameOverPanel* s = self.get()) s->CloseClick();
+  });
+  screens::MakeSecondary(home);
+  layer.screen->onBack.Add([self] {
+    if (GameOverPanel* s = self.get()) s->CloseClick();
+  });
+  screen->group = group;
+  screen->figures = figures;
+  screen->missionArea = missions->rectTransform();
+  root->SetActive(false);
+  return screen;
+}
+
+}  // namespace rift

@@ -1,0 +1,39 @@
+#pragma once
+// The game-over screen of the play scene, shown when the ship is lost: what
+// the run achieved (levels cleared, time survived, enemies destroyed, gold
+// collected), the daily missions' progress, and the way on: play again or
+// go home. It fades in each time it opens.
+#include "frame/cv_controller.h"
+#include "platform/object.h"
+
+namespace rift {
+
+class CanvasGroup;
+class TextTokens;
+class RectTransform;
+class World;
+
+class GameOverPanel : public CVcontroller {
+ public:
+  // Ends the run and goes home.
+  void CloseClick();
+  // Ends the run and starts a fresh one at once.
+  void PlayAgain();
+
+  Handle<CanvasGroup> group;
+  Handle<TextTokens> figures;  // LEVELS, TIME, KILLS, GOLD
+  // MISSIONS: the daily missions' progress views go in here (three rows,
+  // `renWuJinDu`, `renWuJinDu2`, `renWuJinDu3`), filled from the run's
+  // start to now each time the screen opens; the mission board's part of
+  // the shell adds them.
+  Handle<RectTransform> missionArea;
+
+ protected:
+  void Start() override;
+  void OnEnable() override;
+};
+
+// Builds the screen, hidden; the level manager shows it when the ship dies.
+GameOverPanel* AddGameOverPanel(World& world);
+
+}  // namespace rift

@@ -1,0 +1,48 @@
+#pragma once
+// The home screen of the scene "menu": start a run, the mission board, the
+// permanent upgrades, the settings and quit; the privacy consent view on top
+// until the player has accepted the terms.
+//
+// What the mission board and permanent-upgrade buttons open is wired by the
+// scene assembly (`openMissions`, `openUpgrades`); a button with nothing
+// wired stays greyed out.
+#include <functional>
+
+#include "frame/cv_controller.h"
+#include "platform/object.h"
+
+namespace rift {
+
+class Button;
+class GameObject;
+class Seting;
+class World;
+class YinSiXieYi;
+
+class HomePanel : public CVcontroller {
+ public:
+  Handle<Button> btnRenWuBan;  // the mission board
+  Handle<Button> btnUpgrade;   // permanent upgrades
+  Handle<Button> btnStart;
+  Handle<Button> btnSet;
+  Handle<Button> btnQuit;
+  Handle<YinSiXieYi> YinSiXieYi_;
+  Handle<Seting> setingView;
+  std::function<void()> openMissions;
+  std::function<void()> openUpgrades;
+
+  // Loads the play scene, then starts the run.
+  void StartGame();
+  void OpenMissions();
+  void OpenUpgrades();
+  void OpenSettings();
+  void Quit();
+
+ protected:
+  void Start() override;
+};
+
+// Builds the home screen with its settings and consent views.
+HomePanel* AddHomePanel(World& world);
+
+}  // namespace rift

@@ -1,0 +1,86 @@
+#include "ui/screen_kit.h"
+
+#include "frame/audio_mgr.h"
+#include "platform/game_object.h"
+#include "platform/i18n/localized_text.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_screen.h"
+#include "platform/world.h"
+
+namespace rift::screens {
+
+Transform* Layer::root() const { return canvas->transform(); }
+
+Layer CreateLayer(World& world, const std::string& name, int sortingOrder) {
+  Layer layer;
+  layer.canvas = ui::CreateCanvas(world, name, {1920.f, 1080.f}, sortingOrder);
+  layer.screen = layer.canvas->gameObject()->AddComponent<UiScreen>();
+  return layer;
+}
+
+Image* AddShade(Transform* parent, float alpha) {
+  Image* shade = ui::CreateImage(parent, "Shade", {0.01f, 0.02f, 0.06f, alpha});
+  shade->rectTransform()->Stretch();
+  return shade;
+}
+
+Image* AddPanel(Transform* parent, const std::string& name, Vector2 size, Vector2 offset) {
+  Image* panel = ui::CreatePanel(parent, name);
+  panel->rectTransform()->Place({0.5f, 0.5f}, {0.5f, 0.5f}, offset, size);
+  return panel;
+}
+
+Text* AddTerm(Transform* parent, const std::string& name, const std::string& term, float y, Vector2 size, float fontSize,
+              Color color, TextAlign align) {
+  Text* text = ui::CreateText(parent, name, "", fontSize, color, align);
+  text->rectTransform()->Place({0.5f, 1.f}, {0.5f, 1.f}, {0.f, -y}, size);
+  text->gameObject()->AddComponent<LocalizedText>(term);
+  return text;
+}
+
+TextTokens* AddTokenTerm(Transform* parent, const std::string& name, const std::string& term, float y, Vector2 size,
+                         float fontSize, Color color, TextAlign align) {
+  Text* text = ui::CreateText(parent, name, "", fontSize, color, align);
+  text->rectTransform()->Place({0.5f, 1.f}, {0.5f, 1.f}, {0.f, -y}, size);
+  auto* tokens = text->gameObject()->AddComponent<TextTokens>();
+  text->gameObject()->AddComponent<LocalizedText>(term);
+  return tokens;
+}
+
+Button* AddButton(Transform* parent, const std::string& name, const std::string& term, float y,
+                  std::function<void()> onClick, bool clickSound, Vector2 size) {
+  Button* button = ui::CreateButton(parent, name, "", kButtonFont);
+  button->rectTransform()->Place({0.5f, 1.f}, {0.5f, 1.f}, {0.f, -y}, size);
+  ButtonLabel(button)->gameObject()->AddComponent<LocalizedText>(term);
+  button->onClick.Add([clickSound, onClick = std::move(onClick)] {
+    if (clickSound) PlayClick();
+    if (onClick) onClick();
+  });
+  return button;
+}
+
+void MakeSecondary(Button* button) {
+  if (auto* img = dynamic_cast<Image*>(button->targetGraphic())) {
+    const ui::Theme& t = ui::DefaultTheme();
+    img->color(t.track);
+    img->gradientBottom({t.track.r * 0.8f, t.track.g * 0.8f, t.track.b * 0.8f, 1.f});
+    img->outline(t.fieldEdge, 2.f);
+  }
+}
+
+Text* ButtonLabel(Button* button) {
+  Transform* label = button->transform()->Find("Text");
+  return label ? label->gameObject()->GetComponent<Text>() : nullptr;
+}
+
+void PlayClick() {
+  if (AudioMgr* audio = AudioMgr::instance.get()) audio->PlayBtnClickedSound();
+}
+
+void QuitApplication(World& world) {
+  InputEvent quit;
+  quit.type = InputEventType::Quit;
+  world.input().Push(std::move(quit));
+}
+
+}  // namespace rift::screens

@@ -10,18 +10,21 @@
 #include "levels/play_templates.h"
 #include "platform/game_object.h"
 #include "platform/world.h"
+#include "progression/in_upgrade_panel.h"
+#include "progression/level_in_upgrade_system.h"
 #include "ui/plain_game_over.h"
 #include "ui/plain_hud.h"
-#include "ui/plain_upgrade_pass.h"
 #include "weapons/pool_mgr.h"
 
 namespace rift {
 namespace {
 
-const LevelConfigInfos& LevelTable() {
-  if (const ConfigCenter* config = ConfigCenter::Instance()) return config->LevelConfigInfos;
-  return BootTables()->LevelConfigInfos;
+const GameTables& Tables() {
+  if (const ConfigCenter* config = ConfigCenter::Instance()) return *config->tables();
+  return *BootTables();
 }
+
+const LevelConfigInfos& LevelTable() { return Tables().LevelConfigInfos; }
 
 }  // namespace
 
@@ -34,7 +37,9 @@ void BuildEndlessGameScene(World& world) {
 
   auto* levels = world.CreateGameObject("LevelMgr")->AddComponent<LevelMgr>(LevelTable());
   AddPlainHud(world);
-  levels->InUpgradePanel = AddPlainUpgradePass(world);
+  world.CreateGameObject("LevelInUpgradeSystem")
+      ->AddComponent<LevelInUpgradeSystem>(Tables().LevelInUpgradeConfigs, Tables().WeaponConfigFile);
+  levels->InUpgradePanel = AddInUpgradePanel(world);
   levels->GameOverPanel = AddPlainGameOver(world)->gameObject();
 }
 

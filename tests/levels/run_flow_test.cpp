@@ -1,5 +1,5 @@
-// A whole run through the two scenes: home, start, levels, the level-cleared
-// stand-in, death, game over, home again; by hand and by the bot.
+// A whole run through the two scenes: home, start, levels, the upgrade screen
+// between them, death, game over, home again; by hand and by the bot.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -12,6 +12,7 @@
 #include "frame/runtime_data_model.h"
 #include "frame/time_system.h"
 #include "levels/autoplay_bot.h"
+#include "levels/in_upgrade_screen.h"
 #include "levels/level_mgr.h"
 #include "levels/scene_flow.h"
 #include "platform/world.h"
@@ -65,14 +66,23 @@ TEST_F(RunFlowTest, FromHomeThroughTwoLevelsToGameOverAndHomeAgain) {
   EXPECT_EQ(levels->LevelIndex(), 0);
   EXPECT_EQ(levels->allZhangAiWu.size(), 8u);  // the arena's obstacles
 
-  // Level 0 ends when its last enemy goes; the stand-in for the upgrade
-  // screen opens 3 s later and closes itself, and level 1 begins.
+  // Level 0 ends when its last enemy goes; the upgrade screen opens 3 s
+  // later with three offers, and leaving it (Escape) begins level 1.
   ASSERT_TRUE(Until([&] {
     KillEnemies();
     return State() == GameState::InUpgrade;
   }, 120.f));
   ASSERT_TRUE(Until([&] { return levels->InUpgradePanel->activeSelf(); }, 3.5f));
-  ASSERT_TRUE(Until([&] { return State() == GameState::LevelPlaying; }, 3.f));
+  auto* screen = levels->InUpgradePanel->GetComponent<IInUpgradeScreen>();
+  ASSERT_NE(screen, nullptr);
+  for (int i = 0; i < screen->CardCount(); ++i) EXPECT_TRUE(screen->CardAt(i).shown) << i;
+  Frames(1);
+  EXPECT_EQ(State(), GameState::InUpgrade) << "the screen waits for the player";
+  InputEvent escape{};
+  escape.type = InputEventType::KeyDown;
+  escape.key = KeyCode::Escape;
+  world.input().Push(escape);
+  ASSERT_TRUE(Until([&] { return State() == GameState::LevelPlaying; }, 0.1f));
   EXPECT_EQ(levels->LevelIndex(), 1);
   EXPECT_FALSE(levels->InUpgradePanel->activeSelf());
   EXPECT_EQ(RunRecord::Latest().levelsCleared, 1);

@@ -1,6 +1,7 @@
 #include "app/scenes.h"
 
 #include "app/gallery_scene.h"
+#include "app/upgrade_showcase_scene.h"
 #include "frame/game_boot.h"
 #include "frame/time_system.h"
 #include "levels/scene_flow.h"
@@ -21,6 +22,8 @@ void RegisterScenes(World& world, const Options& options) {
   world.RegisterScene(kPlayScene, BuildEndlessGameScene);
   // Every widget in every state, for looking at the UI and the renderer.
   world.RegisterScene("gallery", BuildGalleryScene);
+  // The upgrade screen open on three offers, one of them bought.
+  world.RegisterScene("upgrades", BuildUpgradeShowcaseScene);
 }
 
 }  // namespace rift

@@ -167,6 +167,7 @@ int RunApp(const Options& o) {
                                                         : ControlPreference::Auto;
   Assets::SetRoot(o.assetsDir.empty() ? DefaultAssetsRoot() : std::filesystem::path(o.assetsDir));
   PlugInGameSystems();
+  AutoplayBot::buysUpgrades = !o.botSkipsUpgrades;
   EngineServices services;  // outlives the world, whose modules use it
   World world;
   // Save folder, tuning tables, saves on suspension and on SIGINT/SIGTERM.

@@ -38,6 +38,7 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
     if (a == "--help" || a == "-h") o.help = true;
     else if (a == "--headless") o.headless = true;
     else if (a == "--autoplay") o.autoplay = true;
+    else if (a == "--bot-skips-upgrades") o.botSkipsUpgrades = true;
     else if (a == "--touch") o.forceTouch = true;
     else if (a == "--desktop") o.forceDesktop = true;
     else if (a == "--frames") {
@@ -78,6 +79,7 @@ usage: riftshot [options]
 
   --headless         run with no window (no display needed)
   --autoplay         a bot flies the ship and fires
+  --bot-skips-upgrades  the bot leaves the upgrade screen without buying
   --frames N         stop after N frames
   --seconds S        stop after S seconds of game time
   --seed N           seed the random generator (same seed, same run)

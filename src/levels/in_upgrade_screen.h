@@ -4,6 +4,8 @@
 // offers when it opens it; the bot reads the cards it shows and which one
 // the keyboard has chosen, then presses keys as a player would. The screen's
 // component on the manager's InUpgradePanel object answers.
+#include <string>
+
 #include "frame/tables/in_level_upgrade_table.h"
 
 namespace rift {
@@ -21,8 +23,11 @@ class IInUpgradeScreen {
     bool affordable = false;  // the run's gold covers the price
     int price = 0;
     UpgradeItemType kind = UpgradeItemType::无;
+    std::string key;          // a skill upgrade's description key ("" for a weapon)
   };
   virtual int CardCount() const = 0;
+  // The run's gold, as the screen shows it.
+  virtual int GoldHeld() const = 0;
   virtual Card CardAt(int index) const = 0;
   // The keyboard's choice: a card's index, or CardCount() for the exit
   // button. Left/Up and Right/Down move it, Enter presses it, Escape leaves.

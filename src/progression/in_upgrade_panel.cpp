@@ -56,6 +56,8 @@ void InUpgradePanel::ShowNewOffers() {
   ShowFocus();
 }
 
+int InUpgradePanel::GoldHeld() const { return SendQuery(GoldQuery()); }
+
 IInUpgradeScreen::Card InUpgradePanel::CardAt(int index) const {
   Card out;
   const InUpgradeBtn* card = Item(index);
@@ -65,6 +67,7 @@ IInUpgradeScreen::Card InUpgradePanel::CardAt(int index) const {
   out.affordable = card->CanBuy();
   out.price = card->Price();
   out.kind = card->item->m_ItemType;
+  if (card->item->skillConfig) out.key = card->item->skillConfig->升级描述;
   return out;
 }
 

@@ -34,6 +34,7 @@ class InUpgradePanel : public CVcontroller, public IInUpgradeScreen {
   // IInUpgradeScreen
   void ShowNewOffers() override;
   int CardCount() const override { return kCards; }
+  int GoldHeld() const override;
   Card CardAt(int index) const override;
   int Focus() const override { return focus_; }
 

@@ -1,6 +1,7 @@
 #include "progression/level_in_upgrade_cmd.h"
 
 #include "frame/run_queries.h"
+#include "frame/run_record.h"
 #include "frame/runtime_data_model.h"
 #include "frame/tables/weapon_table.h"
 #include "platform/log.h"
@@ -22,6 +23,8 @@ void LevelInUpgradeCmd::OnExecute() {
     system->ApplyItem(*upgradeItem);
     model.Gold.Value(gold - WeaponConfigInfo::COSTGOLD);
     result = true;
+    RunRecord::Latest().AddPurchase(
+        {"装备", std::string(EnumName(upgradeItem->weaponConfig->武器类型)), 1}, WeaponConfigInfo::COSTGOLD);
     return;
   }
   if (!upgradeItem->skillConfig) return;
@@ -30,6 +33,9 @@ void LevelInUpgradeCmd::OnExecute() {
   system->ApplyItem(*upgradeItem);
   model.Gold.Value(model.Gold.Value() - price);
   result = true;
+  RunRecord::Latest().AddPurchase({std::string(EnumName(upgradeItem->m_ItemType)),
+                                   upgradeItem->skillConfig->升级描述, upgradeItem->curLv},
+                                  price);
 }
 
 }  // namespace rift

@@ -32,14 +32,14 @@ void Put(RectTransform* rect, const Spot& spot) {
 constexpr Vector2 kTop{0.5f, 1.f}, kTopLeft{0.f, 1.f}, kBottom{0.5f, 0.f}, kBottomRight{1.f, 0.f}, kMid{0.5f, 0.5f};
 
 // The screen.
-const Spots kTitle{{kTop, kTop, {0.f, -50.f}, {1700.f, 90.f}, 56.f}, {kTop, kTop, {0.f, -70.f}, {920.f, 150.f}, 56.f}};
-const Spots kGold{{kTop, kTop, {0.f, -145.f}, {800.f, 60.f}, 42.f}, {kTop, kTop, {0.f, -230.f}, {920.f, 70.f}, 50.f}};
+const Spots kTitle{{kTop, kTop, {0.f, -50.f}, {1700.f, 90.f}, 56.f}, {kTop, kTop, {0.f, -56.f}, {920.f, 140.f}, 56.f}};
+const Spots kGold{{kTop, kTop, {0.f, -145.f}, {800.f, 60.f}, 42.f}, {kTop, kTop, {0.f, -200.f}, {920.f, 70.f}, 50.f}};
 const Spots kHint{{kBottom, kBottom, {0.f, 190.f}, {1700.f, 44.f}, 28.f}, {kBottom, kBottom, {0.f, -400.f}, {10.f, 10.f}, 1.f}};
 const Spots kExit{{kBottom, kBottom, {0.f, 60.f}, {460.f, 104.f}, 40.f}, {kBottom, kBottom, {0.f, 90.f}, {620.f, 130.f}, 50.f}};
 const std::array<Spots, InUpgradePanel::kCards> kCard{{
-    {{kMid, kMid, {-590.f, 20.f}, {540.f, 600.f}}, {kMid, kMid, {0.f, 505.f}, {930.f, 450.f}}},
-    {{kMid, kMid, {0.f, 20.f}, {540.f, 600.f}}, {kMid, kMid, {0.f, 30.f}, {930.f, 450.f}}},
-    {{kMid, kMid, {590.f, 20.f}, {540.f, 600.f}}, {kMid, kMid, {0.f, -445.f}, {930.f, 450.f}}},
+    {{kMid, kMid, {-590.f, 20.f}, {540.f, 600.f}}, {kMid, kMid, {0.f, 520.f}, {930.f, 500.f}}},
+    {{kMid, kMid, {0.f, 20.f}, {540.f, 600.f}}, {kMid, kMid, {0.f, -5.f}, {930.f, 500.f}}},
+    {{kMid, kMid, {590.f, 20.f}, {540.f, 600.f}}, {kMid, kMid, {0.f, -530.f}, {930.f, 500.f}}},
 }};
 // Inside a card.
 const Spots kIcon{{kTop, kTop, {0.f, -34.f}, {120.f, 120.f}}, {kTopLeft, kTopLeft, {30.f, -30.f}, {120.f, 120.f}}};
@@ -48,7 +48,7 @@ const Spots kName{{kTop, kTop, {0.f, -166.f}, {500.f, 60.f}, 42.f},
 const Spots kLevel{{kTop, kTop, {0.f, -226.f}, {500.f, 44.f}, 30.f},
                    {kTopLeft, kTopLeft, {176.f, -102.f}, {720.f, 48.f}, 38.f}};
 const Spots kDes{{kTop, kTop, {0.f, -284.f}, {480.f, 170.f}, 31.f},
-                 {kTopLeft, kTopLeft, {30.f, -168.f}, {870.f, 140.f}, 40.f}};
+                 {kTopLeft, kTopLeft, {30.f, -166.f}, {870.f, 170.f}, 40.f}};
 const Spots kBuy{{kBottom, kBottom, {0.f, 34.f}, {460.f, 100.f}}, {kBottomRight, kBottomRight, {-30.f, 26.f}, {560.f, 110.f}}};
 const Spots kAction{{{0.f, 0.5f}, {0.f, 0.5f}, {26.f, 0.f}, {190.f, 80.f}, 36.f},
                     {{0.f, 0.5f}, {0.f, 0.5f}, {30.f, 0.f}, {240.f, 90.f}, 44.f}};

@@ -38,6 +38,7 @@ void InUpgradePanel::Start() {
 
 void InUpgradePanel::OnEnable() {
   focus_ = 0;
+  hovered_ = -1;
   shownGold_ = -1;
 }
 
@@ -85,11 +86,15 @@ void InUpgradePanel::Update() {
       gold->Set("GOLD", std::to_string(now));
     }
   }
-  // A pointer resting on a card's buy button chooses that card too, so the
-  // keyboard carries on from where the mouse is.
+  // A pointer coming to rest on a card's buy button chooses that card too,
+  // so the keyboard carries on from where the mouse is; a pointer left
+  // resting there does not hold the choice against the keys.
+  int hovered = -1;
   for (int i = 0; i < kCards; ++i)
     if (const InUpgradeBtn* card = Item(i); card && card->parts.Button && card->parts.Button->IsHighlighted())
-      focus_ = i;
+      hovered = i;
+  if (hovered != hovered_ && hovered >= 0) focus_ = hovered;
+  hovered_ = hovered;
   ReadKeys();
   ShowFocus();
 }

@@ -62,6 +62,7 @@ class InUpgradePanel : public CVcontroller, public IInUpgradeScreen {
   bool Selectable(int index) const;
 
   int focus_ = 0;
+  int hovered_ = -1;  // the card whose buy button the pointer rested on last frame
   int shownGold_ = -1;
   int arranged_ = -1;  // 0 landscape, 1 portrait, -1 not yet
 };

@@ -144,6 +144,14 @@ TEST_F(UpgradeScreenTest, TheKeyboardChoosesBuysAndLeaves) {
   EXPECT_EQ(levels->LevelIndex(), level + 1);
 }
 
+TEST_F(UpgradeScreenTest, APointerComingToRestOnACardChoosesItWithoutHoldingTheKeysBack) {
+  Open(Offer(1), Offer(2), nullptr);
+  Push(InputEventType::MouseMove, BuyButtonAt(1));
+  EXPECT_EQ(panel->Focus(), 1);
+  Key(KeyCode::LeftArrow);
+  EXPECT_EQ(panel->Focus(), 0);
+}
+
 TEST_F(UpgradeScreenTest, TheExitButtonStartsTheNextLevel) {
   Open(Offer(1), nullptr, nullptr);
   Send(GameState::InUpgrade);

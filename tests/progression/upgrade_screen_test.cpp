@@ -149,6 +149,7 @@ TEST_F(UpgradeScreenTest, APointerComingToRestOnACardChoosesItWithoutHoldingTheK
   Push(InputEventType::MouseMove, BuyButtonAt(1));
   EXPECT_EQ(panel->Focus(), 1);
   Key(KeyCode::LeftArrow);
+  Frames(2);
   EXPECT_EQ(panel->Focus(), 0);
 }
 

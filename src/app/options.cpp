@@ -78,8 +78,10 @@ std::string HelpText() {
 usage: riftshot [options]
 
   --headless         run with no window (no display needed)
-  --autoplay         a bot flies the ship and fires
-  --bot-skips-upgrades  the bot leaves the upgrade screen without buying
+  --autoplay         a bot flies the ship and fires, and buys upgrades between
+                     levels
+  --bot-skips-upgrades
+                     the bot leaves the upgrade screen without buying
   --frames N         stop after N frames
   --seconds S        stop after S seconds of game time
   --seed N           seed the random generator (same seed, same run)

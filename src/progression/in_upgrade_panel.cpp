@@ -9,6 +9,7 @@
 #include "platform/i18n/localized_text.h"
 #include "platform/input.h"
 #include "platform/log.h"
+#include "platform/time.h"
 #include "platform/ui/selectable.h"
 #include "platform/world.h"
 #include "progression/in_up_offer_draw.h"
@@ -100,6 +101,8 @@ void InUpgradePanel::Update() {
 }
 
 void InUpgradePanel::ReadKeys() {
+  // A pause or guide screen over this one (time stands still) has the keys.
+  if (Time::timeScale() <= 0.f) return;
   if (Input::GetKeyDown(KeyCode::LeftArrow) || Input::GetKeyDown(KeyCode::UpArrow)) MoveFocus(-1);
   if (Input::GetKeyDown(KeyCode::RightArrow) || Input::GetKeyDown(KeyCode::DownArrow)) MoveFocus(+1);
   if (Input::GetKeyDown(KeyCode::Return)) PressFocus();

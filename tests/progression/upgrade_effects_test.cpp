@@ -171,6 +171,8 @@ TEST_F(UpgradeEffectsTest, AKeyNoApplierKnowsChangesNothingAndIsReported) {
     AddSystem(table);
     UpgradeItem& item = *system->GetUpgradeItemById(1);
     const float wormholeGold = Record()->GoldOnWormholeToday.Value();
+    std::vector<float> values;
+    for (const Expect& e : AllKeys()) values.push_back(e.read(Now()));
     log.Clear();
     if (kind == K::虫洞) {
       // The general applier lets it pass: the level rises, the key is logged.
@@ -181,6 +183,9 @@ TEST_F(UpgradeEffectsTest, AKeyNoApplierKnowsChangesNothingAndIsReported) {
       EXPECT_THROW(system->ApplyItem(item), NotImplementedError);
       EXPECT_EQ(item.curLv, 0);
     }
+    std::vector<float> after;
+    for (const Expect& e : AllKeys()) after.push_back(e.read(Now()));
+    EXPECT_EQ(after, values) << "no value any key changes has changed";
     // Only the wormhole kinds have counted the day's gold before their applier ran.
     EXPECT_EQ(Record()->GoldOnWormholeToday.Value(), wormholeGold + (kind == K::飞机 ? 0.f : 10.f));
     EXPECT_EQ(Record()->GoldOnFeiJiToday.Value(), 0.f);

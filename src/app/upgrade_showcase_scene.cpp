@@ -34,6 +34,9 @@ class UpgradeShowcase : public CVcontroller {
     LevelMgr* levels = LevelMgr::Instance();
     if (waited_ < kOpenAfter || !levels) return;
     opened_ = true;
+    // The screen stands in for level 0's start: leaving it begins level 0.
+    levels->CancelInvoke("InitLevel");
+    SendCommand(SetGameStateCmd(GameState::InUpgrade));
     SendCommand(AddGoldCmd(kShowcaseGold));
     levels->EnterInUpPanel(true);
     GameObject* screen = levels->InUpgradePanel.get();

@@ -304,6 +304,7 @@ int RunApp(const Options& o) {
   Assets::SetRoot(o.assetsDir.empty() ? DefaultAssetsRoot() : std::filesystem::path(o.assetsDir));
   PlugInGameSystems();
   if (auto day = ParseCalendarDay(o.date)) SetMissionClock([d = *day] { return d; });
+  AutoplayBot::buysUpgrades = !o.botSkipsUpgrades;
   EngineServices services;  // outlives the world, whose modules use it
   services.language = o.language;
   Console::keyEnabled = o.debug;

@@ -51,6 +51,7 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
     if (a == "--help" || a == "-h") o.help = true;
     else if (a == "--headless") o.headless = true;
     else if (a == "--autoplay") o.autoplay = true;
+    else if (a == "--bot-skips-upgrades") o.botSkipsUpgrades = true;
     else if (a == "--touch") o.forceTouch = true;
     else if (a == "--desktop") o.forceDesktop = true;
     else if (a == "--verbose") o.verbose = true;
@@ -112,7 +113,10 @@ std::string HelpText() {
 usage: riftshot [options]
 
   --headless         run with no window (no display needed)
-  --autoplay         a bot flies the ship and fires
+  --autoplay         a bot flies the ship and fires, and buys upgrades between
+                     levels
+  --bot-skips-upgrades
+                     the bot leaves the upgrade screen without buying
   --frames N         stop after N frames
   --seconds S        stop after S seconds of game time
   --seed N           seed the random generator (same seed, same run)

@@ -10,6 +10,7 @@ struct Options {
   bool help = false;
   bool headless = false;
   bool autoplay = false;
+  bool botSkipsUpgrades = false;     // the bot buys no in-level upgrades
   std::optional<long> frames;        // stop after this many frames
   std::optional<double> seconds;     // stop after this much game time
   std::optional<unsigned> seed;

@@ -5,6 +5,7 @@
 #include "app/gallery_scene.h"
 #include "frame/ads_mgr.h"
 #include "frame/audio_mgr.h"
+#include "app/upgrade_showcase_scene.h"
 #include "frame/game_boot.h"
 #include "frame/time_system.h"
 #include "levels/scene_flow.h"
@@ -53,6 +54,8 @@ void RegisterScenes(World& world, const Options& options) {
   // The screens between runs on their own (the home screen opens them as overlays).
   world.RegisterScene(kOutUpgradeScene, BuildOutUpgradeScene);
   world.RegisterScene(kMissionScene, BuildMissionScene);
+  // The upgrade screen open on three offers, one of them bought.
+  world.RegisterScene("upgrades", BuildUpgradeShowcaseScene);
 }
 
 }  // namespace rift

@@ -14,8 +14,8 @@ class World;
 
 inline constexpr std::string_view kFirstScene = "menu";
 // Every scene RegisterScenes registers, the home scene first.
-inline constexpr std::array<std::string_view, 5> kSceneNames{kFirstScene, kPlayScene, kMissionScene, kOutUpgradeScene,
-                                                              "gallery"};
+inline constexpr std::array<std::string_view, 6> kSceneNames{kFirstScene, kPlayScene,   kMissionScene,
+                                                              kOutUpgradeScene, "upgrades", "gallery"};
 
 inline bool IsSceneName(std::string_view name) {
   for (std::string_view scene : kSceneNames)
@@ -23,7 +23,7 @@ inline bool IsSceneName(std::string_view name) {
   return false;
 }
 
-// "menu, endlessGame, missions, outUpgrades, gallery", for help and error texts.
+// "menu, endlessGame, missions, outUpgrades, upgrades, gallery", for help and error texts.
 inline std::string SceneNameList() {
   std::string list;
   for (std::string_view scene : kSceneNames) list += (list.empty() ? "" : ", ") + std::string(scene);

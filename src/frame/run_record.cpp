@@ -1,6 +1,7 @@
 #include "frame/run_record.h"
 
 #include <cmath>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -9,6 +10,11 @@ namespace rift {
 void RunRecord::AddDamage(PlayerWeaponType slot, int amount) {
   const auto i = static_cast<std::size_t>(slot);
   if (i < damageBySlot.size() && amount > 0) damageBySlot[i] += amount;
+}
+
+void RunRecord::AddPurchase(Purchase purchase, int price) {
+  upgradesBought.push_back(std::move(purchase));
+  goldSpent += price;
 }
 
 std::string RunRecord::SummaryJson(unsigned seed, int errorLines) const {
@@ -24,6 +30,10 @@ std::string RunRecord::SummaryJson(unsigned seed, int errorLines) const {
                          {"wormhole", at(PlayerWeaponType::虫洞武器)},
                          {"other", at(PlayerWeaponType::none)}};
   j["gold_collected"] = goldCollected;
+  j["gold_spent"] = goldSpent;
+  j["upgrades_bought"] = nlohmann::ordered_json::array();
+  for (const Purchase& p : upgradesBought)
+    j["upgrades_bought"].push_back({{"kind", p.kind}, {"key", p.key}, {"level", p.level}});
   j["died"] = died;
   j["error_lines"] = errorLines;
   j["run_started"] = started;

@@ -5,6 +5,7 @@
 // it up to date; enemies add the damage the player deals them.
 #include <array>
 #include <string>
+#include <vector>
 
 #include "frame/weapon_kinds.h"
 
@@ -20,8 +21,18 @@ struct RunRecord {
   // Damage dealt by the player, by weapon slot; `none` holds damage that
   // came without a slot (bomb blasts, corrosion).
   std::array<long long, 4> damageBySlot{};
+  // In-level upgrades bought, in order: the offer's kind, its key (a
+  // weapon's type for a weapon) and the level it reached.
+  struct Purchase {
+    std::string kind;
+    std::string key;
+    int level = 0;
+  };
+  std::vector<Purchase> upgradesBought;
+  int goldSpent = 0;
 
   void AddDamage(PlayerWeaponType slot, int amount);
+  void AddPurchase(Purchase purchase, int price);
 
   // The run summary: one JSON object with the seed, this record (damage by
   // slot as main, special, wormhole and other) and the error lines logged.

@@ -6,6 +6,7 @@
 #include "combat/enemy_base.h"
 #include "combat/player.h"
 #include "frame/runtime_data_model.h"
+#include "levels/in_upgrade_screen.h"
 #include "levels/level_mgr.h"
 #include "levels/scene_flow.h"
 #include "platform/game_object.h"
@@ -34,6 +35,22 @@ constexpr float kSafeToCollect = 5.f;
 constexpr int kCrowd = 3;
 constexpr float kCrowdRadius = 8.f;
 
+// Gold the bot keeps for the upgrades it wants most.
+constexpr int kShopReserve = 20;
+
+// The bot's order of preference on the upgrade screen (1 first; 0 never):
+// what makes its guns hit harder and longer and its ship last, then the
+// rest of the ship's upgrades, then the wormhole's. It keeps its weapons: it
+// knows how to fight with the loadout it starts with.
+int ShopRank(const IInUpgradeScreen::Card& card) {
+  constexpr std::string_view kFirst[] = {"攻击力提升n%", "每秒能量恢复n", "能量恢复间隔n秒", "生命值提升n%,恢复10%生命值",
+                                         "主武器对近距离的敌人造成额外n%伤害", "主武器对远距离的敌人造成额外n%伤害"};
+  if (card.kind == UpgradeItemType::装备 || card.kind == UpgradeItemType::无) return 0;
+  for (std::string_view key : kFirst)
+    if (card.key == key) return 1;
+  return card.kind == UpgradeItemType::飞机 ? 2 : 3;
+}
+
 }  // namespace
 
 void AutoplayBot::OnDisable() {
@@ -55,6 +72,8 @@ void AutoplayBot::Update() {
     return;
   }
   if (!ship || ship->isDead) return;
+  if (GameObject* screen = levels ? levels->InUpgradePanel.get() : nullptr; screen && screen->activeSelf()) Shop(*screen);
+  else shopWait_ = kShopFirstLook;
 
   Look(*ship);
   const Vector2 at = ship->transform()->position();
@@ -322,6 +341,42 @@ void AutoplayBot::CloseGuide() {
     }
     return;
   }
+}
+
+void AutoplayBot::Shop(GameObject& screenObject) {
+  IInUpgradeScreen* screen = screenObject.GetComponent<IInUpgradeScreen>();
+  if (!screen) return;
+  shopWait_ -= Time::deltaTime();
+  if (shopWait_ > 0.f) return;
+  shopWait_ = kShopKeyPause;
+  int want = -1;
+  int wantRank = 0;
+  for (int i = 0; buysUpgrades && i < screen->CardCount(); ++i) {
+    const IInUpgradeScreen::Card card = screen->CardAt(i);
+    if (!card.shown || card.bought || !card.affordable) continue;
+    const int rank = ShopRank(card);
+    // Gold for the upgrades that matter is kept back from the others.
+    if (rank > 1 && screen->GoldHeld() - card.price < kShopReserve) continue;
+    if (rank > 0 && (want < 0 || rank < wantRank || (rank == wantRank && card.price < screen->CardAt(want).price))) {
+      want = i;
+      wantRank = rank;
+    }
+  }
+  if (want < 0) {
+    Tap(KeyCode::Escape);
+    return;
+  }
+  Tap(screen->Focus() == want ? KeyCode::Return : KeyCode::RightArrow);
+}
+
+void AutoplayBot::Tap(KeyCode key) {
+  InputEvent down;
+  down.type = InputEventType::KeyDown;
+  down.key = key;
+  world().input().Push(down);
+  InputEvent up = down;
+  up.type = InputEventType::KeyUp;
+  world().input().Push(up);
 }
 
 void AutoplayBot::SetButton(int button, bool down) {

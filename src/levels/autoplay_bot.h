@@ -7,9 +7,10 @@
 // mouse at the nearest enemy that shoots back, holds the main weapon's button
 // while that enemy is in reach (in bursts, so the energy can recover), fires
 // the special weapon at a boss or a crowd once charged and the wormhole when
-// bullets close in. When the ship is lost it closes the game-over screen.
-// A first-play guide that stops the clock it closes with a click on its
-// button (the object named kGuideCloseButton), as a player would.
+// bullets close in. Between levels it shops (see Shop). When the ship is lost
+// it closes the game-over screen. A first-play guide that stops the clock it
+// closes with a click on its button (the object named kGuideCloseButton), as
+// a player would.
 //
 // It only reads the scene and sends the keys and mouse events a desktop
 // player would, so a seed replays the same run.
@@ -60,6 +61,15 @@ class AutoplayBot : public Component {
   // The name of the first-play guide's close button.
   static constexpr const char* kGuideCloseButton = "CloseXinshou";
 
+  // Seconds the bot looks at the upgrade screen before its first key, and
+  // between keys.
+  static constexpr float kShopFirstLook = 0.6f;
+  static constexpr float kShopKeyPause = 0.15f;
+
+  // Whether the bot buys on the upgrade screen; off, it leaves at once (to
+  // measure what buying is worth).
+  static inline bool buysUpgrades = true;
+
   // The movement the bot wants this frame (not normalised), from what it
   // sees; exposed for tests.
   Vector2 DesiredMove() const { return desired_; }
@@ -86,6 +96,12 @@ class AutoplayBot : public Component {
   void Fire(const Player& ship, EnemyBase* target, float reach, const Threat& threat);
   void CloseGameOver();
   void CloseGuide();
+  // The buying policy on the upgrade screen: of the offers the gold covers,
+  // skill upgrades before weapons, the cheapest first, until none is left;
+  // then it leaves for the next level. It moves the keyboard's choice with
+  // the arrow keys and buys with Enter, as a player would.
+  void Shop(GameObject& screenObject);
+  void Tap(KeyCode key);
   void SetKey(KeyCode key, bool down);
   void SetButton(int button, bool down);
 
@@ -103,6 +119,7 @@ class AutoplayBot : public Component {
   Vector2 aimPoint_;      // screen point of the last aim
   bool aimed_ = false;
   float gameOverShown_ = 0.f;
+  float shopWait_ = 0.f;  // until the next key on the upgrade screen
   bool recharging_ = false;
   float orbitSign_ = 1.f;  // which way the bot circles
 };

@@ -13,6 +13,7 @@
 #include "frame/run_record.h"
 #include "frame/runtime_data_model.h"
 #include "frame/set_game_state_cmd.h"
+#include "levels/in_upgrade_screen.h"
 #include "levels/scene_flow.h"
 #include "platform/game_object.h"
 #include "platform/log.h"
@@ -195,7 +196,11 @@ void LevelMgr::EnterInUpPanelCheckState() { EnterInUpPanel(false); }
 
 void LevelMgr::EnterInUpPanel(bool ignorestate) {
   if (!ignorestate && gameState != GameState::InUpgrade) return;
-  if (GameObject* panel = InUpgradePanel.get()) panel->SetActive(true);
+  GameObject* panel = InUpgradePanel.get();
+  if (!panel) return;
+  panel->SetActive(true);
+  // The offer draw belongs to the screen's floor, which knows the offers.
+  if (IInUpgradeScreen* screen = panel->GetComponent<IInUpgradeScreen>()) screen->ShowNewOffers();
 }
 
 // ---- Nearest enemies ----

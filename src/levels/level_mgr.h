@@ -63,8 +63,8 @@ class LevelMgr : public CVcontroller, public WaveSpawner, public IEnemyRoster {
   void ExitInUpgrade();
   void EnterGameOverPanel();
   void EnterInUpPanelCheckState();
-  // Opens the upgrade screen, unless `ignorestate` is false and the state is
-  // not InUpgrade.
+  // Opens the upgrade screen with three fresh offers (IInUpgradeScreen),
+  // unless `ignorestate` is false and the state is not InUpgrade.
   void EnterInUpPanel(bool ignorestate);
 
   // Transforms of the active live enemies within `r` of `worldPos`, in list

@@ -10,20 +10,23 @@
 #include "levels/play_templates.h"
 #include "platform/game_object.h"
 #include "platform/world.h"
+#include "progression/in_upgrade_panel.h"
+#include "progression/level_in_upgrade_system.h"
 #include "ui/console.h"
 #include "ui/game_over_panel.h"
 #include "ui/gaming_panel.h"
 #include "ui/pause_panel.h"
-#include "ui/plain_upgrade_pass.h"
 #include "weapons/pool_mgr.h"
 
 namespace rift {
 namespace {
 
-const LevelConfigInfos& LevelTable() {
-  if (const ConfigCenter* config = ConfigCenter::Instance()) return config->LevelConfigInfos;
-  return BootTables()->LevelConfigInfos;
+const GameTables& Tables() {
+  if (const ConfigCenter* config = ConfigCenter::Instance()) return *config->tables();
+  return *BootTables();
 }
+
+const LevelConfigInfos& LevelTable() { return Tables().LevelConfigInfos; }
 
 }  // namespace
 
@@ -36,7 +39,9 @@ void BuildEndlessGameScene(World& world) {
 
   auto* levels = world.CreateGameObject("LevelMgr")->AddComponent<LevelMgr>(LevelTable());
   GamingPanel* hud = AddGamingPanel(world);
-  levels->InUpgradePanel = AddPlainUpgradePass(world);
+  world.CreateGameObject("LevelInUpgradeSystem")
+      ->AddComponent<LevelInUpgradeSystem>(Tables().LevelInUpgradeConfigs, Tables().WeaponConfigFile);
+  levels->InUpgradePanel = AddInUpgradePanel(world);
   levels->GameOverPanel = AddGameOverPanel(world)->gameObject();
   levels->pausePanel = AddPausePanel(world)->gameObject();
   // The HUD's hidden toggle (the back-quote key, five taps on the clock)

@@ -10,8 +10,10 @@
 #include "characters/hit_numbers.h"
 #include "combat/player_enery_system.h"
 #include "frame/system_plugs.h"
+#include "frame/tables/in_level_upgrade_table.h"
 #include "levels/level_mgr.h"
 #include "missions/mission_board.h"
+#include "progression/upgrade_appliers.h"
 #include "weapons/pool_mgr.h"
 
 namespace rift {
@@ -28,6 +30,7 @@ void PlugInGameSystems() {
   HitNumbers().damage = &PoolMgr::ShowDamageOver;
   HitNumbers().heal = &PoolMgr::ShowHealOver;
   IEnemyRoster::PlugIn([]() -> IEnemyRoster* { return LevelMgr::Instance(); });
+  PlugInUpgradeKeyCheck(&IsKnownUpgradeKey);
 }
 
 }  // namespace rift

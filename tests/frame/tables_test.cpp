@@ -118,6 +118,17 @@ std::string ShippedWith(const char* file, std::size_t row, const std::string& fi
   return t.dump();
 }
 
+// An in-level upgrade table whose list `list` holds one row.
+std::string UpgradeTableWith(const std::string& list, const std::string& kind, const std::string& key, float initial) {
+  nlohmann::json table;
+  for (const char* name : {"飞机", "扰动", "反弹", "湮灭", "瞬移", "通用虫洞"})
+    table[std::string("m_InUpgradeItemConfigs_") + name] = nlohmann::json::array();
+  table["m_InUpgradeItemConfigs_" + list].push_back({{"ID", 1}, {"项目", kind}, {"升级描述", key}, {"权重", 1},
+                                                     {"每级升级消耗", 10}, {"初始值", initial}, {"递增值", 1},
+                                                     {"最大值", 5}, {"候补情况", ""}, {"本地化id", "x"}});
+  return table.dump();
+}
+
 TEST_P(BrokenTableTest, StopsLoadingWithAMessageNamingFileRowAndField) {
   const Broken& b = GetParam();
   if (b.text == "<delete>") fs::remove(folder / b.file);
@@ -152,6 +163,14 @@ INSTANTIATE_TEST_SUITE_P(
                {"level 1, wave 1", "方式", "匀速生成"}},
         Broken{"UpgradeList", "in_level_upgrades.json", R"({"m_InUpgradeItemConfigs_飞机": []})",
                {"m_InUpgradeItemConfigs_扰动", "missing"}},
+        Broken{"UpgradeKeyUnknown", "in_level_upgrades.json", UpgradeTableWith("飞机", "飞机", "射速提升n%", 10),
+               {"m_InUpgradeItemConfigs_飞机 row 1 (ID 1)", "升级描述", "射速提升n%"}},
+        Broken{"UpgradeKindOfAnotherList", "in_level_upgrades.json",
+               UpgradeTableWith("通用虫洞", "扰动", "冷却时间减少n%", 10), {"row 1 (ID 1)", "项目", "虫洞"}},
+        Broken{"UpgradeKeyOfAnotherKind", "in_level_upgrades.json",
+               UpgradeTableWith("扰动", "扰动", "冷却时间减少n%", 10), {"row 1 (ID 1)", "升级描述"}},
+        Broken{"UpgradeReciprocalOfZero", "in_level_upgrades.json",
+               UpgradeTableWith("飞机", "飞机", "每n个友方子弹消耗1个虫洞生效次数;", 0), {"row 1 (ID 1)", "初始值"}},
         Broken{"MissionRow", "missions.json",
                R"({"allItems": [{"id": 4, "任务描述": "获得n金币", "简单要求": 100, "中等要求": 200,
                  "困难要求": 300, "简单奖励": 5, "中等奖励": "10", "困难奖励": 20, "本地化id": "m4"}]})",

@@ -1,5 +1,5 @@
-// A whole run through the two scenes: home, start, levels, the level-cleared
-// stand-in, death, game over, home again; by hand and by the bot.
+// A whole run through the two scenes: home, start, levels, the upgrade screen
+// between them, death, game over, home again; by hand and by the bot.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -12,11 +12,15 @@
 #include "frame/runtime_data_model.h"
 #include "frame/time_system.h"
 #include "levels/autoplay_bot.h"
+#include "levels/in_upgrade_screen.h"
 #include "levels/level_mgr.h"
 #include "levels/scene_flow.h"
 #include "platform/time.h"
 #include "platform/ui/ui_system.h"
 #include "platform/world.h"
+#include "progression/in_upgrade_btn.h"
+#include "progression/in_upgrade_panel.h"
+#include "progression/level_in_upgrade_system.h"
 #include "ui/endless_game_scene.h"
 #include "ui/game_over_panel.h"
 #include "ui/gaming_panel.h"
@@ -76,14 +80,23 @@ TEST_F(RunFlowTest, FromHomeThroughTwoLevelsToGameOverAndHomeAgain) {
   EXPECT_EQ(levels->LevelIndex(), 0);
   EXPECT_EQ(levels->allZhangAiWu.size(), 8u);  // the arena's obstacles
 
-  // Level 0 ends when its last enemy goes; the stand-in for the upgrade
-  // screen opens 3 s later and closes itself, and level 1 begins.
+  // Level 0 ends when its last enemy goes; the upgrade screen opens 3 s
+  // later with three offers, and leaving it (Escape) begins level 1.
   ASSERT_TRUE(Until([&] {
     KillEnemies();
     return State() == GameState::InUpgrade;
   }, 120.f));
   ASSERT_TRUE(Until([&] { return levels->InUpgradePanel->activeSelf(); }, 3.5f));
-  ASSERT_TRUE(Until([&] { return State() == GameState::LevelPlaying; }, 3.f));
+  auto* screen = levels->InUpgradePanel->GetComponent<IInUpgradeScreen>();
+  ASSERT_NE(screen, nullptr);
+  for (int i = 0; i < screen->CardCount(); ++i) EXPECT_TRUE(screen->CardAt(i).shown) << i;
+  Frames(1);
+  EXPECT_EQ(State(), GameState::InUpgrade) << "the screen waits for the player";
+  InputEvent escape{};
+  escape.type = InputEventType::KeyDown;
+  escape.key = KeyCode::Escape;
+  world.input().Push(escape);
+  ASSERT_TRUE(Until([&] { return State() == GameState::LevelPlaying; }, 0.1f));
   EXPECT_EQ(levels->LevelIndex(), 1);
   EXPECT_FALSE(levels->InUpgradePanel->activeSelf());
   EXPECT_EQ(RunRecord::Latest().levelsCleared, 1);
@@ -125,13 +138,45 @@ TEST_F(RunFlowTest, TheBotPlaysARunAndTheDirectorSeesItEnd) {
 
   const auto summary = nlohmann::json::parse(RunRecord::Latest().SummaryJson(7, 2));
   for (const char* key : {"seed", "levels_cleared", "seconds_survived", "enemies_killed", "damage_by_slot",
-                          "gold_collected", "died", "error_lines"})
+                          "gold_collected", "gold_spent", "upgrades_bought", "died", "error_lines"})
     EXPECT_TRUE(summary.contains(key)) << key;
   EXPECT_EQ(summary["seed"], 7);
   EXPECT_EQ(summary["died"], true);
   EXPECT_EQ(summary["error_lines"], 2);
   EXPECT_GT(summary["damage_by_slot"]["main"].get<long long>(), 0);
   EXPECT_GT(summary["seconds_survived"].get<double>(), 19.f);
+}
+
+TEST_F(RunFlowTest, TheBotBuysTheSkillUpgradesItsGoldCoversThenMovesOn) {
+  InstallAutoplay(world);
+  ASSERT_TRUE(Until([&] { return State() == GameState::LevelPlaying; }, 5.f));
+  LevelMgr* levels = LevelMgr::Instance();
+  ASSERT_TRUE(Until([&] {
+    KillEnemies();
+    return State() == GameState::InUpgrade;
+  }, 120.f));
+  Model()->Gold.Value(500);
+  ASSERT_TRUE(Until([&] { return levels->InUpgradePanel->activeSelf(); }, 3.5f));
+  // Two skill upgrades and a weapon on the cards.
+  auto* panel = levels->InUpgradePanel->GetComponent<InUpgradePanel>();
+  LevelInUpgradeSystem* system = LevelInUpgradeSystem::instance();
+  UpgradeItem* attack = system->GetUpgradeItemById(1003);
+  UpgradeItem* cooldown = system->GetUpgradeItemById(7002);
+  ASSERT_TRUE(attack && cooldown);
+  panel->Item(0)->Init(system->GetWeapon(PlayerWeaponType::特殊武器));
+  panel->Item(1)->Init(cooldown);
+  panel->Item(2)->Init(attack);
+  ASSERT_TRUE(Until([&] { return State() == GameState::LevelPlaying; }, 5.f)) << "the bot leaves when done";
+  const RunRecord& record = RunRecord::Latest();
+  ASSERT_EQ(record.upgradesBought.size(), 2u);
+  EXPECT_EQ(record.upgradesBought[0].key, "攻击力提升n%") << "the attack first";
+  EXPECT_EQ(record.upgradesBought[1].key, "冷却时间减少n%");
+  EXPECT_EQ(record.upgradesBought[0].level, 1);
+  EXPECT_EQ(record.goldSpent, attack->Price() + cooldown->Price());
+  const auto summary = nlohmann::json::parse(record.SummaryJson(1, 0));
+  EXPECT_EQ(summary["upgrades_bought"].size(), 2u);
+  EXPECT_EQ(summary["upgrades_bought"][0]["key"], "攻击力提升n%");
+  EXPECT_EQ(summary["gold_spent"], record.goldSpent);
 }
 
 }  // namespace

@@ -67,7 +67,10 @@ using I18nScreensTest = ShellTest;
 TEST_F(I18nScreensTest, EveryTermTheScreensShowIsDefinedInEveryLanguage) {
   std::set<std::string> used;
   auto collect = [&] {
-    for (LocalizedText* t : world.FindObjectsOfType<LocalizedText>(true)) used.insert(t->term());
+    // A text whose term is filled in later (an upgrade card before its
+    // offer) shows nothing yet and names no term.
+    for (LocalizedText* t : world.FindObjectsOfType<LocalizedText>(true))
+      if (!t->term().empty()) used.insert(t->term());
   };
   Home();  // with the consent view
   Find<HomePanel>()->OpenSettings();

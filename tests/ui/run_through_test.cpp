@@ -57,7 +57,11 @@ TEST_P(RunThroughTest, FromHomeToGameOverAndBackWithTheKeyboard) {
     return State() == GameState::InUpgrade;
   }, 120.f));
   ASSERT_TRUE(Until([&] { return levels->InUpgradePanel->activeSelf(); }, 3.5f));
-  ASSERT_TRUE(Until([&] { return State() == GameState::LevelPlaying; }, 3.f));
+  Frames(2);
+  Key(KeyCode::Escape);  // leave the upgrade screen for the next level
+  ASSERT_TRUE(Until([&] { return State() == GameState::LevelPlaying; }, 1.f));
+  EXPECT_FALSE(levels->InUpgradePanel->activeSelf());
+  EXPECT_FALSE(PauseShown()) << "the Escape that leaves the shop pauses nothing";
   EXPECT_EQ(RunRecord::Latest().levelsCleared, 1);
 
   Player::instance->ChangeHP(1e6f);

@@ -3,6 +3,7 @@
 // assets/tables/in_level_upgrades.json.
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "frame/enum_names.h"
@@ -34,15 +35,33 @@ struct InUpgradeConfigItem {
 };
 
 struct LevelInUpgradeConfigs {
+  using ItemList = std::vector<InUpgradeConfigItem>;
+
   std::vector<InUpgradeConfigItem> m_InUpgradeItemConfigs_飞机;
   std::vector<InUpgradeConfigItem> m_InUpgradeItemConfigs_扰动;
   std::vector<InUpgradeConfigItem> m_InUpgradeItemConfigs_反弹;
   std::vector<InUpgradeConfigItem> m_InUpgradeItemConfigs_湮灭;
   std::vector<InUpgradeConfigItem> m_InUpgradeItemConfigs_瞬移;
   std::vector<InUpgradeConfigItem> m_InUpgradeItemConfigs_通用虫洞;
+
+  void Clear();
+  // The list of a kind: 飞机, 扰动, 反弹, 消除 (the 湮灭 list), 瞬移 and 虫洞
+  // (the 通用虫洞 list); null for any other kind.
+  const ItemList* operator[](UpgradeItemType kind) const;
+  ItemList* operator[](UpgradeItemType kind);
 };
 
-// {"m_InUpgradeItemConfigs_飞机": [row, ...], ... all six lists}
+// Whether the effect code knows the description key `key` for rows of
+// `kind`. The effects live a floor above the tables; the shell plugs the
+// check in (PlugInGameSystems) before the tables are read, and a table read
+// without it takes every key.
+using InUpgradeKeyCheck = bool (*)(UpgradeItemType kind, std::string_view key);
+void PlugInUpgradeKeyCheck(InUpgradeKeyCheck check);
+
+// {"m_InUpgradeItemConfigs_飞机": [row, ...], ... all six lists}. A row's
+// 项目 must be its list's kind and its 升级描述 a key the effects know; the
+// key "每n个友方子弹消耗1个虫洞生效次数;" divides by its value, so none of its
+// values may be 0 or below.
 LevelInUpgradeConfigs ReadInLevelUpgradeTable(const TableFile& file);
 
 }  // namespace rift

@@ -65,6 +65,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
     else if (a == "--scene") { if (!value(o.scene)) break; }
     else if (a == "--summary") { if (!value(o.summaryPath)) break; }
     else if (a == "--assets") { if (!value(o.assetsDir)) break; }
+    else if (a == "--record") { if (!value(o.recordPath)) break; }
+    else if (a == "--replay") { if (!value(o.replayPath)) break; }
     else { r.error = "unknown option \"" + a + "\" (see --help)"; break; }
   }
   if (r.error.empty() && o.forceTouch && o.forceDesktop) r.error = "--touch and --desktop exclude each other";
@@ -91,6 +93,10 @@ usage: riftshot [options]
   --scene NAME       start in a named scene
   --screenshot FILE  render one frame after the scene settles (or when --frames
                      or --seconds stop the run), save it as PNG and exit
+  --record FILE      record the run (seed, options, every frame's input) into
+                     FILE, with a state checksum every second of game time
+  --replay FILE      play a recording back and stop at the first checksum
+                     that differs; with --record, re-record it
   --touch            use the touch controls (on-screen stick and buttons)
   --desktop          use the keyboard and mouse controls
   --help             show this text

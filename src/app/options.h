@@ -20,6 +20,8 @@ struct Options {
   std::string scene;                 // start in this scene instead of the home screen
   std::string summaryPath;
   std::string assetsDir;
+  std::string recordPath;            // write a recording of the run here
+  std::string replayPath;            // play this recording back
   bool forceTouch = false;
   bool forceDesktop = false;
 };

@@ -42,6 +42,10 @@ class Backend {
   virtual double Now() const = 0;
   // Writes the last presented frame as a PNG; false when not possible.
   virtual bool SaveScreenshot(const std::string& path) { return false; }
+  // The time step of the frame about to run, given the one the loop measured
+  // (or its fixed step). Devices take it as it is; a recording keeps it and a
+  // replay answers with the recorded one, so time is an input like any other.
+  virtual float FrameStep(float measured) { return measured; }
   // Waits until the next frame is due (vsync or sleep).
   virtual void WaitForNextFrame(double frameStartSeconds, double targetSeconds);
 };

@@ -321,7 +321,7 @@ int ReplaySession::Finish(World& world, const LoopResult& r, unsigned seed, int 
   if (rerecording_) return code;
   if (reader_->cutShort()) {
     std::printf("riftshot: the recording stops at frame %ld without its end mark (its run was cut short); "
-                "all %ld checksums up to there matched\n", r.frames, checkpointsMatched_);
+                "all %ld checksums matched up to there\n", r.frames, checkpointsMatched_);
     return code;
   }
   if (reader_->ended() && reader_->recordedFrames() != r.frames) {

@@ -231,31 +231,26 @@ StateSnapshot SnapshotCodec::Decode(std::string_view in) {
   return s;
 }
 
+// Compared in the order a reader looks for the cause: characters, then
+// bullets, then the run model, and the random generator last, since any
+// difference in play soon shows in its draws.
 std::string FirstDifference(const StateSnapshot& a, const StateSnapshot& b) {
-  for (std::size_t i = 0; i < kRandomWords; ++i)
-    if (a.words[i] != b.words[i])
-      return Differs("random generator state (word " + std::to_string(i + 1) + " of 4)", a.words[i], b.words[i],
-                     Shown::Hex);
   const auto& fields = ModelFields();
-  for (std::size_t i = 0; i < fields.size(); ++i) {
-    const std::size_t at = kRandomWords + i;
-    if (a.words[at] != b.words[at])
-      return Differs(std::string("run model ") + fields[i].name, a.words[at], b.words[at], fields[i].shown);
-  }
   const std::size_t charactersAt = kRandomWords + fields.size();
   const std::size_t sharedCharacters = std::min(a.characters.size(), b.characters.size());
   for (std::size_t c = 0; c < sharedCharacters; ++c) {
     const std::string who = "character " + std::to_string(c + 1) + " (" + KindName(a.characters[c]) + ")";
-    if (a.characters[c] != b.characters[c])
-      return who + " is a " + KindName(b.characters[c]) + " now";
+    if (a.characters[c] != b.characters[c]) return who + " is a " + KindName(b.characters[c]) + " now";
     for (std::size_t f = 0; f < kCharacterWords; ++f) {
       const std::size_t at = charactersAt + c * kCharacterWords + f;
-      if (a.words[at] != b.words[at]) return Differs(who + " " + kCharacterFields[f], a.words[at], b.words[at], kCharacterShown[f]);
+      if (a.words[at] != b.words[at])
+        return Differs(who + " " + kCharacterFields[f], a.words[at], b.words[at], kCharacterShown[f]);
     }
   }
   if (a.characters.size() != b.characters.size())
     return "live characters: " + std::to_string(a.characters.size()) + " recorded, " +
            std::to_string(b.characters.size()) + " now";
+
   const std::size_t bulletsAt = charactersAt + a.characters.size() * kCharacterWords;
   const std::size_t sharedBullets = std::min(a.bullets, b.bullets);
   for (std::size_t i = 0; i < sharedBullets; ++i)
@@ -266,7 +261,17 @@ std::string FirstDifference(const StateSnapshot& a, const StateSnapshot& b) {
     }
   if (a.bullets != b.bullets)
     return "live bullets: " + std::to_string(a.bullets) + " recorded, " + std::to_string(b.bullets) + " now";
-  if (a.checksum != b.checksum) return "the checksum (every field agrees; the checkpoint itself is damaged)";
+
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    const std::size_t at = kRandomWords + i;
+    if (a.words[at] != b.words[at])
+      return Differs(std::string("run model ") + fields[i].name, a.words[at], b.words[at], fields[i].shown);
+  }
+  for (std::size_t i = 0; i < kRandomWords; ++i)
+    if (a.words[i] != b.words[i])
+      return Differs("random generator state (word " + std::to_string(i + 1) + " of 4)", a.words[i], b.words[i],
+                     Shown::Hex);
+  if (a.checksum != b.checksum) return "the checksum, though every field agrees (the checkpoint is damaged)";
   return {};
 }
 

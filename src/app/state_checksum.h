@@ -43,9 +43,9 @@ class SnapshotCodec {
   std::vector<std::uint32_t> previous_;
 };
 
-// What differs first between two snapshots, in the order folded, e.g.
-// "enemy 3 (character 4) rotation: 12.5 recorded, 12.75 now"; empty when
-// they are equal.
+// What differs first between two snapshots (characters, bullets, run
+// model, random state), e.g. "character 4 (enemy) rotation: 12.5 recorded,
+// 12.75 now"; empty when they are equal.
 std::string FirstDifference(const StateSnapshot& recorded, const StateSnapshot& now);
 
 }  // namespace rift

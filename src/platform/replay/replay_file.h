@@ -102,6 +102,8 @@ class ReplayReader {
   long recordedFrames() const { return recordedFrames_; }
   const std::string& closing() const { return closing_; }
   long framesRead() const { return framesRead_; }
+  // Where the next record starts, in bytes from the file's start.
+  std::size_t offset() const { return pos_; }
 
  private:
   explicit ReplayReader(std::string bytes) : data_(std::move(bytes)) {}

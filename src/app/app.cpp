@@ -5,6 +5,7 @@
 #include <ctime>
 #include <filesystem>
 #include <memory>
+#include <tuple>
 
 #include "app/engine_setup.h"
 #include "app/replay_session.h"
@@ -113,6 +114,7 @@ int RunWindow(World& world, EngineServices& services, const Options& o, ReplaySe
   const char* unpaced = std::getenv("RIFTSHOT_UNPACED");
   so.pace = !screenshot && !(unpaced && *unpaced == '1') && !(session.replaying() && o.speed == 0);
   so.allowOffscreen = screenshot;
+  if (auto size = session.recordedScreen()) std::tie(so.width, so.height) = *size;
   std::string error;
   bool noVideo = false;
   std::unique_ptr<SdlBackend> backend = SdlBackend::Create(so, error, &noVideo);

@@ -215,12 +215,22 @@ Backend* ReplaySession::Attach(Backend& device, bool autoplay, std::string& erro
     header_["controls"] = ControlsName(PlayerSettings::Current().controls);
     header_["touchScreen"] = device.hasTouchScreen();
     header_["frontEnd"] = device.name();
+    header_["screen"] = {device.screenSize().x, device.screenSize().y};
   }
   writer_ = ReplayWriter::Create(writePath_, header_, error);
   if (!writer_) return nullptr;
   KeepOnCrash(writer_.get());
   recorder_ = std::make_unique<RecordingBackend>(*used, *writer_);
   return recorder_.get();
+}
+
+std::optional<std::pair<int, int>> ReplaySession::recordedScreen() const {
+  if (!reader_) return std::nullopt;
+  const nlohmann::json& screen = reader_->header().value("screen", nlohmann::json());
+  if (!screen.is_array() || screen.size() != 2 || !screen[0].is_number() || !screen[1].is_number()) return std::nullopt;
+  const int w = static_cast<int>(screen[0].get<double>()), h = static_cast<int>(screen[1].get<double>());
+  if (w < 1 || h < 1 || w > 16384 || h > 16384) return std::nullopt;
+  return std::pair{w, h};
 }
 
 std::function<bool()> ReplaySession::KeepGoing(std::function<bool()> inner) {
@@ -324,10 +334,11 @@ int ReplaySession::Finish(World& world, const LoopResult& r, unsigned seed, int 
                 "all %ld checksums matched up to there\n", r.frames, checkpointsMatched_);
     return code;
   }
-  if (reader_->ended() && reader_->recordedFrames() != r.frames) {
-    // Stopped early on purpose (--frames, --seconds): what was played matched.
-    std::printf("riftshot: replayed %ld of %ld frames; all %ld checksums matched\n", r.frames,
-                reader_->recordedFrames(), checkpointsMatched_);
+  if (!reader_->ended() || reader_->recordedFrames() != r.frames) {
+    // Stopped before the end on purpose (--frames, --seconds, a screenshot):
+    // what was played matched.
+    std::printf("riftshot: replayed %ld frames, stopping before the recording's end; all %ld checksums matched\n",
+                r.frames, checkpointsMatched_);
     return code;
   }
   if (PlayPart(summary) != PlayPart(reader_->closing())) {

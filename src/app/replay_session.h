@@ -44,6 +44,9 @@ class ReplaySession {
   bool recording() const { return !recordPath_.empty(); }
   // The recorded control scheme (replays only).
   ControlPreference recordedControls() const { return recordedControls_; }
+  // The recorded screen's size at the start, in pixels (replays only), so a
+  // window can open at the size the run was played in.
+  std::optional<std::pair<int, int>> recordedScreen() const;
 
   // The back-end the loop should use: `device` itself, or a recording or
   // replaying one in front of it. `autoplay` is whether the bot plays. Null

@@ -38,7 +38,8 @@ inline InputEvent Mouse(InputEventType type, Vector2 at, int button = 0) {
   return e;
 }
 
-inline std::string WriteInputScript(const std::string& path, unsigned seed, long frames) {
+// `mouseEvery`: frames between moves of the aim (1: a mouse that never rests).
+inline std::string WriteInputScript(const std::string& path, unsigned seed, long frames, long mouseEvery = 5) {
   nlohmann::json header = {{"game", "riftshot"},     {"version", RIFTSHOT_VERSION},
                            {"assets", FolderChecksum(RIFTSHOT_SOURCE_ASSETS)},
                            {"seed", seed},           {"controls", "desktop"},
@@ -61,7 +62,7 @@ inline std::string WriteInputScript(const std::string& path, unsigned seed, long
         if (second > kFlyFrom / 60) f.events.push_back(Key(InputEventType::KeyUp, kScriptKeys[(second - 1) % 4]));
         f.events.push_back(Key(InputEventType::KeyDown, kScriptKeys[second % 4]));
       }
-      if (n % 5 == 0) {
+      if (n % mouseEvery == 0) {
         const float a = static_cast<float>(n) * 0.05f;
         f.events.push_back(Mouse(InputEventType::MouseMove, {640.f + 300.f * std::cos(a), 360.f + 250.f * std::sin(a)}));
       }

@@ -53,9 +53,9 @@ class ReplayTest : public TempFolderTest {
     return RunProgram("--headless --speed max --replay '" + path + "' " + more);
   }
   // The scripted minute, recorded.
-  std::string RecordScript(long frames = 3600) {
+  std::string RecordScript(long frames = 3600, long mouseEvery = 5) {
     const std::string script = In("script.rpl"), recording = In("scripted.rpl");
-    EXPECT_EQ(WriteInputScript(script, 21, frames), "");
+    EXPECT_EQ(WriteInputScript(script, 21, frames, mouseEvery), "");
     ProgramRun run = RunProgram("--headless --speed max --replay '" + script + "' --record '" + recording + "'");
     EXPECT_EQ(run.exitCode, 0) << run.output;
     return recording;
@@ -115,6 +115,13 @@ TEST_F(ReplayTest, OneChangedInputByteIsReportedAtTheFirstCheckpointAfterIt) {
   EXPECT_NE(play.output.find("desync at frame " + std::to_string(expected) + " (t = 13.00 s): character 1 (ship) position y"),
             std::string::npos)
       << play.output;
+}
+
+TEST_F(ReplayTest, TenMinutesOfPlayWithTheMouseNeverAtRestRecordUnderAMegabyte) {
+  const std::string recording = RecordScript(10 * 60 * 60, 1);
+  const auto bytes = std::filesystem::file_size(recording);
+  RecordProperty("bytes", std::to_string(bytes));
+  EXPECT_LT(bytes, 1u << 20);
 }
 
 TEST_F(ReplayTest, ARecordingKilledByACrashSignalKeepsWhatItHadAndPlays) {

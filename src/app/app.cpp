@@ -112,7 +112,9 @@ int RunWindow(World& world, EngineServices& services, const Options& o, ReplaySe
   // RIFTSHOT_UNPACED=1 (with SDL_RENDER_VSYNC=0) runs flat out, to measure
   // how much of a frame the work really takes.
   const char* unpaced = std::getenv("RIFTSHOT_UNPACED");
-  so.pace = !screenshot && !(unpaced && *unpaced == '1') && !(session.replaying() && o.speed == 0);
+  // A replay paces itself at --speed times the recorded steps.
+  so.pace = !screenshot && !(unpaced && *unpaced == '1') && !session.replaying();
+  so.vsync = !session.replaying() || o.speed == 1.0;
   so.allowOffscreen = screenshot;
   if (auto size = session.recordedScreen()) std::tie(so.width, so.height) = *size;
   std::string error;

@@ -314,8 +314,8 @@ int ReplaySession::Finish(World& world, const LoopResult& r, unsigned seed, int 
       std::fprintf(stderr, "riftshot: %s\n", error.c_str());
       code = code ? code : 1;
     } else {
-      std::printf("riftshot: recorded %ld frames and %ld checkpoints into %s\n", r.frames, checkpointsWritten_,
-                  recordPath_.c_str());
+      std::printf("riftshot: recorded %ld frames and %ld checkpoints into %s; run summary %s\n", r.frames,
+                  checkpointsWritten_, recordPath_.c_str(), PlayPart(summary).c_str());
     }
   }
   if (!replaying()) return code;

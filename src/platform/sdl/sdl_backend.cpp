@@ -74,7 +74,8 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlOptions& options, std::s
     return nullptr;
   }
   SDL_SetWindowMinimumSize(b->window_, 320, 240);
-  b->renderer_ = SDL_CreateRenderer(b->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  b->renderer_ = SDL_CreateRenderer(b->window_, -1,
+                                    SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
   if (!b->renderer_) b->renderer_ = SDL_CreateRenderer(b->window_, -1, 0);
   if (!b->renderer_) {
     error = std::string("cannot create a renderer: ") + SDL_GetError();

@@ -271,6 +271,11 @@ void ReplaySession::WriteCheckpoint(World& world, const LoopResult& r) {
 }
 
 bool ReplaySession::Check(World& world, const LoopResult& r) {
+  if (!player_->gameEventsDiffer().empty()) {
+    failure_ = "desync at frame " + std::to_string(r.frames) + " (t = " + SecondsText(r.seconds) +
+               " s): " + player_->gameEventsDiffer();
+    return false;
+  }
   std::optional<std::string> payload;
   try {
     payload = reader_->TakeCheckpoint(r.frames);

@@ -53,6 +53,8 @@ class InputState {
   void Push(InputEvent event) { queued_.push_back(std::move(event)); }
   // Moves the events queued so far to the end of `out` (a recording back-end
   // reads what its device reported this way, then passes it on).
+  // The events queued so far, for the next frame.
+  const std::vector<InputEvent>& queued() const { return queued_; }
   void TakeQueued(std::vector<InputEvent>& out) {
     for (auto& e : queued_) out.push_back(std::move(e));
     queued_.clear();

@@ -124,6 +124,35 @@ TEST_F(ReplayTest, TenMinutesOfPlayWithTheMouseNeverAtRestRecordUnderAMegabyte) 
   EXPECT_LT(bytes, 1u << 20);
 }
 
+// The bot's own keys and mouse are kept too, and compared every frame, so a
+// bot that decides otherwise is caught on that very frame.
+TEST_F(ReplayTest, ABotDecidingOtherwiseIsCaughtOnThatFrame) {
+  ASSERT_EQ(Headless("--autoplay --seed 7 --seconds 20 --record '" + In("auto.rpl") + "'").exitCode, 0);
+  std::string bytes = ReadFile(In("auto.rpl"));
+  std::string error;
+  auto reader = ReplayReader::Open(In("auto.rpl"), error);
+  ASSERT_TRUE(reader) << error;
+  // The first frame after the fifth second whose record holds only what the
+  // game sent (tag 0x08, count) and starts with a move of the mouse to a
+  // point in fractions of a pixel (type 2, then x as a float).
+  ReplayFrame f;
+  std::size_t start = 0;
+  for (;;) {
+    start = reader->offset();
+    ASSERT_TRUE(reader->NextFrame(f));
+    reader->TakeCheckpoint(reader->framesRead());
+    if (reader->framesRead() > 300 && bytes[start] == 0x08 && bytes[start + 2] == 0x02) break;
+  }
+  // The lowest bit of x: the bot aims a hair elsewhere.
+  bytes[start + 3] = static_cast<char>(bytes[start + 3] ^ 0x01);
+  WriteFile(In("changed.rpl"), bytes);
+  ProgramRun play = Replay(In("changed.rpl"));
+  EXPECT_EQ(play.exitCode, 1);
+  EXPECT_NE(play.output.find("desync at frame " + std::to_string(reader->framesRead()) +
+                             " (t = "), std::string::npos) << play.output;
+  EXPECT_NE(play.output.find("input the game sent itself, event 1: "), std::string::npos) << play.output;
+}
+
 TEST_F(ReplayTest, ARecordingKilledByACrashSignalKeepsWhatItHadAndPlays) {
   // At real speed the run is still going when the signal comes.
   ProgramRun rec = RunProgram("--headless --autoplay --seed 5 --seconds 60 --speed 1 --data-dir '" + In("saves") +

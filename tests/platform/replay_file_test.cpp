@@ -71,8 +71,9 @@ class ReplayFileTest : public ::testing::Test {
   // screen size, a quiet one; a checkpoint after the second; the end mark.
   std::vector<ReplayFrame> WriteSample() {
     std::vector<ReplayFrame> frames(4);
-    for (auto& f : frames) f = {1.f / 60.f, {1280.f, 720.f}, {}};
+    for (auto& f : frames) f = {1.f / 60.f, {1280.f, 720.f}, {}, {}};
     frames[1].events = EveryKindOfEvent();
+    frames[2].gameEvents = {EveryKindOfEvent()[0], EveryKindOfEvent()[3]};
     frames[2].step = 0.031f;
     frames[2].screenSize = {390.f, 844.f};
     frames[3].step = 0.031f;
@@ -103,6 +104,8 @@ TEST_F(ReplayFileTest, WhatIsWrittenReadsBackTheSame) {
     EXPECT_EQ(f.screenSize.y, written[i].screenSize.y);
     ASSERT_EQ(f.events.size(), written[i].events.size());
     for (std::size_t e = 0; e < f.events.size(); ++e) ExpectSame(f.events[e], written[i].events[e]);
+    ASSERT_EQ(f.gameEvents.size(), written[i].gameEvents.size());
+    for (std::size_t e = 0; e < f.gameEvents.size(); ++e) ExpectSame(f.gameEvents[e], written[i].gameEvents[e]);
     EXPECT_EQ(r->TakeCheckpoint(static_cast<long>(i + 1)), i == 1 ? std::optional<std::string>(std::string("\0state", 6))
                                                                   : std::nullopt);
   }
@@ -169,7 +172,8 @@ TEST_F(ReplayFileTest, DamageIsNamedWithItsByte) {
 }
 
 // A recording back-end passes on exactly what its device reports, and a
-// replay back-end gives the engine the same again.
+// replay back-end gives the engine the same again; what the game queued
+// itself is kept apart, never played back, and compared.
 TEST_F(ReplayFileTest, RecordingThenReplayingHandsTheEngineTheSameFrames) {
   class ScriptedDevice final : public Backend {
    public:
@@ -191,13 +195,17 @@ TEST_F(ReplayFileTest, RecordingThenReplayingHandsTheEngineTheSameFrames) {
     auto w = ReplayWriter::Create(path, nlohmann::json::object(), error);
     RecordingBackend rec(device, *w);
     InputState world;
+    world.Push(EveryKindOfEvent()[2]);  // a bot's move of the mouse
+    world.Push(Event(InputEventType::Quit));  // from a signal: not part of play
     EXPECT_EQ(rec.FrameStep(0.02f), 0.02f);
     rec.PumpEvents(world);
     EXPECT_EQ(rec.screenSize().x, 800.f);
     std::vector<InputEvent> passed;
     world.TakeQueued(passed);
-    ASSERT_EQ(passed.size(), EveryKindOfEvent().size());
-    w->Finish(1, "");
+    ASSERT_EQ(passed.size(), EveryKindOfEvent().size() + 2);
+    rec.FrameStep(0.02f);
+    rec.PumpEvents(world);
+    w->Finish(2, "");
   }
   auto r = ReplayReader::Open(path, error);
   ASSERT_TRUE(r) << error;
@@ -206,14 +214,23 @@ TEST_F(ReplayFileTest, RecordingThenReplayingHandsTheEngineTheSameFrames) {
   ASSERT_TRUE(play.HasNextFrame());
   EXPECT_EQ(play.FrameStep(1.f), 0.02f);
   InputState world;
+  world.Push(EveryKindOfEvent()[2]);  // the game sends its own again
   play.PumpEvents(world);
+  EXPECT_EQ(play.gameEventsDiffer(), "");
   EXPECT_EQ(play.screenSize().y, 600.f);
   EXPECT_TRUE(play.hasTouchScreen());
   std::vector<InputEvent> replayed;
   world.TakeQueued(replayed);
   const auto expected = EveryKindOfEvent();
-  ASSERT_EQ(replayed.size(), expected.size());
-  for (std::size_t i = 0; i < expected.size(); ++i) ExpectSame(replayed[i], expected[i]);
+  ASSERT_EQ(replayed.size(), expected.size() + 1);
+  ExpectSame(replayed[0], EveryKindOfEvent()[2]);
+  for (std::size_t i = 0; i < expected.size(); ++i) ExpectSame(replayed[i + 1], expected[i]);
+  // The second frame had nothing from the game; now it sends a key.
+  world.Push(EveryKindOfEvent()[0]);
+  ASSERT_TRUE(play.HasNextFrame());
+  play.FrameStep(1.f);
+  play.PumpEvents(world);
+  EXPECT_EQ(play.gameEventsDiffer(), "input the game sent itself, event 1: none recorded, KeyDown key 23 now");
   EXPECT_FALSE(play.HasNextFrame());
 }
 

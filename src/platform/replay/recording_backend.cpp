@@ -11,6 +11,8 @@ void RecordingBackend::PumpEvents(InputState& input) {
   device_.PumpEvents(deviceInput_);
   frame_.events.clear();
   deviceInput_.TakeQueued(frame_.events);
+  frame_.gameEvents.clear();
+  AppendGameEvents(input.queued(), frame_.gameEvents);
   frame_.step = step_;
   frame_.screenSize = device_.screenSize();
   pumped_ = true;

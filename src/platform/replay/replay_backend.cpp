@@ -1,5 +1,7 @@
 #include "platform/replay/replay_backend.h"
 
+#include <algorithm>
+
 namespace rift {
 
 bool ReplayBackend::HasNextFrame() {
@@ -20,9 +22,33 @@ void ReplayBackend::PumpEvents(InputState& input) {
   for (const InputEvent& e : viewerEvents_)
     if (e.type == InputEventType::Quit) viewerQuit_ = true;
   if (!HasNextFrame()) return;
+  CompareGameEvents(input);
   for (const InputEvent& e : frame_.events) input.Push(e);
   input.touchSupported(touchScreen_);
   waiting_ = false;
+}
+
+namespace {
+bool SameEvent(const InputEvent& a, const InputEvent& b) {
+  return a.type == b.type && a.key == b.key && a.button == b.button && a.pointerId == b.pointerId &&
+         a.position.x == b.position.x && a.position.y == b.position.y && a.delta.x == b.delta.x &&
+         a.delta.y == b.delta.y && a.text == b.text;
+}
+}  // namespace
+
+void ReplayBackend::CompareGameEvents(const InputState& input) {
+  if (!gameEventsDiffer_.empty()) return;
+  gameEvents_.clear();
+  AppendGameEvents(input.queued(), gameEvents_);
+  const auto& recorded = frame_.gameEvents;
+  for (std::size_t i = 0; i < std::max(recorded.size(), gameEvents_.size()); ++i) {
+    const bool both = i < recorded.size() && i < gameEvents_.size();
+    if (both && SameEvent(recorded[i], gameEvents_[i])) continue;
+    gameEventsDiffer_ = "input the game sent itself, event " + std::to_string(i + 1) + ": " +
+                        (i < recorded.size() ? DescribeEvent(recorded[i]) : std::string("none")) + " recorded, " +
+                        (i < gameEvents_.size() ? DescribeEvent(gameEvents_[i]) : std::string("none")) + " now";
+    return;
+  }
 }
 
 }  // namespace rift

@@ -21,6 +21,9 @@ class ReplayBackend final : public Backend {
   bool HasNextFrame();
   // The viewer closed the window.
   bool viewerQuit() const { return viewerQuit_; }
+  // Set by the first frame whose input queued by the game itself differs
+  // from the recording's: what differs, in words.
+  const std::string& gameEventsDiffer() const { return gameEventsDiffer_; }
 
   const char* name() const override { return device_.name(); }
   float FrameStep(float measured) override;
@@ -43,6 +46,10 @@ class ReplayBackend final : public Backend {
   ReplayFrame frame_;
   bool waiting_ = false;  // frame_ is read and not yet played
   bool viewerQuit_ = false;
+  std::vector<InputEvent> gameEvents_;
+  std::string gameEventsDiffer_;
+
+  void CompareGameEvents(const InputState& input);
 };
 
 }  // namespace rift

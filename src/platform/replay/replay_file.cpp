@@ -18,8 +18,8 @@ namespace {
 
 // Record tags. A frame's tag holds which of its parts follow; anything else
 // marks a checkpoint or the end.
-constexpr std::uint8_t kHasStep = 0x01, kHasSize = 0x02, kHasEvents = 0x04;
-constexpr std::uint8_t kFrameTagMask = 0x07;
+constexpr std::uint8_t kHasStep = 0x01, kHasSize = 0x02, kHasEvents = 0x04, kHasGameEvents = 0x08;
+constexpr std::uint8_t kFrameTagMask = 0x0F;
 constexpr std::uint8_t kCheckpointTag = 0x10, kEndTag = 0x11;
 // In an event's type byte: the position follows as two whole numbers.
 constexpr std::uint8_t kWholePosition = 0x80;
@@ -227,15 +227,17 @@ void ReplayWriter::Frame(const ReplayFrame& frame) {
   if (!haveLast_ || frame.step != lastStep_) tag |= kHasStep;
   if (!haveLast_ || frame.screenSize.x != lastSize_.x || frame.screenSize.y != lastSize_.y) tag |= kHasSize;
   if (!frame.events.empty()) tag |= kHasEvents;
+  if (!frame.gameEvents.empty()) tag |= kHasGameEvents;
   buffer_.push_back(static_cast<char>(tag));
   if (tag & kHasStep) PutFloat(buffer_, frame.step);
   if (tag & kHasSize) {
     PutFloat(buffer_, frame.screenSize.x);
     PutFloat(buffer_, frame.screenSize.y);
   }
-  if (tag & kHasEvents) {
-    PutVarint(buffer_, frame.events.size());
-    for (const InputEvent& e : frame.events) PutEvent(buffer_, e);
+  for (const auto& [flag, events] : {std::pair{kHasEvents, &frame.events}, std::pair{kHasGameEvents, &frame.gameEvents}}) {
+    if (!(tag & flag)) continue;
+    PutVarint(buffer_, events->size());
+    for (const InputEvent& e : *events) PutEvent(buffer_, e);
   }
   haveLast_ = true;
   lastStep_ = frame.step;
@@ -351,11 +353,12 @@ bool ReplayReader::NextFrame(ReplayFrame& out) {
       if (!std::isfinite(lastStep_) || lastStep_ < 0.f) in.Damaged("a time step is not a number of seconds");
       out.step = lastStep_;
       out.screenSize = lastSize_;
-      out.events.clear();
-      if (tag & kHasEvents) {
+      for (const auto& [flag, events] : {std::pair{kHasEvents, &out.events}, std::pair{kHasGameEvents, &out.gameEvents}}) {
+        events->clear();
+        if (!(tag & flag)) continue;
         std::uint64_t n = in.Varint();
         if (n > data_.size() - pos_) throw Truncated{};
-        for (std::uint64_t i = 0; i < n; ++i) out.events.push_back(ReadEvent(in));
+        for (std::uint64_t i = 0; i < n; ++i) events->push_back(ReadEvent(in));
       }
       ++framesRead_;
       return true;
@@ -384,6 +387,36 @@ std::optional<std::string> ReplayReader::TakeCheckpoint(long frame) {
   } catch (const Truncated&) {
     return std::nullopt;
   }
+}
+
+// --- game events ----------------------------------------------------------------
+
+void AppendGameEvents(const std::vector<InputEvent>& queued, std::vector<InputEvent>& out) {
+  for (const InputEvent& e : queued)
+    if (e.type != InputEventType::Quit) out.push_back(e);
+}
+
+std::string DescribeEvent(const InputEvent& e) {
+  static constexpr const char* kNames[] = {"KeyDown",   "KeyUp",     "MouseMove",  "MouseDown", "MouseUp",
+                                           "MouseWheel", "TouchDown", "TouchMove", "TouchUp",   "TextInput",
+                                           "FocusLost", "FocusGained", "WillEnterBackground", "Resized", "Quit"};
+  std::string s = kNames[static_cast<std::size_t>(e.type)];
+  char buf[96];
+  switch (e.type) {
+    case InputEventType::KeyDown: case InputEventType::KeyUp:
+      s += " key " + std::to_string(static_cast<int>(e.key));
+      break;
+    case InputEventType::MouseDown: case InputEventType::MouseUp:
+      s += " button " + std::to_string(e.button);
+      break;
+    case InputEventType::TextInput: s += " \"" + e.text + "\""; break;
+    default: break;
+  }
+  if (HasPosition(e.type)) {
+    std::snprintf(buf, sizeof buf, " at (%.9g, %.9g)", e.position.x, e.position.y);
+    s += buf;
+  }
+  return s;
 }
 
 // --- FolderChecksum -----------------------------------------------------------

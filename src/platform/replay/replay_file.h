@@ -36,7 +36,17 @@ struct ReplayFrame {
   float step = 0.f;        // seconds passed to World::Frame
   Vector2 screenSize;      // pixels
   std::vector<InputEvent> events;
+  // What the game queued for the frame itself (a bot playing), before the
+  // device's events. Never played back, since the game sends it again; a
+  // replay compares it, which catches a difference on the very frame.
+  std::vector<InputEvent> gameEvents;
 };
+
+// The events a game queued itself that a recording keeps: all but quit
+// requests, which come from outside play (a signal, say).
+void AppendGameEvents(const std::vector<InputEvent>& queued, std::vector<InputEvent>& out);
+// One event in words, for messages: "KeyDown W=23", "MouseMove (640, 360.5)".
+std::string DescribeEvent(const InputEvent& e);
 
 // Writes a recording as the frames run. Records collect in memory and go to
 // the file at every checkpoint and whenever a few kilobytes have gathered;

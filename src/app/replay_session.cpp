@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <exception>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 #include "levels/run_record.h"
@@ -145,9 +146,25 @@ std::string ReplaySession::OpenReplay(Options& o) {
   std::string error;
   reader_ = ReplayReader::Open(o.replayPath, error);
   if (!reader_) return error;
-  const nlohmann::json& h = reader_->header();
   rerecording_ = !o.recordPath.empty();
+  try {
+    if (std::string e = ReadHeader(o); !e.empty()) return e;
+  } catch (const nlohmann::json::exception&) {
+    return o.replayPath + ": the recording's header is damaged";
+  }
 
+  // The replay plays from a copy of the records the recording started from,
+  // and whatever it saves never reaches the player's own.
+  savesFolder_ = FreshTempFolder();
+  if (std::string e = WriteSaves(reader_->header()["saves"], savesFolder_); !e.empty()) return e;
+  o.dataDir = savesFolder_.string();
+  return {};
+}
+
+// Checks the recording's version and data against this build and takes
+// what changes play from its header. Wrongly typed fields throw.
+std::string ReplaySession::ReadHeader(Options& o) {
+  const nlohmann::json& h = reader_->header();
   const std::string version = h.value("version", "");
   const std::string assets = h.value("assets", "");
   const std::string hereAssets = FolderChecksum(Assets::Root().string());
@@ -164,18 +181,15 @@ std::string ReplaySession::OpenReplay(Options& o) {
   }
 
   const auto controls = ControlsFromName(h.value("controls", ""));
-  if (!h.contains("seed") || !h["seed"].is_number_unsigned() || !controls || !h.value("saves", nlohmann::json()).is_object())
+  const nlohmann::json& seed = h.value("seed", nlohmann::json());
+  if (!seed.is_number_unsigned() || seed.get<std::uint64_t>() > std::numeric_limits<unsigned>::max() || !controls ||
+      !h.value("saves", nlohmann::json()).is_object())
     return o.replayPath + ": the recording's header is damaged";
-  o.seed = h["seed"].get<unsigned>();
+  o.seed = seed.get<unsigned>();
   o.autoplay = h.value("autoplay", false);
   o.scene = h.value("scene", "");
   recordedControls_ = *controls;
-
-  // The replay plays from a copy of the records the recording started from,
-  // and whatever it saves never reaches the player's own.
-  savesFolder_ = FreshTempFolder();
-  if (std::string e = WriteSaves(h["saves"], savesFolder_); !e.empty()) return e;
-  o.dataDir = savesFolder_.string();
+  recordedTouchScreen_ = h.value("touchScreen", false);
   return {};
 }
 
@@ -206,7 +220,7 @@ std::string ReplaySession::PrepareRecording(const Options& o) {
 Backend* ReplaySession::Attach(Backend& device, bool autoplay, std::string& error) {
   Backend* used = &device;
   if (replaying()) {
-    player_ = std::make_unique<ReplayBackend>(device, *reader_, reader_->header().value("touchScreen", false));
+    player_ = std::make_unique<ReplayBackend>(device, *reader_, recordedTouchScreen_);
     used = player_.get();
   }
   if (!recording()) return used;
@@ -249,18 +263,15 @@ std::function<bool()> ReplaySession::KeepGoing(std::function<bool()> inner) {
 std::function<bool(const LoopResult&)> ReplaySession::AfterFrame(World& world) {
   if (!recording() && !replaying()) return nullptr;
   return [this, &world](const LoopResult& r) {
-    if (recording() && !Checkpoint(world, r)) return false;
+    if (recording()) Checkpoint(world, r);
     if (replaying() && !rerecording_) return Check(world, r);
     return true;
   };
 }
 
-bool ReplaySession::Checkpoint(World& world, const LoopResult& r) {
+void ReplaySession::Checkpoint(World& world, const LoopResult& r) {
   // Every whole second of game time, and after the last frame (see Finish).
-  const bool due = std::floor(r.seconds) > std::floor(lastCheckpointSeconds_);
-  if (!due) return true;
-  WriteCheckpoint(world, r);
-  return true;
+  if (std::floor(r.seconds) > std::floor(lastCheckpointSeconds_)) WriteCheckpoint(world, r);
 }
 
 void ReplaySession::WriteCheckpoint(World& world, const LoopResult& r) {

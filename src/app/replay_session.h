@@ -62,7 +62,8 @@ class ReplaySession {
   int Finish(World& world, const LoopResult& result, unsigned seed, int code);
 
  private:
-  bool Checkpoint(World& world, const LoopResult& r);
+  std::string ReadHeader(Options& o);
+  void Checkpoint(World& world, const LoopResult& r);
   void WriteCheckpoint(World& world, const LoopResult& r);
   bool Check(World& world, const LoopResult& r);
 
@@ -78,6 +79,7 @@ class ReplaySession {
   std::unique_ptr<ReplayReader> reader_;
   std::unique_ptr<ReplayBackend> player_;
   ControlPreference recordedControls_ = ControlPreference::Auto;
+  bool recordedTouchScreen_ = false;
   std::filesystem::path savesFolder_;  // the replay's copy of the recorded saves
   bool rerecording_ = false;
   long checkpointsMatched_ = 0;

@@ -154,21 +154,24 @@ TEST_F(ReplayTest, ABotDecidingOtherwiseIsCaughtOnThatFrame) {
 }
 
 TEST_F(ReplayTest, ARecordingKilledByACrashSignalKeepsWhatItHadAndPlays) {
-  // At real speed the run is still going when the signal comes.
-  ProgramRun rec = RunProgram("--headless --autoplay --seed 5 --seconds 60 --speed 1 --data-dir '" + In("saves") +
-                                  "' --record '" + In("crash.rpl") + "'",
-                              "timeout -s SEGV 2 ");
-  EXPECT_NE(rec.exitCode, 0);
-  ProgramRun play = Replay(In("crash.rpl"));
-  EXPECT_EQ(play.exitCode, 0) << play.output;
-  std::smatch m;
-  ASSERT_TRUE(std::regex_search(play.output, m, std::regex("stops at frame (\\d+) without its end mark"))) << play.output;
-  // More than the first second's checkpoint wrote: the rest came from the crash.
-  EXPECT_GT(std::stol(m[1]), 61);
-  EXPECT_GE(ChecksumsMatched(play.output), 1);
+  for (const char* signal : {"SEGV", "ABRT"}) {
+    // At real speed the run is still going when the signal comes.
+    ProgramRun rec = RunProgram("--headless --autoplay --seed 5 --seconds 60 --speed 1 --data-dir '" + In("saves") +
+                                    "' --record '" + In("crash.rpl") + "'",
+                                std::string("timeout -s ") + signal + " 2 ");
+    EXPECT_NE(rec.exitCode, 0) << signal;
+    ProgramRun play = Replay(In("crash.rpl"));
+    EXPECT_EQ(play.exitCode, 0) << signal << ": " << play.output;
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(play.output, m, std::regex("stops at frame (\\d+) without its end mark")))
+        << signal << ": " << play.output;
+    // More than the first second's checkpoint wrote: the rest came from the crash.
+    EXPECT_GT(std::stol(m[1]), 61) << signal;
+    EXPECT_GE(ChecksumsMatched(play.output), 1) << signal;
+  }
 }
 
-TEST_F(ReplayTest, ARecordingOfOtherDataOrAnotherVersionIsRefusedPlainly) {
+TEST_F(ReplayTest, ARecordingOfOtherDataAnotherVersionOrADamagedHeaderIsRefusedPlainly) {
   ASSERT_EQ(Headless("--autoplay --seed 3 --frames 120 --record '" + In("r.rpl") + "'").exitCode, 0);
   std::string bytes = ReadFile(In("r.rpl"));
   struct Case {
@@ -189,6 +192,18 @@ TEST_F(ReplayTest, ARecordingOfOtherDataOrAnotherVersionIsRefusedPlainly) {
     EXPECT_NE(play.output.find("cannot play"), std::string::npos) << play.output;
     EXPECT_NE(play.output.find(c.said), std::string::npos) << play.output;
     EXPECT_EQ(play.output.find("frames"), std::string::npos) << "it must not play: " << play.output;
+  }
+  // Fields of the wrong type or value, the header's length kept.
+  for (const auto& [from, to] : {std::pair{"\"autoplay\":true", "\"autoplay\":\"tr\""},
+                                 std::pair{"\"controls\":\"desktop\"", "\"controls\":\"desktox\""}}) {
+    std::string changed = bytes;
+    const std::size_t at = changed.find(from);
+    ASSERT_NE(at, std::string::npos) << from;
+    changed.replace(at, std::string(from).size(), to);
+    WriteFile(In("damaged.rpl"), changed);
+    ProgramRun play = Replay(In("damaged.rpl"));
+    EXPECT_EQ(play.exitCode, 1) << to;
+    EXPECT_NE(play.output.find("header is damaged"), std::string::npos) << play.output;
   }
 }
 

@@ -335,6 +335,15 @@ int ReplaySession::Finish(World& world, const LoopResult& r, unsigned seed, int 
     }
   }
   if (!replaying()) return code;
+  // A run that ended by itself (a recorded quit) stops before the loop asks
+  // for another frame: look for the end mark now.
+  if (failure_.empty() && !reader_->ended() && !reader_->cutShort()) {
+    try {
+      player_->HasNextFrame();
+    } catch (const ReplayError& e) {
+      failure_ = e.what();
+    }
+  }
   if (!failure_.empty()) {
     std::fprintf(stderr, "riftshot: %s\n", failure_.c_str());
     return 1;

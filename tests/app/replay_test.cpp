@@ -158,7 +158,7 @@ TEST_F(ReplayTest, ARecordingKilledByACrashSignalKeepsWhatItHadAndPlays) {
     // At real speed the run is still going when the signal comes.
     ProgramRun rec = RunProgram("--headless --autoplay --seed 5 --seconds 60 --speed 1 --data-dir '" + In("saves") +
                                     "' --record '" + In("crash.rpl") + "'",
-                                std::string("timeout -s ") + signal + " 2 ");
+                                std::string("timeout -s ") + signal + " 3 ");
     EXPECT_NE(rec.exitCode, 0) << signal;
     ProgramRun play = Replay(In("crash.rpl"));
     EXPECT_EQ(play.exitCode, 0) << signal << ": " << play.output;

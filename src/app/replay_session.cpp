@@ -314,66 +314,74 @@ bool ReplaySession::Check(World& world, const LoopResult& r) {
 
 int ReplaySession::Finish(World& world, const LoopResult& r, unsigned seed, int code) {
   const std::string summary = RunRecord::Latest().SummaryJson(seed, Log::ErrorCount());
-  if (recording()) {
-    if (r.frames > 0 && lastCheckpointFrame_ != r.frames) WriteCheckpoint(world, r);
-    writer_->Finish(r.frames, summary);
-    g_crashWriter = nullptr;
-    std::string error = writer_->error();
-    if (error.empty() && !failure_.empty()) error = "not re-recorded (" + recordPath_ + " stays as it was)";
-    std::error_code ec;
-    if (error.empty() && writePath_ != recordPath_) {
-      writer_.reset();
-      std::filesystem::rename(writePath_, recordPath_, ec);
-      if (ec) error = "cannot replace " + recordPath_ + ": " + ec.message();
-    }
-    if (!error.empty()) {
-      std::fprintf(stderr, "riftshot: %s\n", error.c_str());
-      code = code ? code : 1;
-    } else {
-      std::printf("riftshot: recorded %ld frames and %ld checkpoints into %s; run summary %s\n", r.frames,
-                  checkpointsWritten_, recordPath_.c_str(), PlayPart(summary).c_str());
-    }
-  }
+  if (replaying()) FindReplayEnd();
+  if (recording() && !FinishRecording(world, r, summary) && code == 0) code = 1;
   if (!replaying()) return code;
-  // A run that ended by itself (a recorded quit) stops before the loop asks
-  // for another frame: look for the end mark now.
-  if (failure_.empty() && !reader_->ended() && !reader_->cutShort()) {
-    try {
-      player_->HasNextFrame();
-    } catch (const ReplayError& e) {
-      failure_ = e.what();
-    }
-  }
   if (!failure_.empty()) {
     std::fprintf(stderr, "riftshot: %s\n", failure_.c_str());
     return 1;
   }
-  if (player_->viewerQuit()) {
-    std::printf("riftshot: replay stopped at frame %ld; every checksum up to there matched (%ld)\n", r.frames,
-                checkpointsMatched_);
-    return code;
+  if (!rerecording_ && !ReportReplay(r, summary)) return 1;
+  return code;
+}
+
+void ReplaySession::FindReplayEnd() {
+  // A run that ended by itself (a recorded quit) stops before the loop asks
+  // for another frame: look for the end mark now.
+  if (!failure_.empty() || reader_->ended() || reader_->cutShort()) return;
+  try {
+    player_->HasNextFrame();
+  } catch (const ReplayError& e) {
+    failure_ = e.what();
   }
-  if (rerecording_) return code;
+}
+
+bool ReplaySession::FinishRecording(World& world, const LoopResult& r, const std::string& summary) {
+  if (r.frames > 0 && lastCheckpointFrame_ != r.frames) WriteCheckpoint(world, r);
+  writer_->Finish(r.frames, summary);
+  g_crashWriter = nullptr;
+  std::string error = writer_->error();
+  if (error.empty() && !failure_.empty()) error = "not re-recorded (" + recordPath_ + " stays as it was)";
+  if (error.empty() && writePath_ != recordPath_) {
+    writer_.reset();
+    std::error_code ec;
+    std::filesystem::rename(writePath_, recordPath_, ec);
+    if (ec) error = "cannot replace " + recordPath_ + ": " + ec.message();
+  }
+  if (!error.empty()) {
+    std::fprintf(stderr, "riftshot: %s\n", error.c_str());
+    return false;
+  }
+  std::printf("riftshot: recorded %ld frames and %ld checkpoints into %s; run summary %s\n", r.frames,
+              checkpointsWritten_, recordPath_.c_str(), PlayPart(summary).c_str());
+  return true;
+}
+
+bool ReplaySession::ReportReplay(const LoopResult& r, const std::string& summary) {
+  if (player_->viewerQuit()) {
+    std::printf("riftshot: replay stopped at frame %ld by the viewer; all %ld checksums matched up to there\n",
+                r.frames, checkpointsMatched_);
+    return true;
+  }
   if (reader_->cutShort()) {
     std::printf("riftshot: the recording stops at frame %ld without its end mark (its run was cut short); "
                 "all %ld checksums matched up to there\n", r.frames, checkpointsMatched_);
-    return code;
+    return true;
   }
   if (!reader_->ended() || reader_->recordedFrames() != r.frames) {
-    // Stopped before the end on purpose (--frames, --seconds, a screenshot):
-    // what was played matched.
+    // Stopped before the end on purpose (--frames, --seconds, a screenshot).
     std::printf("riftshot: replayed %ld frames, stopping before the recording's end; all %ld checksums matched\n",
                 r.frames, checkpointsMatched_);
-    return code;
+    return true;
   }
   if (PlayPart(summary) != PlayPart(reader_->closing())) {
     std::fprintf(stderr, "riftshot: the run summary differs from the recording's:\n  recorded %s\n  replayed %s\n",
                  reader_->closing().c_str(), summary.c_str());
-    return 1;
+    return false;
   }
   std::printf("riftshot: replayed %ld frames; all %ld checksums matched; run summary %s\n", r.frames,
               checkpointsMatched_, PlayPart(summary).c_str());
-  return code;
+  return true;
 }
 
 }  // namespace rift

@@ -63,6 +63,10 @@ class ReplaySession {
 
  private:
   std::string ReadHeader(Options& o);
+  void FindReplayEnd();
+  // Both false when they said what went wrong.
+  bool FinishRecording(World& world, const LoopResult& r, const std::string& summary);
+  bool ReportReplay(const LoopResult& r, const std::string& summary);
   void Checkpoint(World& world, const LoopResult& r);
   void WriteCheckpoint(World& world, const LoopResult& r);
   bool Check(World& world, const LoopResult& r);

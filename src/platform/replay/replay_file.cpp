@@ -351,6 +351,8 @@ bool ReplayReader::NextFrame(ReplayFrame& out) {
         lastSize_.y = in.Float();
       }
       if (!std::isfinite(lastStep_) || lastStep_ < 0.f) in.Damaged("a time step is not a number of seconds");
+      if (!std::isfinite(lastSize_.x) || !std::isfinite(lastSize_.y) || lastSize_.x < 0.f || lastSize_.y < 0.f)
+        in.Damaged("a screen size is not a number of pixels");
       out.step = lastStep_;
       out.screenSize = lastSize_;
       for (const auto& [flag, events] : {std::pair{kHasEvents, &out.events}, std::pair{kHasGameEvents, &out.gameEvents}}) {

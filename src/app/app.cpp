@@ -5,8 +5,10 @@
 #include <ctime>
 #include <filesystem>
 #include <memory>
+#include <tuple>
 
 #include "app/engine_setup.h"
+#include "app/replay_session.h"
 #include "app/run_loop.h"
 #include "app/run_summary.h"
 #include "app/scenes.h"
@@ -83,9 +85,15 @@ std::function<bool()> StartAutoplay(World& world, bool on) {
   return [director] { return !(director && director->finished()); };
 }
 
-int RunHeadless(World& world, EngineServices& services, const Options& o, bool demo) {
-  HeadlessBackend backend;
-  InstallEngineServices(world, backend, services, false);
+int RunHeadless(World& world, EngineServices& services, const Options& o, bool demo, ReplaySession& session) {
+  HeadlessBackend device;
+  std::string error;
+  Backend* backend = session.Attach(device, o.autoplay || demo, error);
+  if (!backend) {
+    std::fprintf(stderr, "riftshot: %s\n", error.c_str());
+    return 1;
+  }
+  InstallEngineServices(world, *backend, services, false);
   LoopSettings s;
   s.frames = o.frames;
   s.seconds = o.seconds;
@@ -94,9 +102,10 @@ int RunHeadless(World& world, EngineServices& services, const Options& o, bool d
     s.seconds = kNoDisplayDemoSeconds;
     s.speed = 0;
   }
-  LoopResult r = RunLoop(world, backend, s, nullptr, StartAutoplay(world, o.autoplay || demo));
+  LoopResult r = RunLoop(world, *backend, s, nullptr, session.KeepGoing(StartAutoplay(world, o.autoplay || demo)),
+                         session.AfterFrame(world));
   std::printf("riftshot: ran %ld frames (%.1f s of game time) headless\n", r.frames, r.seconds);
-  return 0;
+  return session.Finish(world, r, *o.seed, 0);
 }
 
 #ifdef RIFTSHOT_HAVE_SDL
@@ -136,7 +145,7 @@ void StoreWindow(UserSettings& settings, const WindowRect& r) {
   for (int i = 0; i < 4; ++i) settings.SetFloat(kWindowKeys[i], static_cast<float>(v[i]));
 }
 
-int RunWindow(World& world, EngineServices& services, const Options& o) {
+int RunWindow(World& world, EngineServices& services, const Options& o, ReplaySession& session) {
   SdlOptions so;
   so.fontPath = o.fontPath;
   const bool screenshot = !o.screenshotPath.empty();
@@ -145,8 +154,11 @@ int RunWindow(World& world, EngineServices& services, const Options& o) {
   // RIFTSHOT_UNPACED=1 (with SDL_RENDER_VSYNC=0) runs flat out, to measure
   // how much of a frame the work really takes.
   const char* unpaced = std::getenv("RIFTSHOT_UNPACED");
-  so.pace = !screenshot && !(unpaced && *unpaced == '1');
+  // A replay paces itself at --speed times the recorded steps.
+  so.pace = !screenshot && !(unpaced && *unpaced == '1') && !session.replaying();
+  so.vsync = !session.replaying() || o.speed == 1.0;
   so.allowOffscreen = screenshot;
+  if (auto size = session.recordedScreen()) std::tie(so.width, so.height) = *size;
   std::string error;
   bool noVideo = false;
   std::unique_ptr<SdlBackend> backend = SdlBackend::Create(so, error, &noVideo);
@@ -155,9 +167,15 @@ int RunWindow(World& world, EngineServices& services, const Options& o) {
     if (!noVideo || screenshot) return 1;
     // The display is there by name only (a stale DISPLAY): play as without one.
     std::fprintf(stderr, "riftshot: running a short headless demo instead\n");
-    return RunHeadless(world, services, o, true);
+    return RunHeadless(world, services, o, !session.replaying(), session);
   }
-  InstallEngineServices(world, *backend, services, true);
+  std::string attachError;
+  Backend* used = session.Attach(*backend, o.autoplay, attachError);
+  if (!used) {
+    std::fprintf(stderr, "riftshot: %s\n", attachError.c_str());
+    return 1;
+  }
+  InstallEngineServices(world, *used, services, true);
   // A screenshot keeps the window's own size, whatever the player chose.
   if (screenshot) WindowMode::fullscreen(false);
   LoopSettings s;
@@ -167,11 +185,14 @@ int RunWindow(World& world, EngineServices& services, const Options& o) {
   const bool stopGiven = o.frames || o.seconds;
   s.frames = screenshot && !stopGiven ? std::optional<long>(kScreenshotFrames) : o.frames;
   s.seconds = o.seconds;
-  s.realTime = !screenshot;
+  s.realTime = !screenshot && !session.replaying();
   s.speed = 0;  // a screenshot renders its frames as fast as it can
-  RunLoop(world, *backend, s, &services.drawList, StartAutoplay(world, o.autoplay));
+  if (session.replaying() && !screenshot) s.speed = o.speed;  // recorded steps, paced at --speed
+  LoopResult r = RunLoop(world, *used, s, &services.drawList, session.KeepGoing(StartAutoplay(world, o.autoplay)),
+                         session.AfterFrame(world));
   LogFrameStats(backend->stats());
-  if (!screenshot) StoreWindow(*services.settings, backend->placement());
+  if (!screenshot && !session.replaying()) StoreWindow(*services.settings, backend->placement());
+  if (int code = session.Finish(world, r, *o.seed, 0); code != 0) return code;
   if (screenshot) {
     if (!backend->SaveScreenshot(o.screenshotPath)) return 1;
     std::printf("riftshot: wrote %s\n", o.screenshotPath.c_str());
@@ -260,7 +281,7 @@ int RunTour(World& world, EngineServices& services, const Options& o) {
 }
 #endif
 
-int RunFrontEnd(World& world, EngineServices& services, const Options& o) {
+int RunFrontEnd(World& world, EngineServices& services, const Options& o, ReplaySession& session) {
   if (!o.tourDir.empty()) {
 #ifdef RIFTSHOT_HAVE_SDL
     if (!HasDisplay()) {
@@ -273,35 +294,49 @@ int RunFrontEnd(World& world, EngineServices& services, const Options& o) {
     return 1;
 #endif
   }
-  if (o.headless) return RunHeadless(world, services, o, false);
+  if (o.headless) return RunHeadless(world, services, o, false, session);
   if (!HasDisplay()) {
+    // A replay needs no window to be checked.
+    if (session.replaying() && o.screenshotPath.empty()) return RunHeadless(world, services, o, false, session);
     if (!o.screenshotPath.empty()) {
       std::fprintf(stderr, "riftshot: --screenshot needs a display (run it under xvfb-run -a)\n");
       return 1;
     }
     std::fprintf(stderr, "riftshot: no display found; running a short headless demo instead\n");
-    return RunHeadless(world, services, o, true);
+    return RunHeadless(world, services, o, true, session);
   }
 #ifdef RIFTSHOT_HAVE_SDL
-  return RunWindow(world, services, o);
+  return RunWindow(world, services, o, session);
 #else
   std::fprintf(stderr, "riftshot: the window front-end is not available in this build; running headless\n");
-  return RunHeadless(world, services, o, true);
+  return RunHeadless(world, services, o, !session.replaying(), session);
 #endif
 }
 }  // namespace
 
-int RunApp(const Options& o) {
+int RunApp(const Options& given) {
+  Options o = given;
   Log::SetVerbose(o.verbose);
-  const unsigned seed = o.seed.value_or(static_cast<unsigned>(std::time(nullptr)));
+  Assets::SetRoot(o.assetsDir.empty() ? DefaultAssetsRoot() : std::filesystem::path(o.assetsDir));
+  // A replay takes the seed, the controls and the saved records from its
+  // recording; a recording writes down what this run starts from.
+  ReplaySession session;
+  std::string startError = session.OpenReplay(o);
+  if (!o.seed) o.seed = static_cast<unsigned>(std::time(nullptr));
+  if (startError.empty()) startError = session.PrepareRecording(o);
+  if (!startError.empty()) {
+    std::fprintf(stderr, "riftshot: %s\n", startError.c_str());
+    return 1;
+  }
+  const unsigned seed = *o.seed;
   Random::InitState(seed);
   // The ship's controls: the device decides unless --touch or --desktop forces them.
   // The bot plays with the keyboard and mouse, so it always gets those.
-  PlayerSettings::Current().controls = o.autoplay       ? ControlPreference::Desktop
-                                       : o.forceTouch   ? ControlPreference::Touch
-                                       : o.forceDesktop ? ControlPreference::Desktop
-                                                        : ControlPreference::Auto;
-  Assets::SetRoot(o.assetsDir.empty() ? DefaultAssetsRoot() : std::filesystem::path(o.assetsDir));
+  PlayerSettings::Current().controls = session.replaying() ? session.recordedControls()
+                                       : o.autoplay        ? ControlPreference::Desktop
+                                       : o.forceTouch      ? ControlPreference::Touch
+                                       : o.forceDesktop    ? ControlPreference::Desktop
+                                                           : ControlPreference::Auto;
   PlugInGameSystems();
   if (auto day = ParseCalendarDay(o.date)) SetMissionClock([d = *day] { return d; });
   AutoplayBot::buysUpgrades = !o.botSkipsUpgrades;
@@ -330,7 +365,7 @@ int RunApp(const Options& o) {
   RegisterScenes(world, o);
   world.LoadScene(std::string(SceneToLoadFirst(o)));
 
-  int code = RunFrontEnd(world, services, o);
+  int code = RunFrontEnd(world, services, o, session);
   if (!o.summaryPath.empty()) {
     std::string error;
     if (!WriteRunSummary(o.summaryPath, seed, error)) {

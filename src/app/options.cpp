@@ -91,6 +91,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       o.language = LanguageFromOption(v);
       if (o.language.empty()) { r.error = "--lang needs English, Chinese, Japanese or Korean (or en, zh, ja, ko), got \"" + v + "\""; break; }
     }
+    else if (a == "--record") { if (!value(o.recordPath)) break; }
+    else if (a == "--replay") { if (!value(o.replayPath)) break; }
     else { r.error = "unknown option \"" + a + "\" (see --help)"; break; }
   }
   if (r.error.empty() && o.forceTouch && o.forceDesktop) r.error = "--touch and --desktop exclude each other";
@@ -139,6 +141,10 @@ usage: riftshot [options]
   --tour DIR         render every screen in every language at 1280x720 and
                      390x844 into DIR as PNG files, then exit (needs a display:
                      xvfb-run -a riftshot --tour shots/)
+  --record FILE      record the run (seed, options, every frame's input) into
+                     FILE, with a state checksum every second of game time
+  --replay FILE      play a recording back and stop at the first checksum
+                     that differs; with --record, re-record it
   --touch            use the touch controls (on-screen stick and buttons)
   --desktop          use the keyboard and mouse controls
   --verbose          show the information lines of the log on the terminal

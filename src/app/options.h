@@ -22,6 +22,8 @@ struct Options {
   std::string summaryPath;
   std::string assetsDir;
   std::string date;                  // today for the daily missions, YYYY-MM-DD ("" = the device's date)
+  std::string recordPath;            // write a recording of the run here
+  std::string replayPath;            // play this recording back
   bool forceTouch = false;
   bool forceDesktop = false;
   bool verbose = false;              // information lines on the terminal too

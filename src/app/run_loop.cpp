@@ -9,7 +9,8 @@
 namespace rift {
 
 LoopResult RunLoop(World& world, Backend& backend, const LoopSettings& s, const DrawList* drawList,
-                   const std::function<bool()>& keepGoing) {
+                   const std::function<bool()>& keepGoing,
+                   const std::function<bool(const LoopResult&)>& afterFrame) {
   constexpr double kFixedFrame = 1.0 / 60.0;
   static const DrawList kEmpty;
   LoopResult result;
@@ -21,11 +22,15 @@ LoopResult RunLoop(World& world, Backend& backend, const LoopSettings& s, const 
     if (keepGoing && !keepGoing()) break;
 
     double frameStart = backend.Now();
-    double dt = kFixedFrame;
+    double measured = kFixedFrame;
     if (s.realTime) {
-      dt = std::clamp(frameStart - last, 0.0, 0.25);
+      measured = std::clamp(frameStart - last, 0.0, 0.25);
       last = frameStart;
     }
+    // The step the world gets, and the one the loop counts, is the float the
+    // back-end answers (a replay answers with the recorded one), so a
+    // recording and its replay agree on every frame's time to the bit.
+    const float dt = backend.FrameStep(static_cast<float>(measured));
     backend.PumpEvents(world.input());
     if (backend.SupportsFullscreen()) {
       // A change at the window (F11) wins; otherwise the game's wish is applied.
@@ -34,15 +39,14 @@ LoopResult RunLoop(World& world, Backend& backend, const LoopSettings& s, const 
       windowFull = backend.IsFullscreen();
     }
     world.screenSize(backend.screenSize());
-    world.Frame(static_cast<float>(dt));
+    world.Frame(dt);
     backend.Present(drawList ? *drawList : kEmpty);
     ++result.frames;
     result.seconds += dt;
-    if (world.input().quitRequested()) {
-      result.quitRequested = true;
-      break;
-    }
-    if (!s.realTime && s.speed > 0.0) backend.WaitForNextFrame(frameStart, kFixedFrame / s.speed);
+    if (world.input().quitRequested()) result.quitRequested = true;
+    if (afterFrame && !afterFrame(result)) break;
+    if (result.quitRequested) break;
+    if (!s.realTime && s.speed > 0.0) backend.WaitForNextFrame(frameStart, dt / s.speed);
   }
   return result;
 }

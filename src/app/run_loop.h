@@ -24,8 +24,11 @@ struct LoopResult {
   bool quitRequested = false;
 };
 
-// `drawList` (may be null) is presented after every frame.
+// `drawList` (may be null) is presented after every frame. `keepGoing` is
+// asked before each frame; `afterFrame` runs after each (with the frames and
+// seconds so far) and may stop the loop by answering false.
 LoopResult RunLoop(World& world, Backend& backend, const LoopSettings& settings, const DrawList* drawList,
-                   const std::function<bool()>& keepGoing = nullptr);
+                   const std::function<bool()>& keepGoing = nullptr,
+                   const std::function<bool(const LoopResult&)>& afterFrame = nullptr);
 
 }  // namespace rift

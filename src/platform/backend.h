@@ -46,6 +46,11 @@ class Backend {
   virtual bool SupportsFullscreen() const { return false; }
   virtual bool IsFullscreen() const { return false; }
   virtual void SetFullscreen(bool on) {}
+
+  // The time step of the frame about to run, given the one the loop measured
+  // (or its fixed step). Devices take it as it is; a recording keeps it and a
+  // replay answers with the recorded one, so time is an input like any other.
+  virtual float FrameStep(float measured) { return measured; }
   // Waits until the next frame is due (vsync or sleep).
   virtual void WaitForNextFrame(double frameStartSeconds, double targetSeconds);
 };

@@ -51,6 +51,14 @@ struct Touch {
 class InputState {
  public:
   void Push(InputEvent event) { queued_.push_back(std::move(event)); }
+  // Moves the events queued so far to the end of `out` (a recording back-end
+  // reads what its device reported this way, then passes it on).
+  // The events queued so far, for the next frame.
+  const std::vector<InputEvent>& queued() const { return queued_; }
+  void TakeQueued(std::vector<InputEvent>& out) {
+    for (auto& e : queued_) out.push_back(std::move(e));
+    queued_.clear();
+  }
   // Applies the queued events: called by the world at the start of a frame.
   void BeginFrame();
 

@@ -33,6 +33,8 @@ std::uint32_t Random::NextBits() {
   return result;
 }
 
+std::array<std::uint32_t, 4> Random::State() { return {g_state[0], g_state[1], g_state[2], g_state[3]}; }
+
 int Random::Range(int min, int max) {
   if (min == max) return min;
   bool reversed = min > max;

@@ -2,6 +2,7 @@
 // The game's one seedable random generator, with the ranges game rules use.
 // Every draw in a run goes through it, so a seed and the same inputs replay
 // the same run.
+#include <array>
 #include <cstdint>
 
 #include "platform/math.h"
@@ -23,6 +24,9 @@ class Random {
 
   // Raw 32 random bits (for code that needs its own distribution).
   static std::uint32_t NextBits();
+
+  // The generator's whole state, for checks that two runs drew the same.
+  static std::array<std::uint32_t, 4> State();
 };
 
 }  // namespace rift

@@ -5,6 +5,7 @@
 #include "platform/game_object.h"
 #include "platform/i18n/localized_text.h"
 #include "platform/ui/ui_factory.h"
+#include "platform/ui/ui_screen.h"
 #include "platform/world.h"
 #include "ui/gaming_panel.h"
 #include "ui/hud_orientation.h"
@@ -88,6 +89,11 @@ GameObject* BuildTutorialOverlay(GamingPanel& hud, Transform* root, OrientationP
     label->AddComponent<LocalizedText>("hud.guide.close");
   Handle<GamingPanel> owner(&hud);
   close->onClick.Add([owner] {
+    if (GamingPanel* h = owner.get()) h->CloseXinshou();
+  });
+  // A screen of its own for the keyboard: Enter presses the close button,
+  // Escape closes too.
+  dim->gameObject()->AddComponent<UiScreen>()->onBack.Add([owner] {
     if (GamingPanel* h = owner.get()) h->CloseXinshou();
   });
 

@@ -100,7 +100,8 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlOptions& options, std::s
   }
   // Small enough for a narrow portrait window as well as a short landscape one.
   SDL_SetWindowMinimumSize(b->window_, 240, 240);
-  b->renderer_ = SDL_CreateRenderer(b->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  b->renderer_ = SDL_CreateRenderer(b->window_, -1,
+                                    SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
   if (!b->renderer_) b->renderer_ = SDL_CreateRenderer(b->window_, -1, 0);
   if (!b->renderer_) {
     error = std::string("cannot create a renderer: ") + SDL_GetError();

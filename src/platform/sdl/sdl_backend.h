@@ -29,6 +29,9 @@ struct SdlOptions {
   std::string fontPath;  // empty: search for the default font
   // Holds the frame rate near 60 fps when the display does not (no vsync).
   bool pace = true;
+  // Waits for the display's refresh on present; off for runs paced by the
+  // caller faster than the display (a replay at --speed 4).
+  bool vsync = true;
   bool hidden = false;
   // SDL falls back to an invisible off-screen display when the real one
   // cannot be reached; fine for a screenshot, useless for playing.

@@ -20,6 +20,9 @@ struct RunRecord {
   // Damage dealt by the player, by weapon slot; `none` holds damage that
   // came without a slot (bomb blasts, corrosion).
   std::array<long long, 4> damageBySlot{};
+  // Times a wormhole of the player's acted on something (its kind's effect
+  // took place).
+  long long wormholeEffects = 0;
 
   void AddDamage(PlayerWeaponType slot, int amount);
 

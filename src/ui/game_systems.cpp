@@ -8,11 +8,15 @@
 #include "characters/chara_status.h"
 #include "characters/enemy_roster.h"
 #include "characters/hit_numbers.h"
+#include "combat/player.h"
 #include "combat/player_enery_system.h"
 #include "frame/system_plugs.h"
 #include "levels/level_mgr.h"
 #include "missions/mission_board.h"
+#include "weapons/bullet_kinds.h"
 #include "weapons/pool_mgr.h"
+#include "wormholes/i_wormhole_ship.h"
+#include "wormholes/wormhole_classes.h"
 
 namespace rift {
 
@@ -28,6 +32,8 @@ void PlugInGameSystems() {
   HitNumbers().damage = &PoolMgr::ShowDamageOver;
   HitNumbers().heal = &PoolMgr::ShowHealOver;
   IEnemyRoster::PlugIn([]() -> IEnemyRoster* { return LevelMgr::Instance(); });
+  IWormholeShip::PlugIn([]() -> IWormholeShip* { return Player::instance.get(); });
+  PlugInWormholeClasses(&AddWormholeClass);
 }
 
 }  // namespace rift

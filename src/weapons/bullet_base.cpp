@@ -68,8 +68,31 @@ bool BulletBase::HasTargetTag(std::string_view tag) const {
   return std::find(targetTags_->begin(), targetTags_->end(), tag) != targetTags_->end();
 }
 
+namespace {
+
+// The shared lists a widened list may turn out to equal.
+const BulletBase::TagList* const kSharedLists[] = {
+    &BulletBase::TagOnlyPlayer,  &BulletBase::TagOnlyEnemy,   &BulletBase::TagOnlyBullet,
+    &BulletBase::TagPlayerEnemy, &BulletBase::TagBulletEnemy, &BulletBase::TagBulletEnemyPlayer,
+};
+
+// The shared list that holds `list` plus `tag` (in that order), if any.
+const BulletBase::TagList* SharedWidened(const BulletBase::TagList& list, std::string_view tag) {
+  for (const BulletBase::TagList* shared : kSharedLists) {
+    if (shared->size() != list.size() + 1 || shared->back() != tag) continue;
+    if (std::equal(list.begin(), list.end(), shared->begin())) return shared;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
 void BulletBase::AddTargetTag(std::string_view tag) {
   if (HasTargetTag(tag)) return;
+  if (const TagList* shared = SharedWidened(*targetTags_, tag)) {
+    targetTags_ = shared;
+    return;
+  }
   if (targetTags_ != &ownTargetTags_) {
     ownTargetTags_.assign(targetTags_->begin(), targetTags_->end());
     targetTags_ = &ownTargetTags_;
@@ -87,7 +110,15 @@ void BulletBase::Awake() { FindSpriteRenderer(); }
 
 void BulletBase::Start() { FindSpriteRenderer(); }
 
+void BulletBase::Flash(Color tint, float seconds) {
+  if (!spriteRenderer_) return;
+  if (flashUntil_ <= 0.f) colorBeforeFlash_ = spriteRenderer_->color();
+  spriteRenderer_->color(tint);
+  flashUntil_ = Time::time() + seconds;
+}
+
 void BulletBase::Update() {
+  if (flashUntil_ > 0.f && Time::time() >= flashUntil_) EndFlash();
   if (Age() > delayToFly + MaxFlyTime()) gameObject()->SetActive(false);
 }
 
@@ -142,7 +173,14 @@ void BulletBase::ScaleCollider(float factor) {
   else if (auto* box = dynamic_cast<BoxCollider2D*>(collider_)) box->size(colliderBase_ * factor);
 }
 
+void BulletBase::EndFlash() {
+  flashUntil_ = 0.f;
+  if (spriteRenderer_) spriteRenderer_->color(colorBeforeFlash_);
+}
+
 void BulletBase::ResetShot() {
+  if (flashUntil_ > 0.f) EndFlash();
+  turnedByPlayerWormhole = false;
   extraIncreasePercent = 0.f;
   SizeIncreasePercent(0.f);
   lastY = 0.f;

@@ -112,9 +112,15 @@ class BulletBase : public CVcontroller, public IBullet, public IUsePool {
 
   const TagList& targetTags() const { return *targetTags_; }
   bool HasTargetTag(std::string_view tag) const;
-  // Widens this bullet's targets with a copy of its own list; shared lists
-  // stay untouched. The copy's storage is kept for the next shots.
+  // Widens this bullet's targets; shared lists stay untouched. When a
+  // shared list already holds exactly the widened targets the bullet takes
+  // that one, else a copy of its own, whose storage is kept for the next
+  // shots: widening a stream of bullets allocates nothing once warm.
   void AddTargetTag(std::string_view tag);
+
+  // Tints the sprite for `seconds` of game time, then gives it back the
+  // colour it had (a wormhole marks the bullets it changed this way).
+  void Flash(Color tint, float seconds);
 
   float birth() const { return birth_; }
   Vector2 birthPos() const { return birthPos_; }
@@ -133,6 +139,10 @@ class BulletBase : public CVcontroller, public IBullet, public IUsePool {
   float moveSpeedScale = 1.f;
   float lastY = 0.f;
   float delayToFly = 0.f;
+  // A player's wormhole made this hostile bullet able to hit enemies: the
+  // run record books the damage it then deals under the wormhole slot.
+  // Cleared on deactivation.
+  bool turnedByPlayerWormhole = false;
 
  protected:
   // The sprite (and collider) are known from the first activation, so a
@@ -166,6 +176,7 @@ class BulletBase : public CVcontroller, public IBullet, public IUsePool {
   // The collider grows with the sprite, so a bigger bullet also hits wider.
   void ScaleCollider(float factor);
   void ResetShot();
+  void EndFlash();
 
   rift::WeaponType weaponType_ = rift::WeaponType::无;
   CharaType ownerType_ = CharaType::none;
@@ -192,6 +203,8 @@ class BulletBase : public CVcontroller, public IBullet, public IUsePool {
   float mainWeaponAtkUpSlowedEnemy_ = 0.f;
   bool isImmunity_ = false;
   Vector2 hitPos_;
+  float flashUntil_ = 0.f;  // game time the flash ends; 0: none
+  Color colorBeforeFlash_;
 };
 
 template <>

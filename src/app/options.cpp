@@ -88,7 +88,8 @@ usage: riftshot [options]
                      sets it)
   --assets DIR       read the game's data from DIR
   --font PATH        use this font file for all text
-  --scene NAME       start in a named scene
+  --scene NAME       start in a named scene: menu, endlessGame, gallery (every
+                     widget), wormholes (the four wormhole kinds in turn)
   --screenshot FILE  render one frame after the scene settles (or when --frames
                      or --seconds stop the run), save it as PNG and exit
   --touch            use the touch controls (on-screen stick and buttons)

@@ -7,6 +7,7 @@
 #include "platform/world.h"
 #include "ui/endless_game_scene.h"
 #include "ui/plain_menu.h"
+#include "ui/wormhole_showcase_scene.h"
 
 namespace rift {
 
@@ -21,6 +22,8 @@ void RegisterScenes(World& world, const Options& options) {
   world.RegisterScene(kPlayScene, BuildEndlessGameScene);
   // Every widget in every state, for looking at the UI and the renderer.
   world.RegisterScene("gallery", BuildGalleryScene);
+  // The four wormhole kinds in turn over a stream of bullets.
+  world.RegisterScene(kWormholeShowcaseScene, BuildWormholeShowcaseScene);
 }
 
 }  // namespace rift

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "buffs/fu_shi_buff.h"
+#include "combat/enemy_base.h"
 #include "weapons/fan_huan_wormhole_cd.h"
 #include "wormhole_fixture.h"
 
@@ -32,6 +33,28 @@ TEST_F(WormholeBaseTest, AHostileBulletGainsTheEnemyTagOnceLivesTwiceAsLongAndCh
   EXPECT_EQ(EffectSounds(), 2);
   EXPECT_EQ(RunRecord::Latest().wormholeEffects, 2);
   EXPECT_TRUE(bullet->turnedByPlayerWormhole);
+}
+
+TEST_F(WormholeBaseTest, WhatATurnedHostileBulletDoesToAnEnemyIsBookedUnderTheWormholeSlot) {
+  Hole<RaoDongBullet>(BulletType::扰动, {5.f, 5.f});
+  BulletBase* bullet = Shot({5.f, 5.f});
+  Step();
+  GameObject* go = Make("enemy");
+  go->tag("enemy");
+  go->SetActive(false);
+  go->transform()->position({-5.f, -5.f});
+  go->AddComponent<SpriteRenderer>();
+  go->AddComponent<CircleCollider2D>(0.4f);
+  auto* enemy = go->AddComponent<EnemyBase>();
+  enemy->InitWithPower(1.f);
+  go->SetActive(true);
+  const int hp = enemy->HP();
+  bullet->transform()->position({-5.f, -5.f});
+  Step();
+  ASSERT_LT(enemy->HP(), hp);
+  const auto& slots = RunRecord::Latest().damageBySlot;
+  EXPECT_EQ(slots[static_cast<std::size_t>(PlayerWeaponType::虫洞武器)], hp - enemy->HP());
+  EXPECT_EQ(slots[static_cast<std::size_t>(PlayerWeaponType::none)], 0);
 }
 
 TEST_F(WormholeBaseTest, ObjectsTooLargeImmuneOrRefusedByTheKindPassUntouched) {

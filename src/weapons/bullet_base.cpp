@@ -20,6 +20,34 @@ BulletBase::BulletBase() {
   used_.reserve(8);
 }
 
+BulletBase::~BulletBase() {
+  auto& table = ByCollider();
+  if (registeredId_ < table.size() && table[registeredId_].bullet == this) table[registeredId_] = {};
+}
+
+std::vector<BulletBase::ColliderEntry>& BulletBase::ByCollider() {
+  static std::vector<ColliderEntry> table;
+  return table;
+}
+
+BulletBase* BulletBase::Of(const Collider2D* collider) {
+  const auto& table = ByCollider();
+  const std::uint32_t id = collider ? collider->contactId() : 0;
+  if (id == 0 || id >= table.size() || table[id].collider != collider) return nullptr;
+  return table[id].bullet;
+}
+
+void BulletBase::RegisterCollider() {
+  const std::uint32_t id = collider_ ? collider_->contactId() : 0;
+  if (id == 0) return;
+  auto& table = ByCollider();
+  if (id >= table.size()) table.resize(std::max<std::size_t>(id + 1, table.size() * 2));
+  if (registeredId_ != id && registeredId_ < table.size() && table[registeredId_].bullet == this)
+    table[registeredId_] = {};
+  table[id] = {collider_, this};
+  registeredId_ = id;
+}
+
 int BulletBase::FinalAtkValue() const {
   float value = (1.f + extraIncreasePercent) * static_cast<float>(initAtkValue);
   return static_cast<int>(value);
@@ -104,6 +132,8 @@ void BulletBase::OnEnable() {
   birth_ = Time::time();
   birthPos_ = transform()->position();
   used_.clear();
+  // The collider (earlier on the object) has its id by now.
+  RegisterCollider();
 }
 
 void BulletBase::Awake() { FindSpriteRenderer(); }

@@ -48,6 +48,12 @@ class BulletBase : public CVcontroller, public IBullet, public IUsePool {
   static constexpr float kUnknownSize = 999.f;
 
   BulletBase();
+  ~BulletBase() override;
+
+  // The bullet whose own collider `collider` is, or null. A contact handler
+  // that meets many bullets (a wormhole) finds the bullet this way rather
+  // than looking through the object's components.
+  static BulletBase* Of(const Collider2D* collider);
 
   // ---- IBullet ----
   int FinalAtkValue() const final;
@@ -177,6 +183,16 @@ class BulletBase : public CVcontroller, public IBullet, public IUsePool {
   void ScaleCollider(float factor);
   void ResetShot();
   void EndFlash();
+  // Enters this bullet in the table behind Of, under its collider's id.
+  void RegisterCollider();
+
+  struct ColliderEntry {
+    const Collider2D* collider = nullptr;
+    BulletBase* bullet = nullptr;
+  };
+  // Indexed by collider id (ids are small and never reused within a world).
+  static std::vector<ColliderEntry>& ByCollider();
+  std::uint32_t registeredId_ = 0;
 
   rift::WeaponType weaponType_ = rift::WeaponType::无;
   CharaType ownerType_ = CharaType::none;

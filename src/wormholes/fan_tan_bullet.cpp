@@ -34,7 +34,7 @@ bool FanTanBullet::Active(Collider2D* collision) {
   if (PlayerAtkUpBuffV > 0.f && ship)
     GetSystem<BuffSystem>()->Add(std::make_shared<FanTanATKBuff>(ship->ShipCharacter(), PlayerAtkUpBuffV, kAtkUpSeconds));
   GameObject* object = collision->gameObject();
-  BulletBase* bullet = object->GetComponent<BulletBase>();
+  BulletBase* bullet = PartsOf(collision).bullet;
   if (firstEnemyBltExtraWeaponAtk_ > 0.f && !firstEnemyBult && bullet && bullet->OwnerType() != CharaType::player) {
     firstEnemyBult = true;
     bullet->extraDamage(extraFirstBltDamage);

@@ -37,7 +37,7 @@ void RaoDongBullet::FixedUpdate() {
 
 bool RaoDongBullet::Active(Collider2D* collision) {
   GameObject* object = collision->gameObject();
-  auto* effectable = object->GetComponent<IWormholeEffectable>();
+  IWormholeEffectable* effectable = PartsOf(collision).effectable;
   if (effectable && usedIWE_.Contains(effectable) && !std::isinf(MaxFlyTime())) return false;
   if (effectable) usedIWE_.Insert(effectable);
 

@@ -68,13 +68,14 @@ bool ShunYiBullet::SafeLanding(Vector2 point, float radius) {
 
 bool ShunYiBullet::Active(Collider2D* collision) {
   GameObject* object = collision->gameObject();
-  BulletBase* b = object->GetComponent<BulletBase>();
-  CharaBase* ch = object->GetComponent<CharaBase>();
+  const Entering parts = PartsOf(collision);
+  BulletBase* b = parts.bullet;
+  CharaBase* ch = parts.chara;
   ShunYiBullet* partner = Connected();
   if ((isImmunityFriendBullet && b && b->OwnerType() == OwnerType()) || !partner) return false;
   const Vector2 jump = Vector2(partner->transform()->position()) - Vector2(transform()->position());
   Transform* moved = object->transform();
-  IWormholeEffectable* e = b ? static_cast<IWormholeEffectable*>(b) : ch;
+  IWormholeEffectable* e = parts.effectable;
   if (e && !SafeLanding(Vector2(moved->position()) + jump, LandingRadius(*e))) return false;
 
   if (ch) partner->used().push_back(ch);

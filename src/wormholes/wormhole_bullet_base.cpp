@@ -37,13 +37,23 @@ std::string PointText(Vector2 p) {
   return text;
 }
 
-IWormholeEffectable* EffectableOf(GameObject& object, BulletBase* bullet, CharaBase* chara) {
-  if (bullet) return bullet;
-  if (chara) return chara;
-  return object.GetComponent<IWormholeEffectable>();
-}
-
 }  // namespace
+
+// Bullets and characters answer for themselves; anything else may still
+// carry the interface on a component of its own.
+WormholeBulletBase::Entering WormholeBulletBase::FindParts(Collider2D* other) {
+  GameObject* object = other->gameObject();
+  Entering parts;
+  parts.collider = other;
+  // A bullet never is a character: one look-up for the common case.
+  parts.bullet = BulletBase::Of(other);
+  if (!parts.bullet) parts.bullet = object->GetComponent<BulletBase>();
+  if (!parts.bullet) parts.chara = object->GetComponent<CharaBase>();
+  if (parts.bullet) parts.effectable = parts.bullet;
+  else if (parts.chara) parts.effectable = parts.chara;
+  else parts.effectable = object->GetComponent<IWormholeEffectable>();
+  return parts;
+}
 
 void WormholeBulletBase::EffectedCount(float value) {
   effectedCount_ = value;
@@ -73,6 +83,16 @@ void WormholeBulletBase::AddFuShiBuff(CharaBase& charaBase, const BulletBase& bu
   GetSystem<BuffSystem>()->Add(std::make_shared<FuShiBuff>(charaBase, damage, kFuShiSeconds, kFuShiInterval));
 }
 
+WormholeBulletBase::Entering WormholeBulletBase::PartsOf(Collider2D* collision) const {
+  if (collision && entering_.collider == collision) return entering_;
+  return collision ? FindParts(collision) : Entering{};
+}
+
+void WormholeBulletBase::OnEnable() {
+  BulletBase::OnEnable();
+  model_ = GetModel<RuntimeDataModel>();
+}
+
 void WormholeBulletBase::OnDisable() {
   BulletBase::OnDisable();
   ResetWormhole();
@@ -93,7 +113,8 @@ void WormholeBulletBase::Fade() {
 void WormholeBulletBase::OnTriggerEnter2D(Collider2D* other) {
   GameObject* hit = other->gameObject();
   if (!HasTargetTag(hit->tag())) return;
-  CharaBase* chara = hit->GetComponent<CharaBase>();
+  const Entering parts = FindParts(other);
+  CharaBase* chara = parts.chara;
   if (chara) {
     std::vector<CharaBase*>& handled = used();
     if (std::find(handled.begin(), handled.end(), chara) != handled.end()) return;
@@ -101,15 +122,18 @@ void WormholeBulletBase::OnTriggerEnter2D(Collider2D* other) {
     if (FinalAtkValue() != 0 && hit->CompareTag(TagEnemy)) chara->ChangeHP(*this);
     if (OnHitChara().HasHandlers()) OnHitChara().Raise(chara);
   }
-  BulletBase* bullet = chara ? nullptr : hit->GetComponent<BulletBase>();
-  IWormholeEffectable* effectable = EffectableOf(*hit, bullet, chara);
+  BulletBase* bullet = parts.bullet;
+  IWormholeEffectable* effectable = parts.effectable;
   if (!effectable || effectable->IsImmunity()) return;
   // A wormhole acts only on what fits: the other's smaller side within its larger side.
   if (effectable->MinSize() > MaxSize()) return;
   GiveRiders(bullet);
   HitDistance(Vector2::Distance(transform()->position(), birthPos()));
 
-  if (!Active(other)) return;
+  entering_ = parts;
+  const bool acted = Active(other);
+  entering_ = Entering{};
+  if (!acted) return;
   if (AudioMgr* audio = AudioMgr::instance.get()) audio->PlayWormholeEffected();
   if (IsPlayers()) ++RunRecord::Latest().wormholeEffects;
   // The kind's effect may have sent the object back to its pool.
@@ -164,7 +188,8 @@ void WormholeBulletBase::FirstEffectBonuses(Collider2D* other) {
 
 void WormholeBulletBase::Count(BulletBase* bullet) {
   const bool hostile = bullet && IsHostile(*bullet);
-  const float friendlyCost = GetModel<RuntimeDataModel>()->FrientlyBltCostWhNum.Value();
+  if (!model_) model_ = GetModel<RuntimeDataModel>();
+  const float friendlyCost = model_->FrientlyBltCostWhNum.Value();
   if (IsPlayers() && bullet && !hostile && friendlyCost > 0.f) {
     EffectedCount(EffectedCount() + friendlyCost);
     return;

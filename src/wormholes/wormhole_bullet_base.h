@@ -7,6 +7,7 @@
 // bonuses and the count of effects, whose thresholds give a one-time
 // cool-down refund and one-time growth. It fades over its life.
 #include <limits>
+#include <memory>
 
 #include "platform/math.h"
 #include "weapons/bullet_base.h"
@@ -17,6 +18,7 @@ namespace rift {
 class CharaBase;
 class Collider2D;
 class IWormholeEffectable;
+class RuntimeDataModel;
 
 class WormholeBulletBase : public BulletBase, public IWormhole {
  public:
@@ -75,6 +77,23 @@ class WormholeBulletBase : public BulletBase, public IWormhole {
   bool IsPlayers() const { return OwnerType() == CharaType::player; }
 
  protected:
+  // What entered, as the contact handling found it; the kinds' Active reads
+  // it rather than looking the object's components up again.
+  struct Entering {
+    const Collider2D* collider = nullptr;
+    BulletBase* bullet = nullptr;
+    CharaBase* chara = nullptr;
+    IWormholeEffectable* effectable = nullptr;
+  };
+  // The entering object's parts: from the handling under way when
+  // `collision` is its object, else looked up.
+  Entering PartsOf(Collider2D* collision) const;
+  // Looks the parts of `other`'s object up.
+  static Entering FindParts(Collider2D* other);
+
+  // Activation: the bullet's own, then the run's model is fetched once for
+  // this launch (it is replaced for every run).
+  void OnEnable() override;
   void OnDisable() override;
   // The bullet's step, then the fade over a finite life.
   void FixedUpdate() override;
@@ -91,6 +110,8 @@ class WormholeBulletBase : public BulletBase, public IWormhole {
   void Fade();
 
   float effectedCount_ = 0.f;
+  Entering entering_;
+  std::shared_ptr<RuntimeDataModel> model_;
 };
 
 }  // namespace rift

@@ -23,8 +23,8 @@ void YanMieBullet::Connected(YanMieBullet* hole) {
 bool YanMieBullet::Active(Collider2D* collision) {
   YanMieBullet* partner = Connected();
   GameObject* object = collision->gameObject();
-  if (!partner || object->GetComponent<IWormhole>()) return false;
-  BulletBase* b = object->GetComponent<BulletBase>();
+  BulletBase* b = PartsOf(collision).bullet;
+  if (!partner || dynamic_cast<IWormhole*>(b) || (!b && object->GetComponent<IWormhole>())) return false;
   if (b && std::find(colliders.begin(), colliders.end(), b) == colliders.end()) colliders.push_back(b);
   const bool friendly = b && b->OwnerType() == CharaType::player;
 
@@ -79,12 +79,17 @@ void YanMieBullet::AddEp() {
 }
 
 void YanMieBullet::OnTriggerExit2D(Collider2D* other) {
+  // The bullets inside are few and were just handled: finding the leaving
+  // one among them is cheaper than looking its object's components up.
   GameObject* object = other->gameObject();
-  BulletBase* b = object->GetComponent<BulletBase>();
-  if (auto it = std::find(colliders.begin(), colliders.end(), b); b && it != colliders.end()) colliders.erase(it);
+  auto it = std::find_if(colliders.begin(), colliders.end(), [object](BulletBase* c) { return c->gameObject() == object; });
+  BulletBase* b = it != colliders.end() ? *it : nullptr;
+  if (b) colliders.erase(it);
+  if (mustYanMieNum <= 0) return;
+  if (!b) b = object->GetComponent<BulletBase>();
   // A bullet that leaves because it was switched off (annihilated, spent)
   // is gone already: a forced annihilation waits for one that leaves alive.
-  if (!b || !object->activeInHierarchy() || b->OwnerType() == CharaType::player || mustYanMieNum <= 0) return;
+  if (!b || !object->activeInHierarchy() || b->OwnerType() == CharaType::player) return;
   --mustYanMieNum;
   object->SetActive(false);
   AddEp();

@@ -182,6 +182,14 @@ TEST_F(WormholeBaseTest, AFiniteLifeFadesAndAnInfiniteOneKeepsFullAlpha) {
   EXPECT_TRUE(lasting->gameObject()->activeSelf());
 }
 
+TEST_F(WormholeBaseTest, ABulletIsFoundByItsOwnColliderAndNothingElseIs) {
+  BulletBase* bullet = Shot({5.f, 5.f});
+  Dummy* dummy = MakeDummy({-5.f, 5.f});
+  EXPECT_EQ(BulletBase::Of(bullet->gameObject()->GetComponent<Collider2D>()), bullet);
+  EXPECT_EQ(BulletBase::Of(dummy->gameObject()->GetComponent<Collider2D>()), nullptr);
+  EXPECT_EQ(BulletBase::Of(nullptr), nullptr);
+}
+
 TEST_F(WormholeBaseTest, ABulletAWormholeChangedFlashesInTheKindsColourThenGetsItsOwnBack) {
   auto* hole = Hole<RaoDongBullet>(BulletType::扰动, {5.f, 5.f});
   BulletBase* bullet = Shot({5.f, 5.f});

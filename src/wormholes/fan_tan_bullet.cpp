@@ -17,10 +17,18 @@ void FanTanBullet::OnEnable() {
   firstEnemyBult = false;
 }
 
+Transform* FanTanBullet::OwnerTrans() const {
+  GameObject* ship = owner_.get();
+  return ship ? ship->transform() : nullptr;
+}
+
+void FanTanBullet::OwnerTrans(Transform* ship) { owner_ = ship ? ship->gameObject() : nullptr; }
+
 void FanTanBullet::Move() {
-  if (!ownerTrans) return;
-  transform()->position(ownerTrans->TransformPoint(BULLETMOVEDIR * offset));
-  transform()->eulerZ(ownerTrans->eulerZ());
+  const Transform* ship = OwnerTrans();
+  if (!ship) return;
+  transform()->position(ship->TransformPoint(BULLETMOVEDIR * offset));
+  transform()->eulerZ(ship->eulerZ());
 }
 
 void FanTanBullet::SetAlwaysInifinity() {
@@ -49,7 +57,7 @@ bool FanTanBullet::Active(Collider2D* collision) {
 
 void FanTanBullet::ResetWormhole() {
   WormholeBulletBase::ResetWormhole();
-  ownerTrans = nullptr;
+  owner_ = nullptr;
   isAlwaysOpenButNoMainWeapon = false;
   PlayerAtkUpBuffV = 0.f;
   InfiniteInShortTime = 0.f;

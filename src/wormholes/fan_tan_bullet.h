@@ -10,6 +10,7 @@
 
 namespace rift {
 
+class GameObject;
 class Transform;
 
 class FanTanBullet : public WormholeBulletBase {
@@ -21,7 +22,9 @@ class FanTanBullet : public WormholeBulletBase {
   float PlayerAtkUpBuffV = 0.f;     // template
   float InfiniteInShortTime = 0.f;  // template
   bool isAlwaysOpenButNoMainWeapon = false;
-  Transform* ownerTrans = nullptr;
+  // The ship it follows, set at launch; read as none once that ship is gone.
+  Transform* OwnerTrans() const;
+  void OwnerTrans(Transform* ship);
   bool firstEnemyBult = false;
   FanTanDirection fanTanDir = FanTanDirection::origin;
   float extraFirstBltDamage = 0.f;
@@ -45,6 +48,7 @@ class FanTanBullet : public WormholeBulletBase {
 
  private:
   float firstEnemyBltExtraWeaponAtk_ = 0.f;
+  Handle<GameObject> owner_;
 };
 
 }  // namespace rift

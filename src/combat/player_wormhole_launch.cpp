@@ -43,7 +43,7 @@ bool LaunchRebound(Player& ship, const RuntimeDataModel& m, WeaponType kind, flo
                    const std::vector<BulletBase*>& projectiles) {
   FanTanBullet* w = projectiles.size() == 1 ? As<FanTanBullet>(projectiles[0]) : nullptr;
   if (!w) return false;
-  w->OwnerTrans(ship.transform());
+  w->ownerTrans = ship.transform();
   w->InitPos();
   w->Init(kind, attack, CharaType::player, BulletBase::TagOnlyBullet);
   const float share = m.fanTan_FirstEnemyBltExtraWeaponAtk.Value();

@@ -17,15 +17,18 @@ void FanTanBullet::OnEnable() {
   firstEnemyBult = false;
 }
 
-Transform* FanTanBullet::OwnerTrans() const {
-  GameObject* ship = owner_.get();
-  return ship ? ship->transform() : nullptr;
+WeakTransform& WeakTransform::operator=(Transform* t) {
+  object_ = t ? t->gameObject() : nullptr;
+  return *this;
 }
 
-void FanTanBullet::OwnerTrans(Transform* ship) { owner_ = ship ? ship->gameObject() : nullptr; }
+WeakTransform::operator Transform*() const {
+  GameObject* object = object_.get();
+  return object ? object->transform() : nullptr;
+}
 
 void FanTanBullet::Move() {
-  const Transform* ship = OwnerTrans();
+  const Transform* ship = ownerTrans;
   if (!ship) return;
   transform()->position(ship->TransformPoint(BULLETMOVEDIR * offset));
   transform()->eulerZ(ship->eulerZ());
@@ -57,7 +60,7 @@ bool FanTanBullet::Active(Collider2D* collision) {
 
 void FanTanBullet::ResetWormhole() {
   WormholeBulletBase::ResetWormhole();
-  owner_ = nullptr;
+  ownerTrans = nullptr;
   isAlwaysOpenButNoMainWeapon = false;
   PlayerAtkUpBuffV = 0.f;
   InfiniteInShortTime = 0.f;

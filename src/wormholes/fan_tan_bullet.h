@@ -5,13 +5,25 @@
 // never expires and disables the main weapon; bullets are still turned but
 // nothing is counted.
 #include "frame/weapon_kinds.h"
+#include "platform/game_object.h"
 #include "platform/object.h"
 #include "wormholes/wormhole_bullet_base.h"
 
 namespace rift {
 
-class GameObject;
 class Transform;
+
+// A transform held weakly, through its object: it reads as none once the
+// object is gone, so a wormhole never follows a ship that no longer exists.
+class WeakTransform {
+ public:
+  WeakTransform& operator=(Transform* t);
+  operator Transform*() const;
+  Transform* operator->() const { return *this; }
+
+ private:
+  Handle<GameObject> object_;
+};
 
 class FanTanBullet : public WormholeBulletBase {
  public:
@@ -22,9 +34,7 @@ class FanTanBullet : public WormholeBulletBase {
   float PlayerAtkUpBuffV = 0.f;     // template
   float InfiniteInShortTime = 0.f;  // template
   bool isAlwaysOpenButNoMainWeapon = false;
-  // The ship it follows, set at launch; read as none once that ship is gone.
-  Transform* OwnerTrans() const;
-  void OwnerTrans(Transform* ship);
+  WeakTransform ownerTrans;  // the ship it follows, set at launch
   bool firstEnemyBult = false;
   FanTanDirection fanTanDir = FanTanDirection::origin;
   float extraFirstBltDamage = 0.f;
@@ -48,7 +58,6 @@ class FanTanBullet : public WormholeBulletBase {
 
  private:
   float firstEnemyBltExtraWeaponAtk_ = 0.f;
-  Handle<GameObject> owner_;
 };
 
 }  // namespace rift

@@ -64,7 +64,7 @@ TEST_F(WormholeKindsTest, DeflectAimingWithNoEnemyStillSpendsTheAllowanceAndUses
 TEST_F(WormholeKindsTest, ReboundHeldInFrontOfTheShipSendsBulletsBackOrAhead) {
   ship->transform()->eulerZ(90.f);  // facing -x
   auto* hole = Hole<FanTanBullet>(BulletType::反弹, {});
-  hole->OwnerTrans(ship->transform());
+  hole->ownerTrans = ship->transform();
   hole->InitPos();
   EXPECT_NEAR(hole->transform()->position().x, -1.f, 1e-4f);
   EXPECT_FLOAT_EQ(Heading(hole), 90.f);
@@ -90,17 +90,17 @@ TEST_F(WormholeKindsTest, ReboundHeldInFrontOfTheShipSendsBulletsBackOrAhead) {
 
   GameObject* carrier = Make("carrier");
   carrier->transform()->position({-3.f, -3.f});
-  hole->OwnerTrans(carrier->transform());
+  hole->ownerTrans = carrier->transform();
   Step();
   world.Destroy(carrier);
   Step(2);
-  EXPECT_EQ(hole->OwnerTrans(), nullptr);
+  EXPECT_EQ(static_cast<Transform*>(hole->ownerTrans), nullptr);
   EXPECT_NEAR(hole->transform()->position().y, -2.f, 1e-4f) << "with its ship gone it stays where it is";
 }
 
 TEST_F(WormholeKindsTest, PermanentShieldTurnsBulletsCountsNothingNeverFadesAndStopsTheMainWeapon) {
   auto* hole = Hole<FanTanBullet>(BulletType::反弹, {});
-  hole->OwnerTrans(ship->transform());
+  hole->ownerTrans = ship->transform();
   hole->SetAlwaysInifinity();
   EXPECT_FALSE(ship->isCanUseMainWeapon);
   Play(5.f);

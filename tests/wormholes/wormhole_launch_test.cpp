@@ -50,7 +50,7 @@ TEST_F(WormholeLaunchTest, ReboundIsHeldOneUnitAheadAndTakesTheRunsDirection) {
   auto* hole = dynamic_cast<FanTanBullet*>(fired[0]);
   ASSERT_TRUE(hole);
   EXPECT_TRUE(Near(Local(hole), {0.f, 1.f}));
-  EXPECT_EQ(hole->OwnerTrans(), ship->transform());
+  EXPECT_EQ(static_cast<Transform*>(hole->ownerTrans), ship->transform());
   EXPECT_EQ(hole->fanTanDir, FanTanDirection::front);
 }
 

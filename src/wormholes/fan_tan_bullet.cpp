@@ -13,7 +13,7 @@
 namespace rift {
 
 void FanTanBullet::OnEnable() {
-  BulletBase::OnEnable();
+  WormholeBulletBase::OnEnable();
   firstEnemyBult = false;
 }
 

@@ -14,7 +14,7 @@
 namespace rift {
 
 void RaoDongBullet::OnEnable() {
-  BulletBase::OnEnable();
+  WormholeBulletBase::OnEnable();
   OnHitChara().Clear();
   OnHitChara().Add([this](CharaBase* chara) { LowerAccuracy(chara); });
   usedIWE_.Clear();

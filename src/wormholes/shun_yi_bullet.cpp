@@ -36,7 +36,7 @@ void ShunYiBullet::Connected(ShunYiBullet* hole) {
 }
 
 void ShunYiBullet::OnEnable() {
-  BulletBase::OnEnable();
+  WormholeBulletBase::OnEnable();
   if (speedUpPct > 0.f) {
     PoolMgr* pools = PoolMgr::Instance();
     GameObject* zoneObject = pools ? pools->GetZoneByName(ZoneName::加速) : nullptr;

@@ -14,6 +14,7 @@
 #include "progression/out_upgrade_panel.h"
 #include "ui/endless_game_scene.h"
 #include "ui/home_panel.h"
+#include "ui/wormhole_showcase_scene.h"
 
 namespace rift {
 namespace {
@@ -56,6 +57,8 @@ void RegisterScenes(World& world, const Options& options) {
   world.RegisterScene(kMissionScene, BuildMissionScene);
   // The upgrade screen open on three offers, one of them bought.
   world.RegisterScene("upgrades", BuildUpgradeShowcaseScene);
+  // The four wormhole kinds in turn over a stream of bullets.
+  world.RegisterScene(kWormholeShowcaseScene, BuildWormholeShowcaseScene);
 }
 
 }  // namespace rift

@@ -7,6 +7,7 @@
 #include "levels/scene_flow.h"
 #include "missions/ren_wu_ban_view.h"
 #include "progression/out_upgrade_panel.h"
+#include "ui/wormhole_showcase_scene.h"
 
 namespace rift {
 
@@ -14,8 +15,8 @@ class World;
 
 inline constexpr std::string_view kFirstScene = "menu";
 // Every scene RegisterScenes registers, the home scene first.
-inline constexpr std::array<std::string_view, 6> kSceneNames{kFirstScene, kPlayScene,   kMissionScene,
-                                                              kOutUpgradeScene, "upgrades", "gallery"};
+inline constexpr std::array<std::string_view, 7> kSceneNames{
+    kFirstScene, kPlayScene, kMissionScene, kOutUpgradeScene, "upgrades", kWormholeShowcaseScene, "gallery"};
 
 inline bool IsSceneName(std::string_view name) {
   for (std::string_view scene : kSceneNames)
@@ -23,7 +24,7 @@ inline bool IsSceneName(std::string_view name) {
   return false;
 }
 
-// "menu, endlessGame, missions, outUpgrades, upgrades, gallery", for help and error texts.
+// "menu, endlessGame, missions, outUpgrades, upgrades, wormholes, gallery", for help and error texts.
 inline std::string SceneNameList() {
   std::string list;
   for (std::string_view scene : kSceneNames) list += (list.empty() ? "" : ", ") + std::string(scene);

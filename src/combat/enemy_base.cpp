@@ -135,6 +135,9 @@ bool EnemyBase::ApplyBulletHit(IBullet& ibullet) {
   if (ibullet.OwnerType() == CharaType::player) {
     SendCommand(RecordPlayerOutPutCmd(ibullet.PlayerWeaponType(), ibullet.WeaponType(), static_cast<float>(n)));
     RunRecord::Latest().AddDamage(ibullet.PlayerWeaponType(), n);
+  } else if (const auto* turned = dynamic_cast<const BulletBase*>(&ibullet); turned && turned->turnedByPlayerWormhole) {
+    // An enemy's bullet that a wormhole of the player's turned against its own side.
+    RunRecord::Latest().AddDamage(PlayerWeaponType::虫洞武器, n);
   }
   ShowDamage(n);
   HP(HP() - n);

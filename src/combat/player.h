@@ -26,6 +26,7 @@
 #include "platform/event.h"
 #include "platform/object.h"
 #include "weapons/i_weapon_ship.h"
+#include "wormholes/i_wormhole_ship.h"
 
 namespace rift {
 
@@ -37,7 +38,7 @@ class PlayerTouchControls;
 class PlayerWeapon;
 class RuntimeDataModel;
 
-class Player : public CharaBase, public IPlayerBuffTarget, public IWeaponShip {
+class Player : public CharaBase, public IPlayerBuffTarget, public IWeaponShip, public IWormholeShip {
  public:
   // A plain-amount hit must exceed this to count as a hit the player feels
   // (flash, shake, hurt sound).
@@ -119,6 +120,10 @@ class Player : public CharaBase, public IPlayerBuffTarget, public IWeaponShip {
   int EP() const { return ep_; }  // PlayerEP, truncated
   float EPpct() const override;  // EP / maxEP
   BindableProperty<float>& ExtraWormholeSize() override { return extraWormholeSize; }
+  // ---- what the wormholes ask of the ship ----
+  CharaBase& ShipCharacter() override { return *this; }
+  float WormholeChargePerEffect() const override { return wormholeWeaponChargeNum; }
+  void MainWeaponUsable(bool usable) override { isCanUseMainWeapon = usable; }
   // The attack every bullet is based on: atk with the wormhole-effect bonus.
   int FinalATK() const;
 

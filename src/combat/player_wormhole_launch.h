@@ -10,8 +10,9 @@
 //   PlaceWormholesByKind        launch step 4: place, turn, initialise and
 //                               pair the projectiles by the weapon's kind
 //
-// Until the wormhole kinds fill them in, the projectiles get a plain launch:
-// owned by the ship, aimed along it, at its fire point.
+// Each kind needs its own count of projectiles of its own class (one for
+// deflect and rebound, at least two for the pairs); a launch that gets
+// anything else places nothing.
 #include <vector>
 
 #include "frame/weapon_kinds.h"

@@ -29,6 +29,7 @@ std::string RunRecord::SummaryJson(unsigned seed, int errorLines) const {
                          {"special", at(PlayerWeaponType::特殊武器)},
                          {"wormhole", at(PlayerWeaponType::虫洞武器)},
                          {"other", at(PlayerWeaponType::none)}};
+  j["wormhole_effects"] = wormholeEffects;
   j["gold_collected"] = goldCollected;
   j["gold_spent"] = goldSpent;
   j["upgrades_bought"] = nlohmann::ordered_json::array();

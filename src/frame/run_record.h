@@ -30,6 +30,9 @@ struct RunRecord {
   };
   std::vector<Purchase> upgradesBought;
   int goldSpent = 0;
+  // Times a wormhole of the player's acted on something (its kind's effect
+  // took place).
+  long long wormholeEffects = 0;
 
   void AddDamage(PlayerWeaponType slot, int amount);
   void AddPurchase(Purchase purchase, int price);

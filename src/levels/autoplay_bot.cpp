@@ -310,8 +310,22 @@ void AutoplayBot::Fire(const Player& ship, EnemyBase* target, float reach, const
     }
     if (inReach && (boss || near >= kCrowd)) SetButton(1, true);
   }
-  if (ship.wormholeWeapon && (threat.count >= 2 || (threat.count > 0 && threat.soonest < 0.5f)))
-    SetKey(KeyCode::Space, true);
+  if (WantsWormhole(ship, inReach, threat)) SetKey(KeyCode::Space, true);
+}
+
+bool AutoplayBot::WantsWormhole(const Player& ship, bool inReach, const Threat& threat) const {
+  const PlayerWeapon* gun = ship.wormholeWeapon.get();
+  if (!gun) return false;
+  switch (gun->weaponType) {
+    // A rebound is held just ahead: raise it when fire is about to land.
+    case WeaponType::反弹: return threat.count > 0 && threat.soonest < kShieldHorizon;
+    // The ship faces its target, so a pair launched now stands between the
+    // ship and the enemies: worth it with an enemy in reach and fire coming.
+    case WeaponType::消除:
+    case WeaponType::瞬移: return inReach;
+    // A deflect flies out ahead and bends the incoming fire away.
+    default: return threat.count >= 2 || (threat.count > 0 && threat.soonest < 0.5f);
+  }
 }
 
 void AutoplayBot::CloseGameOver() {

@@ -6,11 +6,12 @@
 // from behind obstacles that block its line of fire. It aims with the
 // mouse at the nearest enemy that shoots back, holds the main weapon's button
 // while that enemy is in reach (in bursts, so the energy can recover), fires
-// the special weapon at a boss or a crowd once charged and the wormhole when
-// bullets close in. Between levels it shops (see Shop). When the ship is lost
-// it closes the game-over screen. A first-play guide that stops the clock it
-// closes with a click on its button (the object named kGuideCloseButton), as
-// a player would.
+// the special weapon at a boss or a crowd once charged, and the wormhole by
+// its kind: deflect and rebound against incoming fire, the pairs toward an
+// enemy in reach (the ship faces it, so they stand between). Between levels
+// it shops (see Shop). When the ship is lost it closes the game-over screen.
+// A first-play guide that stops the clock it closes with a click on its
+// button (the object named kGuideCloseButton), as a player would.
 //
 // It only reads the scene and sends the keys and mouse events a desktop
 // player would, so a seed replays the same run.
@@ -56,6 +57,8 @@ class AutoplayBot : public Component {
   static constexpr float kLineMargin = 0.4f;
   // Seconds between looks for the scene's bullets and pickups.
   static constexpr float kRescanSeconds = 0.25f;
+  // A rebound wormhole goes up when a bullet would land within this time.
+  static constexpr float kShieldHorizon = 0.8f;
   // Seconds the game-over screen is shown before the bot closes it.
   static constexpr float kGameOverPause = 2.f;
   // The name of the first-play guide's close button.
@@ -94,6 +97,8 @@ class AutoplayBot : public Component {
   EnemyBase* ChooseTarget(Vector2 at) const;
   void Aim(Vector2 target);
   void Fire(const Player& ship, EnemyBase* target, float reach, const Threat& threat);
+  // Whether to launch the wormhole now, by its kind.
+  bool WantsWormhole(const Player& ship, bool inReach, const Threat& threat) const;
   void CloseGameOver();
   void CloseGuide();
   // The buying policy on the upgrade screen: of the offers the gold covers,

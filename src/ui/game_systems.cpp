@@ -8,13 +8,17 @@
 #include "characters/chara_status.h"
 #include "characters/enemy_roster.h"
 #include "characters/hit_numbers.h"
+#include "combat/player.h"
 #include "combat/player_enery_system.h"
 #include "frame/system_plugs.h"
 #include "frame/tables/in_level_upgrade_table.h"
 #include "levels/level_mgr.h"
 #include "missions/mission_board.h"
 #include "progression/upgrade_appliers.h"
+#include "weapons/bullet_kinds.h"
 #include "weapons/pool_mgr.h"
+#include "wormholes/i_wormhole_ship.h"
+#include "wormholes/wormhole_classes.h"
 
 namespace rift {
 
@@ -31,6 +35,8 @@ void PlugInGameSystems() {
   HitNumbers().heal = &PoolMgr::ShowHealOver;
   IEnemyRoster::PlugIn([]() -> IEnemyRoster* { return LevelMgr::Instance(); });
   PlugInUpgradeKeyCheck(&IsKnownUpgradeKey);
+  IWormholeShip::PlugIn([]() -> IWormholeShip* { return Player::instance.get(); });
+  PlugInWormholeClasses(&AddWormholeClass);
 }
 
 }  // namespace rift

@@ -20,6 +20,34 @@ BulletBase::BulletBase() {
   used_.reserve(8);
 }
 
+BulletBase::~BulletBase() {
+  auto& table = ByCollider();
+  if (registeredId_ < table.size() && table[registeredId_].bullet == this) table[registeredId_] = {};
+}
+
+std::vector<BulletBase::ColliderEntry>& BulletBase::ByCollider() {
+  static std::vector<ColliderEntry> table;
+  return table;
+}
+
+BulletBase* BulletBase::Of(const Collider2D* collider) {
+  const auto& table = ByCollider();
+  const std::uint32_t id = collider ? collider->contactId() : 0;
+  if (id == 0 || id >= table.size() || table[id].collider != collider) return nullptr;
+  return table[id].bullet;
+}
+
+void BulletBase::RegisterCollider() {
+  const std::uint32_t id = collider_ ? collider_->contactId() : 0;
+  if (id == 0) return;
+  auto& table = ByCollider();
+  if (id >= table.size()) table.resize(std::max<std::size_t>(id + 1, table.size() * 2));
+  if (registeredId_ != id && registeredId_ < table.size() && table[registeredId_].bullet == this)
+    table[registeredId_] = {};
+  table[id] = {collider_, this};
+  registeredId_ = id;
+}
+
 int BulletBase::FinalAtkValue() const {
   float value = (1.f + extraIncreasePercent) * static_cast<float>(initAtkValue);
   return static_cast<int>(value);
@@ -68,8 +96,31 @@ bool BulletBase::HasTargetTag(std::string_view tag) const {
   return std::find(targetTags_->begin(), targetTags_->end(), tag) != targetTags_->end();
 }
 
+namespace {
+
+// The shared lists a widened list may turn out to equal.
+const BulletBase::TagList* const kSharedLists[] = {
+    &BulletBase::TagOnlyPlayer,  &BulletBase::TagOnlyEnemy,   &BulletBase::TagOnlyBullet,
+    &BulletBase::TagPlayerEnemy, &BulletBase::TagBulletEnemy, &BulletBase::TagBulletEnemyPlayer,
+};
+
+// The shared list that holds `list` plus `tag` (in that order), if any.
+const BulletBase::TagList* SharedWidened(const BulletBase::TagList& list, std::string_view tag) {
+  for (const BulletBase::TagList* shared : kSharedLists) {
+    if (shared->size() != list.size() + 1 || shared->back() != tag) continue;
+    if (std::equal(list.begin(), list.end(), shared->begin())) return shared;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
 void BulletBase::AddTargetTag(std::string_view tag) {
   if (HasTargetTag(tag)) return;
+  if (const TagList* shared = SharedWidened(*targetTags_, tag)) {
+    targetTags_ = shared;
+    return;
+  }
   if (targetTags_ != &ownTargetTags_) {
     ownTargetTags_.assign(targetTags_->begin(), targetTags_->end());
     targetTags_ = &ownTargetTags_;
@@ -81,14 +132,28 @@ void BulletBase::OnEnable() {
   birth_ = Time::time();
   birthPos_ = transform()->position();
   used_.clear();
+  // The collider (earlier on the object) has its id by now.
+  RegisterCollider();
 }
+
+// The collider is looked up at once, so the first activation can enter the
+// bullet in the by-collider table; the sprite waits for the first frame.
+void BulletBase::Awake() { FindCollider(); }
 
 void BulletBase::Start() {
   FindSpriteRenderer();
   if (sizeIncreasePercent_ != 0.f) SizeIncreasePercent(sizeIncreasePercent_);
 }
 
+void BulletBase::Flash(Color tint, float seconds) {
+  if (!spriteRenderer_) return;
+  if (flashUntil_ <= 0.f) colorBeforeFlash_ = spriteRenderer_->color();
+  spriteRenderer_->color(tint);
+  flashUntil_ = Time::time() + seconds;
+}
+
 void BulletBase::Update() {
+  if (flashUntil_ > 0.f && Time::time() >= flashUntil_) EndFlash();
   if (Age() > delayToFly + MaxFlyTime()) gameObject()->SetActive(false);
 }
 
@@ -130,6 +195,10 @@ float BulletBase::Age() const { return Time::time() - birth_; }
 
 void BulletBase::FindSpriteRenderer() {
   spriteRenderer_ = gameObject()->GetComponent<SpriteRenderer>();
+  FindCollider();
+}
+
+void BulletBase::FindCollider() {
   if (collider_) return;
   collider_ = gameObject()->GetComponent<Collider2D>();
   if (auto* circle = dynamic_cast<CircleCollider2D*>(collider_)) colliderBase_ = {circle->radius(), 0.f};
@@ -143,7 +212,14 @@ void BulletBase::ScaleCollider(float factor) {
   else if (auto* box = dynamic_cast<BoxCollider2D*>(collider_)) box->size(colliderBase_ * factor);
 }
 
+void BulletBase::EndFlash() {
+  flashUntil_ = 0.f;
+  if (spriteRenderer_) spriteRenderer_->color(colorBeforeFlash_);
+}
+
 void BulletBase::ResetShot() {
+  if (flashUntil_ > 0.f) EndFlash();
+  turnedByPlayerWormhole = false;
   extraIncreasePercent = 0.f;
   SizeIncreasePercent(0.f);
   lastY = 0.f;

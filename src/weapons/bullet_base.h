@@ -48,6 +48,12 @@ class BulletBase : public CVcontroller, public IBullet, public IUsePool {
   static constexpr float kUnknownSize = 999.f;
 
   BulletBase();
+  ~BulletBase() override;
+
+  // The bullet whose own collider `collider` is, or null. A contact handler
+  // that meets many bullets (a wormhole) finds the bullet this way rather
+  // than looking through the object's components.
+  static BulletBase* Of(const Collider2D* collider);
 
   // ---- IBullet ----
   int FinalAtkValue() const final;
@@ -112,9 +118,15 @@ class BulletBase : public CVcontroller, public IBullet, public IUsePool {
 
   const TagList& targetTags() const { return *targetTags_; }
   bool HasTargetTag(std::string_view tag) const;
-  // Widens this bullet's targets with a copy of its own list; shared lists
-  // stay untouched. The copy's storage is kept for the next shots.
+  // Widens this bullet's targets; shared lists stay untouched. When a
+  // shared list already holds exactly the widened targets the bullet takes
+  // that one, else a copy of its own, whose storage is kept for the next
+  // shots: widening a stream of bullets allocates nothing once warm.
   void AddTargetTag(std::string_view tag);
+
+  // Tints the sprite for `seconds` of game time, then gives it back the
+  // colour it had (a wormhole marks the bullets it changed this way).
+  void Flash(Color tint, float seconds);
 
   float birth() const { return birth_; }
   Vector2 birthPos() const { return birthPos_; }
@@ -133,6 +145,10 @@ class BulletBase : public CVcontroller, public IBullet, public IUsePool {
   float moveSpeedScale = 1.f;
   float lastY = 0.f;
   float delayToFly = 0.f;
+  // A player's wormhole made this hostile bullet able to hit enemies: the
+  // run record books the damage it then deals under the wormhole slot.
+  // Cleared on deactivation.
+  bool turnedByPlayerWormhole = false;
 
  protected:
   // Activation: birth time and place, empty strike list.
@@ -141,6 +157,7 @@ class BulletBase : public CVcontroller, public IBullet, public IUsePool {
   // then MinSize and MaxSize answer 999 and a growth is only stored; a
   // growth stored that way is applied here, so the first shot of a fresh
   // pooled bullet is as big as every later one.
+  void Awake() override;
   void Start() override;
   // Life: ends once delayToFly + MaxFlyTime have passed since activation.
   void Update() override;
@@ -163,9 +180,21 @@ class BulletBase : public CVcontroller, public IBullet, public IUsePool {
 
  private:
   void FindSpriteRenderer();
+  void FindCollider();
   // The collider grows with the sprite, so a bigger bullet also hits wider.
   void ScaleCollider(float factor);
   void ResetShot();
+  void EndFlash();
+  // Enters this bullet in the table behind Of, under its collider's id.
+  void RegisterCollider();
+
+  struct ColliderEntry {
+    const Collider2D* collider = nullptr;
+    BulletBase* bullet = nullptr;
+  };
+  // Indexed by collider id (ids are small and never reused within a world).
+  static std::vector<ColliderEntry>& ByCollider();
+  std::uint32_t registeredId_ = 0;
 
   rift::WeaponType weaponType_ = rift::WeaponType::无;
   CharaType ownerType_ = CharaType::none;
@@ -192,6 +221,8 @@ class BulletBase : public CVcontroller, public IBullet, public IUsePool {
   float mainWeaponAtkUpSlowedEnemy_ = 0.f;
   bool isImmunity_ = false;
   Vector2 hitPos_;
+  float flashUntil_ = 0.f;  // game time the flash ends; 0: none
+  Color colorBeforeFlash_;
 };
 
 template <>

@@ -6,20 +6,18 @@
 #include "weapons/template_reader.h"
 
 namespace rift {
+namespace {
+
+WormholeClassMaker wormholeClasses = nullptr;
+
+}  // namespace
+
+void PlugInWormholeClasses(WormholeClassMaker maker) { wormholeClasses = maker; }
 
 BulletBase* AddBulletComponent(GameObject& object, BulletType type, const TemplateReader& reader) {
   if (BulletBase* plain = AddPlainBulletClass(object, type, reader)) return plain;
-  switch (type) {
-    case BulletType::普通弹:
-    case BulletType::导弹:
-    case BulletType::加强弹:
-    case BulletType::炸弹:
-    case BulletType::扰动:
-    case BulletType::反弹:
-    case BulletType::消除:
-    case BulletType::瞬移: break;
-  }
-  (void)reader;
+  if (IsWormholeType(type) && wormholeClasses)
+    if (BulletBase* wormhole = wormholeClasses(object, type, reader)) return wormhole;
   return object.AddComponent<BulletBase>();
 }
 

@@ -19,4 +19,10 @@ BulletBase* AddBulletComponent(GameObject& object, BulletType type, const Templa
 // Wormholes are bullets too, but act on other bullets rather than strike.
 bool IsWormholeType(BulletType type);
 
+// The wormhole kinds' classes live a floor above; the shell plugs in the
+// function that attaches them. Until then a wormhole template builds a
+// plain BulletBase.
+using WormholeClassMaker = BulletBase* (*)(GameObject& object, BulletType type, const TemplateReader& reader);
+void PlugInWormholeClasses(WormholeClassMaker maker);
+
 }  // namespace rift

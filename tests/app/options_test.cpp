@@ -34,9 +34,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadOptions{"unknown_option", {"--fast"}, "unknown option \"--fast\" (see --help)"},
         BadOptions{"missing_value", {"--seed"}, "--seed needs a value"},
         BadOptions{"unknown_scene_lists_the_scenes", {"--scene", "play"},
-                   "unknown scene \"play\" (the scenes are menu, endlessGame, missions, outUpgrades, upgrades, gallery)"},
+                   "unknown scene \"play\" (the scenes are menu, endlessGame, missions, outUpgrades, upgrades, wormholes, gallery)"},
         BadOptions{"scene_names_are_exact", {"--scene", "Menu"},
-                   "unknown scene \"Menu\" (the scenes are menu, endlessGame, missions, outUpgrades, upgrades, gallery)"},
+                   "unknown scene \"Menu\" (the scenes are menu, endlessGame, missions, outUpgrades, upgrades, wormholes, gallery)"},
         BadOptions{"screenshot_without_a_window", {"--headless", "--screenshot", "x.png"},
                    "--screenshot needs the window back-end: drop --headless (with no display, run it under "
                    "xvfb-run -a)"},

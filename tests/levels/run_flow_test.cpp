@@ -138,7 +138,7 @@ TEST_F(RunFlowTest, TheBotPlaysARunAndTheDirectorSeesItEnd) {
 
   const auto summary = nlohmann::json::parse(RunRecord::Latest().SummaryJson(7, 2));
   for (const char* key : {"seed", "levels_cleared", "seconds_survived", "enemies_killed", "damage_by_slot",
-                          "gold_collected", "gold_spent", "upgrades_bought", "died", "error_lines"})
+                          "wormhole_effects", "gold_collected", "gold_spent", "upgrades_bought", "died", "error_lines"})
     EXPECT_TRUE(summary.contains(key)) << key;
   EXPECT_EQ(summary["seed"], 7);
   EXPECT_EQ(summary["died"], true);

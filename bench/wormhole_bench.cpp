@@ -1,0 +1,305 @@
+// Wormholes under load: hostile bullets stream through one standing wormhole
+// of each kind (deflect, rebound, an annihilation pair, a teleport pair)
+// while 200 enemies stand in a ring and 5,000 other bullets cross the arena.
+//
+// What is timed, per physics step of 0.02 s:
+//   - the contact step: from just before the contact world's step to just
+//     after it (two bench modules placed around it), delivery to every
+//     handler included;
+//   - the wormhole handling inside it: every call of a wormhole's contact
+//     handlers (enter, and the annihilation hole's exit), timed by thin
+//     subclasses of the four kinds that the bench plugs into the bullet
+//     templates in place of the game's own.
+// The goal: wormhole handling under 10 % of the contact step. A replaced
+// operator new counts heap allocations; frames where a pool grew are
+// counted apart, as in the pool benchmark.
+//
+// Two runs: 2,000 hostile bullets a second through the four kinds (500 into
+// each), the figure the goal is read on, and 8,000 (2,000 into each).
+// Output, per run:
+//   2000 hostile bullets/s through the four kinds (500 into each), 200 enemies, 5000 other bullets (...)
+//       contact step 420 us/step median; wormhole handling 20.0 us/step median (4.8 %), ...
+//       61.2 handler calls/step (clock overhead of 20 ns a call taken off); goal under 10 %: met
+//       heap allocations in steps where no pool grew: 0 (0.000 per step); 0 steps where a pool grew
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+#include "characters/chara_base.h"
+#include "frame/cv_game.h"
+#include "frame/run_record.h"
+#include "frame/runtime_data_model.h"
+#include "frame/time_system.h"
+#include "platform/game_object.h"
+#include "platform/physics/circle_collider2d.h"
+#include "platform/physics/contact_world.h"
+#include "platform/random.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/template.h"
+#include "platform/time.h"
+#include "platform/world.h"
+#include "platform/world_module.h"
+#include "weapons/bullet_base.h"
+#include "weapons/bullet_kinds.h"
+#include "weapons/collision_layers.h"
+#include "weapons/pool_mgr.h"
+#include "weapons/template_reader.h"
+#include "weapons/weapon_templates.h"
+#include "wormholes/fan_tan_bullet.h"
+#include "wormholes/rao_dong_bullet.h"
+#include "wormholes/shun_yi_bullet.h"
+#include "wormholes/wormhole_classes.h"
+#include "wormholes/yan_mie_bullet.h"
+
+#include "alloc_counter.h"
+#include "bench_support.h"
+
+namespace rift::bench {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kEnemies = 200;
+constexpr float kRingRadius = 13.f;
+constexpr int kOtherBullets = 5000;
+constexpr float kOtherLife = 2.f;          // seconds; refilled as they run out
+// Hostile bullets a second into the wormholes: 2,000 in all, a quarter into
+// each kind; then a heavier run with 2,000 into each kind.
+constexpr int kStreamsPerSecond[] = {2000, 8000};
+constexpr float kStep = 0.02f;
+constexpr int kWarmupSteps = 1500;
+constexpr int kMeasuredSteps = 3000;
+
+double g_wormholeSeconds = 0.0;  // time inside wormhole handlers this step
+long long g_handlerCalls = 0;     // calls of wormhole handlers, all steps
+int g_callsThisStep = 0;
+
+// The game's kinds with their contact handlers timed.
+template <class Kind>
+class Timed : public Kind {
+ protected:
+  void OnTriggerEnter2D(Collider2D* other) override {
+    const auto start = Clock::now();
+    Kind::OnTriggerEnter2D(other);
+    ++g_handlerCalls;
+    ++g_callsThisStep;
+    g_wormholeSeconds += std::chrono::duration<double>(Clock::now() - start).count();
+  }
+};
+class TimedYanMie : public Timed<YanMieBullet> {
+ protected:
+  void OnTriggerExit2D(Collider2D* other) override {
+    const auto start = Clock::now();
+    YanMieBullet::OnTriggerExit2D(other);
+    ++g_handlerCalls;
+    ++g_callsThisStep;
+    g_wormholeSeconds += std::chrono::duration<double>(Clock::now() - start).count();
+  }
+};
+
+BulletBase* AddTimedWormhole(GameObject& object, BulletType type, const TemplateReader&) {
+  switch (type) {
+    case BulletType::扰动: return object.AddComponent<Timed<RaoDongBullet>>();
+    case BulletType::反弹: return object.AddComponent<Timed<FanTanBullet>>();
+    case BulletType::消除: return object.AddComponent<TimedYanMie>();
+    case BulletType::瞬移: return object.AddComponent<Timed<ShunYiBullet>>();
+    default: return nullptr;
+  }
+}
+
+// Stamps the moments just before and just after the contact world's step.
+struct StepClock : WorldModule {
+  explicit StepClock(Clock::time_point& at) : stamp(at) {}
+  void OnPhysicsStep(World&, float) override { stamp = Clock::now(); }
+  Clock::time_point& stamp;
+};
+
+class Target : public CharaBase {
+ public:
+  void Heal(int) override {}
+  void ChangeHP(IBullet&) override {}
+};
+
+class Straight : public BulletBase {
+ protected:
+  void Move() override { MoveForward(); }
+};
+
+// A stream: where it starts, its heading, the phase of its beat.
+struct Stream {
+  Vector2 from;
+  float heading;
+};
+
+BulletBase* Take(PoolMgr& pools, std::vector<BulletBase*>& scratch) {
+  pools.GetBulletsByType(BulletType::普通弹, 1, scratch);
+  return scratch[0];
+}
+
+void Launch(BulletBase* b, Vector2 at, float heading, float speed, float life, CharaType owner,
+            const BulletBase::TagList& targets) {
+  b->transform()->position(at);
+  b->SetDirection(heading);
+  b->gameObject()->SetActive(true);
+  b->basicMaxFlytime = life;
+  b->MaxFlyTimeScale(1.f);
+  b->moveSpeedScale = speed / b->basicMoveSpeed;
+  b->Init(WeaponType::速射炮, 10.f, owner, targets);
+}
+
+template <class Kind>
+Kind* Stand(PoolMgr& pools, BulletType type, Vector2 at, float heading) {
+  BulletBase* b = pools.GetBulletsByType(type, 1)[0];
+  b->transform()->position(at);
+  b->SetDirection(heading);
+  b->gameObject()->SetActive(true);
+  b->moveSpeedScale = 0.f;
+  b->basicMaxFlytime = WormholeBulletBase::kInfinity;
+  b->Init(WeaponType::无, 0.f, CharaType::player,
+          type == BulletType::瞬移 ? BulletBase::TagBulletEnemyPlayer : BulletBase::TagOnlyBullet);
+  auto* w = dynamic_cast<Kind*>(b);
+  w->isEffectedBulletHurtEnemy = true;
+  return w;
+}
+
+// What one timed call costs the clock itself (two readings), so it can be
+// taken off: the median of many empty timings.
+double ClockOverhead() {
+  std::vector<double> samples(20000);
+  for (double& d : samples) {
+    const auto start = Clock::now();
+    d = std::chrono::duration<double>(Clock::now() - start).count();
+  }
+  std::sort(samples.begin(), samples.end());
+  return samples[samples.size() / 2];
+}
+
+double Median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v[v.size() / 2];
+}
+
+// One run; returns whether the wormhole handling stayed under 10 % of the
+// contact step.
+bool Run(int streamPerSecond, double clockOverhead) {
+  const std::filesystem::path saves = PrepareGameBench("wormhole-bench", 11);
+  PlugInWormholeClasses(&AddTimedWormhole);
+  g_handlerCalls = 0;
+
+  World world;
+  Clock::time_point before{}, after{};
+  world.AddModule<StepClock>(before);
+  ContactWorld::Of(world);
+  world.AddModule<StepClock>(after);
+  world.CreateGameObject("TimeSystem")->AddComponent<TimeSystem>();
+  {
+    LogCapture quiet;  // a fresh save folder has no record yet, which the root reports
+    CVgame::Interface().GetModel<RuntimeDataModel>();
+  }
+  TemplateLibrary library;
+  WeaponTemplates::Load(library, Assets::Path("templates"));
+  PoolMgr& pools = *world.CreateGameObject("pools")->AddComponent<PoolMgr>(library);
+  world.Frame(kStep);  // the pools are built
+
+  for (int i = 0; i < kEnemies; ++i) {
+    GameObject* go = world.CreateGameObject("enemy");
+    go->tag("enemy");
+    go->layer(CollisionLayers::kEnemy);
+    go->transform()->position(Vector2::FromAngle(360.f * i / kEnemies) * kRingRadius);
+    go->AddComponent<SpriteRenderer>("enemy")->size({0.9f, 0.9f});
+    go->AddComponent<CircleCollider2D>(0.45f);
+    go->AddComponent<Target>();
+  }
+  // Four columns, one hole of each kind (the pairs' holes side by side), all
+  // fed from above.
+  Stand<RaoDongBullet>(pools, BulletType::扰动, {-6.f, 0.f}, 0.f);
+  Stand<FanTanBullet>(pools, BulletType::反弹, {-2.f, 0.f}, 0.f);
+  auto* white = Stand<YanMieBullet>(pools, BulletType::消除, {1.5f, 0.f}, 0.f);
+  white->Connected(Stand<YanMieBullet>(pools, BulletType::消除, {2.5f, 0.f}, 0.f));
+  auto* in = Stand<ShunYiBullet>(pools, BulletType::瞬移, {6.f, 0.f}, 0.f);
+  in->Connected(Stand<ShunYiBullet>(pools, BulletType::瞬移, {6.f, -6.f}, 0.f));
+  const Stream streams[] = {{{-6.f, 5.f}, 180.f}, {{-2.f, 5.f}, 180.f}, {{1.5f, 5.f}, 180.f},
+                            {{2.5f, 5.f}, 180.f}, {{6.f, 5.f}, 180.f}};
+  // The pair's two columns share one kind's stream.
+  const float perStep[] = {1.f, 1.f, 0.5f, 0.5f, 1.f};
+
+  std::vector<BulletBase*> scratch;
+  scratch.reserve(4);
+  // Per kind; the pair's two columns share their kind's share.
+  const float streamPerStep = streamPerSecond / 4.f * kStep;
+  const float otherPerStep = kOtherBullets / kOtherLife * kStep;
+  float owed[5] = {}, otherOwed = 0.f;
+  auto step = [&] {
+    for (int s = 0; s < 5; ++s) {
+      owed[s] += streamPerStep * perStep[s];
+      for (; owed[s] >= 1.f; owed[s] -= 1.f)
+        Launch(Take(pools, scratch), streams[s].from + Vector2{Random::Range(-0.3f, 0.3f), 0.f},
+               streams[s].heading, 8.f, 1.5f, CharaType::enemy, BulletBase::TagOnlyPlayer);
+    }
+    for (otherOwed += otherPerStep; otherOwed >= 1.f; otherOwed -= 1.f) {
+      const Vector2 at{Random::Range(-14.f, 14.f), Random::Range(-14.f, -6.f)};
+      const bool mine = Random::value() < 0.5f;
+      Launch(Take(pools, scratch), at, Random::Range(0.f, 360.f), 6.f, kOtherLife,
+             mine ? CharaType::player : CharaType::enemy, mine ? BulletBase::TagOnlyEnemy : BulletBase::TagOnlyPlayer);
+    }
+    g_wormholeSeconds = 0.0;
+    g_callsThisStep = 0;
+    world.Frame(kStep);
+    g_wormholeSeconds = std::max(0.0, g_wormholeSeconds - g_callsThisStep * clockOverhead);
+  };
+
+  for (int i = 0; i < kWarmupSteps; ++i) step();
+  std::vector<double> contact, wormhole;
+  contact.reserve(kMeasuredSteps);
+  wormhole.reserve(kMeasuredSteps);
+  const long long effectsBefore = RunRecord::Latest().wormholeEffects;
+  const long long callsBefore = g_handlerCalls;
+  unsigned long long outsideGrowth = 0;
+  int growthSteps = 0;
+  for (int i = 0; i < kMeasuredSteps; ++i) {
+    const std::size_t made = PooledObjectsMade(pools);
+    const auto allocations = AllocationCount();
+    step();
+    const auto spent = AllocationCount() - allocations;
+    if (PooledObjectsMade(pools) != made) ++growthSteps;
+    else outsideGrowth += spent;
+    contact.push_back(std::chrono::duration<double>(after - before).count() * 1e6);
+    wormhole.push_back(g_wormholeSeconds * 1e6);
+  }
+
+  std::size_t live = 0;
+  for (BulletBase* b : world.FindObjectsOfType<BulletBase>()) live += b->gameObject()->activeSelf();
+  const double c = Median(contact), w = Median(wormhole);
+  double wSum = 0, cSum = 0;
+  for (int i = 0; i < kMeasuredSteps; ++i) {
+    wSum += wormhole[i];
+    cSum += contact[i];
+  }
+  std::printf("%d hostile bullets/s through the four kinds (%d into each), %d enemies, %d other bullets "
+              "(live bullets %zu)\n",
+              streamPerSecond, streamPerSecond / 4, kEnemies, kOtherBullets, live);
+  std::printf("    contact step %.0f us/step median; wormhole handling %.1f us/step median (%.1f %%), "
+              "mean %.1f of %.0f us (%.1f %%); %.1f effects/step\n",
+              c, w, 100.0 * w / c, wSum / kMeasuredSteps, cSum / kMeasuredSteps, 100.0 * wSum / cSum,
+              static_cast<double>(RunRecord::Latest().wormholeEffects - effectsBefore) / kMeasuredSteps);
+  std::printf("    %.1f handler calls/step (clock overhead of %.0f ns a call taken off); goal under 10 %%: %s\n",
+              static_cast<double>(g_handlerCalls - callsBefore) / kMeasuredSteps, clockOverhead * 1e9,
+              w < 0.1 * c ? "met" : "MISSED");
+  std::printf("    heap allocations in steps where no pool grew: %llu (%.3f per step); %d steps where a pool grew\n",
+              outsideGrowth, static_cast<double>(outsideGrowth) / kMeasuredSteps, growthSteps);
+  FinishGameBench(world, saves);
+  return w < 0.1 * c;
+}
+
+}  // namespace
+}  // namespace rift::bench
+
+int main() {
+  const double overhead = rift::bench::ClockOverhead();
+  bool met = true;
+  for (int perSecond : rift::bench::kStreamsPerSecond) met = rift::bench::Run(perSecond, overhead) && met;
+  (void)met;  // reported per line; the heavier run is there to show the trend
+  return 0;
+}

@@ -9,6 +9,11 @@ namespace rift {
 
 PlayerEnerySystem::~PlayerEnerySystem() {
   // The run model and the hub may outlive a replaced system.
+  Retire();
+}
+
+void PlayerEnerySystem::Retire() {
+  retired_ = true;
   stateToken_.UnRegister();
   energyToken_.UnRegister();
   stepToken_.UnRegister();
@@ -25,6 +30,7 @@ void PlayerEnerySystem::OnInit() {
 }
 
 void PlayerEnerySystem::StateChange(GameState state) {
+  if (retired_) return;
   if (state == GameState::GameStart) {
     TimeSystem* hub = TimeSystem::Instance();
     if (!hub) return;
@@ -37,6 +43,7 @@ void PlayerEnerySystem::StateChange(GameState state) {
 }
 
 void PlayerEnerySystem::RecoverStep() {
+  if (retired_) return;
   if (!Player::instance) return;
   const float max = static_cast<float>(maxEP->Value());
   float ep = PlayerEP->Value();
@@ -45,6 +52,7 @@ void PlayerEnerySystem::RecoverStep() {
 }
 
 void PlayerEnerySystem::OnEnergyChanged(float value) {
+  if (retired_) return;
   // Only a drop pauses recovery. Reaching the maximum needs nothing: the
   // step never climbs past it, and stopping there would strand recovery if
   // the maximum grew later.

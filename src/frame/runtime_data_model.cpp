@@ -35,6 +35,10 @@ void RuntimeDataModel::OnLevelStart() {
   // A fresh energy system for every run (recovery delay 2 s, recovery speed
   // 9, recovering on); its init step hooks its own per-frame step before the
   // cool-down step below.
+  if (auto previous = GetArchitecture().GetSystem<PlayerEnerySystem>()) {
+    previous->Retire();
+    retiredEnergy_ = std::move(previous);
+  }
   GetArchitecture().RegisterSystem(std::make_shared<PlayerEnerySystem>());
   if (TimeSystem* hub = TimeSystem::Instance()) {
     weaponCdToken_.UnRegister();

@@ -98,5 +98,30 @@ TEST(TemplateLibraryTest, LoadErrorsNameFileAndEntry) {
   std::filesystem::remove_all(dir);
 }
 
+// A module may use one added before it from its own destructor (the UI
+// system lets go of the renderer's layers as it goes).
+struct EarlierModule : WorldModule {
+  bool* alive;
+  explicit EarlierModule(bool* a) : alive(a) { *alive = true; }
+  ~EarlierModule() override { *alive = false; }
+};
+struct LaterModule : WorldModule {
+  bool* earlierAlive;
+  bool* sawEarlier;
+  LaterModule(bool* e, bool* s) : earlierAlive(e), sawEarlier(s) {}
+  ~LaterModule() override { *sawEarlier = *earlierAlive; }
+};
+
+TEST(WorldModules, AreDestroyedNewestFirst) {
+  bool earlierAlive = false, sawEarlier = false;
+  {
+    World w;
+    w.AddModule<EarlierModule>(&earlierAlive);
+    w.AddModule<LaterModule>(&earlierAlive, &sawEarlier);
+  }
+  EXPECT_TRUE(sawEarlier);
+  EXPECT_FALSE(earlierAlive);
+}
+
 }  // namespace
 }  // namespace rift::testing

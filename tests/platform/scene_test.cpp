@@ -2,6 +2,7 @@
 
 #include "platform/log.h"
 #include "platform/template.h"
+#include "support/temp_folder.h"
 #include "support/world_fixture.h"
 
 namespace rift::testing {
@@ -78,8 +79,7 @@ TEST_F(SceneTest, InstantiateBuildsBeforeAwakeAndHonoursInactiveTemplates) {
 }
 
 TEST(TemplateLibraryTest, LoadErrorsNameFileAndEntry) {
-  auto dir = std::filesystem::temp_directory_path() / "riftshot_template_test";
-  std::filesystem::create_directories(dir);
+  auto dir = MakeUniqueTempFolder("riftshot-template");
   {
     std::ofstream(dir / "a.json") << R"({"templates": [{"name": "ok", "kind": "k"}, {"kind": "k"}]})";
   }

@@ -6,6 +6,8 @@
 #include <limits>
 #include <string>
 
+#include "platform/json_read.h"
+
 namespace rift {
 namespace {
 
@@ -59,7 +61,7 @@ SaveJson Encode(const BindableProperty<float>& p) { return {{"Value", ShortestDe
 SaveJson Encode(const BindableProperty<DateTime>& p) { return {{"Value", p.Value().ToIso8601()}}; }
 
 [[noreturn]] void Wrong(const char* name, const char* what, const SaveJson& got) {
-  throw RecordFormatError("player record: " + std::string(name) + " " + what + " (got " + got.dump() + ")");
+  throw RecordFormatError("player record: " + std::string(name) + " " + what + " (got " + JsonExcerpt(got) + ")");
 }
 
 // The stored "Value" of a bindable member, or null when the member is an
@@ -138,7 +140,7 @@ SaveJson PlayerDataToJson(const PlayerData& data) {
 }
 
 void ReadPlayerData(const SaveJson& stored, PlayerData& data) {
-  if (!stored.is_object()) throw RecordFormatError("player record: must be a JSON object (got " + stored.dump() + ")");
+  if (!stored.is_object()) throw RecordFormatError("player record: must be a JSON object (got " + JsonExcerpt(stored) + ")");
   // A trial read first, so that a bad member leaves `data` as it was.
   PlayerData trial;
   ForEachStoredMember(trial, Decoder{stored});

@@ -5,6 +5,7 @@
 #include "combat/float_to_int.h"
 #include "combat/hp_commands.h"
 #include "combat/player.h"
+#include "frame/saturating.h"
 #include "frame/record_commands.h"
 #include "levels/level_mgr.h"
 #include "levels/run_record.h"
@@ -137,7 +138,7 @@ bool EnemyBase::ApplyBulletHit(IBullet& ibullet) {
     RunRecord::Latest().AddDamage(ibullet.PlayerWeaponType(), n);
   }
   ShowDamage(n);
-  HP(HP() - n);
+  HP(SaturatingSub(HP(), n));  // an undying enemy below zero meets huge hits
   if (HP() <= 0) Died();
   return true;
 }
@@ -148,7 +149,7 @@ bool EnemyBase::ApplyPlainHit(float value) {
   const int n = TruncToInt(value);
   ShowDamage(n);
   RunRecord::Latest().AddDamage(PlayerWeaponType::none, n);
-  HP(HP() - n);
+  HP(SaturatingSub(HP(), n));  // an undying enemy below zero meets huge hits
   if (HP() <= 0) {
     Died();
     HP(0);

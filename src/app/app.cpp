@@ -11,6 +11,7 @@
 #include "app/run_summary.h"
 #include "app/scenes.h"
 #include "combat/player_settings.h"
+#include "frame/cv_game.h"
 #include "frame/game_boot.h"
 #include "levels/autoplay_bot.h"
 #include "levels/play_templates.h"
@@ -179,10 +180,21 @@ int RunApp(const Options& o) {
     std::fprintf(stderr, "riftshot: %s\n", e.what());
     return 1;
   }
+  if (std::string error; !o.summaryPath.empty() && !CheckSummaryPath(o.summaryPath, error)) {
+    std::fprintf(stderr, "riftshot: %s\n", error.c_str());
+    return 1;
+  }
   RegisterScenes(world, o);
   world.LoadScene(o.scene.empty() ? std::string(kFirstScene) : o.scene);
 
   int code = RunFrontEnd(world, services, o);
+  // Ending the world runs the exit save; a player record that could not be
+  // saved is a failed run, whatever else went well.
+  world.Shutdown();
+  if (CVgame::Exists() && CVgame::Interface().lastSaveFailed()) {
+    std::fprintf(stderr, "riftshot: the player record could not be saved (see the error above)\n");
+    if (code == 0) code = 1;
+  }
   if (!o.summaryPath.empty()) {
     std::string error;
     if (!WriteRunSummary(o.summaryPath, seed, error)) {

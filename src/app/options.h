@@ -20,6 +20,7 @@ struct Options {
   std::string scene;                 // start in this scene instead of the home screen
   std::string summaryPath;
   std::string assetsDir;
+  int runs = 1;                      // with autoplay: runs back to back in one process
   bool forceTouch = false;
   bool forceDesktop = false;
 };

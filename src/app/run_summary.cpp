@@ -2,7 +2,10 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
+
+#include <unistd.h>
 
 #include "levels/run_record.h"
 #include "platform/log.h"
@@ -19,6 +22,18 @@ bool WriteRunSummary(const std::string& path, unsigned seed, std::string& error)
     return false;
   }
   return true;
+}
+
+bool CheckSummaryPath(const std::string& path, std::string& error) {
+  namespace fs = std::filesystem;
+  const fs::path file(path);
+  const fs::path folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
+  std::error_code ec;
+  if (!fs::is_directory(folder, ec)) error = "the summary's folder " + folder.string() + " does not exist";
+  else if (fs::is_directory(file, ec)) error = "the summary path " + path + " is a folder";
+  else if (::access(folder.c_str(), W_OK) != 0) error = "cannot write the summary in " + folder.string() + ": " + std::strerror(errno);
+  else return true;
+  return false;
 }
 
 }  // namespace rift

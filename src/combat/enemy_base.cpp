@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "combat/arena.h"
 #include "combat/float_to_int.h"
 #include "combat/hp_commands.h"
 #include "combat/player.h"
@@ -87,7 +88,11 @@ void EnemyBase::GoAndAttack() {
     // The timer is not reset while chasing: after the first wait the enemy
     // moves every step.
     m_追击计时器 += step;
-    if (m_追击计时器 >= M_追击冷却) self->Translate(Vector2::up() * (Speed() * step), Space::Self);
+    if (m_追击计时器 >= M_追击冷却) {
+      self->Translate(Vector2::up() * (Speed() * step), Space::Self);
+      // Like the ship, an enemy never leaves the arena.
+      self->position(ClampToArena(self->position()));
+    }
     return;
   }
   m_追击计时器 = 0.f;

@@ -18,6 +18,11 @@ void PlayerEnerySystem::Retire() {
   energyToken_.UnRegister();
   stepToken_.UnRegister();
   CancelDelay();
+  // The run model keeps a retired system alive for a while; holding the
+  // model back would make a cycle that never frees either.
+  runtimeDataModel.reset();
+  maxEP = nullptr;
+  PlayerEP = nullptr;
 }
 
 void PlayerEnerySystem::OnInit() {

@@ -51,10 +51,25 @@ constexpr double kNoDisplayDemoSeconds = 10.0;
 
 // With --autoplay (and in the demo) the game plays itself and the program
 // ends when the run is over; the answer is the loop's go-on test.
-std::function<bool()> StartAutoplay(World& world, bool on) {
+// With --runs, every run is booked in `played` as it ends; the summary lists
+// them.
+std::vector<PlayedRun> g_played;
+long g_residentAtStartKb = 0;
+Handle<AutoplayDirector> g_director;
+
+std::function<bool()> StartAutoplay(World& world, bool on, int runs) {
   if (!on) return nullptr;
-  Handle<AutoplayDirector> director(InstallAutoplay(world));
-  return [director] { return !(director && director->finished()); };
+  AutoplayDirector* director = InstallAutoplay(world, runs);
+  g_residentAtStartKb = ResidentKb();
+  if (runs > 1) director->onRunEnded = [](const RunRecord& r) { g_played.push_back({r, true, ResidentKb()}); };
+  g_director = Handle<AutoplayDirector>(director);
+  return [] { return !(g_director && g_director->finished()); };
+}
+
+// The run under way when --frames or --seconds stopped the loop, if any.
+void BookUnfinishedRun(int runs) {
+  if (runs > 1 && g_director && g_director->runInProgress())
+    g_played.push_back({RunRecord::Latest(), false, ResidentKb()});
 }
 
 int RunHeadless(World& world, EngineServices& services, const Options& o, bool demo) {
@@ -71,7 +86,8 @@ int RunHeadless(World& world, EngineServices& services, const Options& o, bool d
     s.seconds = kNoDisplayDemoSeconds;
     s.speed = 0;
   }
-  LoopResult r = RunLoop(world, backend, s, nullptr, StartAutoplay(world, o.autoplay || demo));
+  LoopResult r = RunLoop(world, backend, s, nullptr, StartAutoplay(world, o.autoplay || demo, o.runs));
+  BookUnfinishedRun(o.runs);
   std::printf("riftshot: ran %ld frames (%.1f s of game time) headless\n", r.frames, r.seconds);
   return 0;
 }
@@ -126,7 +142,8 @@ int RunWindow(World& world, EngineServices& services, const Options& o) {
   s.seconds = o.seconds;
   s.realTime = !screenshot;
   s.speed = 0;  // a screenshot renders its frames as fast as it can
-  RunLoop(world, *backend, s, &services.drawList, StartAutoplay(world, o.autoplay));
+  RunLoop(world, *backend, s, &services.drawList, StartAutoplay(world, o.autoplay, o.runs));
+  BookUnfinishedRun(o.runs);
   LogFrameStats(backend->stats());
   if (screenshot) {
     if (!backend->SaveScreenshot(o.screenshotPath)) return 1;
@@ -197,7 +214,7 @@ int RunApp(const Options& o) {
   }
   if (!o.summaryPath.empty()) {
     std::string error;
-    if (!WriteRunSummary(o.summaryPath, seed, error)) {
+    if (!WriteRunSummary(o.summaryPath, seed, g_played, g_residentAtStartKb, error)) {
       std::fprintf(stderr, "riftshot: %s\n", error.c_str());
       if (code == 0) code = 1;
     }

@@ -7,13 +7,35 @@
 
 #include <unistd.h>
 
+#include <nlohmann/json.hpp>
+
 #include "levels/run_record.h"
 #include "platform/log.h"
 
 namespace rift {
 
-bool WriteRunSummary(const std::string& path, unsigned seed, std::string& error) {
-  const std::string json = RunRecord::Latest().SummaryJson(seed, Log::ErrorCount());
+long ResidentKb() {
+  std::ifstream statm("/proc/self/statm");
+  long pages = 0, resident = 0;
+  if (!(statm >> pages >> resident)) return 0;
+  return resident * (::sysconf(_SC_PAGESIZE) / 1024);
+}
+
+bool WriteRunSummary(const std::string& path, unsigned seed, const std::vector<PlayedRun>& runs,
+                     long residentAtStartKb, std::string& error) {
+  std::string json = RunRecord::Latest().SummaryJson(seed, Log::ErrorCount());
+  if (!runs.empty()) {
+    auto summary = nlohmann::ordered_json::parse(json);
+    summary["rss_kb_at_start"] = residentAtStartKb;
+    auto& list = summary["runs"] = nlohmann::ordered_json::array();
+    for (const PlayedRun& run : runs) {
+      nlohmann::ordered_json entry = run.record.ResultsJson();
+      entry["ended"] = run.ended;
+      entry["rss_kb"] = run.residentKb;
+      list.push_back(std::move(entry));
+    }
+    json = summary.dump(2) + "\n";
+  }
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   if (out) out << json;
   if (out) out.flush();

@@ -39,5 +39,12 @@ mkdir "$work/data/PlayerData.json.tmp"
 expect 1 "could not be saved" -- --frames 5
 rmdir "$work/data/PlayerData.json.tmp"
 
+# --runs: runs back to back in one process, each listed in the summary.
+"$game" --headless --autoplay --runs 2 --seed 5 --speed max --seconds 1800 --data-dir "$work/data" \
+  --summary "$work/runs.json" >/dev/null 2>&1 || fail "--runs 2 failed"
+ended="$(grep -c '"ended": true' "$work/runs.json" 2>/dev/null || true)"
+[ "$ended" = "2" ] || fail "--runs 2 listed $ended ended runs: $(cat "$work/runs.json" 2>/dev/null)"
+grep -q '"rss_kb_at_start"' "$work/runs.json" || fail "--runs 2 did not report the memory at start"
+
 [ "$failures" -eq 0 ] && echo "command line: all cases passed"
 exit $((failures > 0))

@@ -27,6 +27,8 @@ namespace {
 
 std::optional<SaveStore> g_current;
 
+constexpr std::uintmax_t kMaxRootBytes = std::uintmax_t{8} << 20;
+
 std::string Quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
 
 std::string EnvOrEmpty(const char* name) {
@@ -160,16 +162,21 @@ SaveRoot SaveStore::OpenForReading(std::string_view root) const {
   if (!fs::is_regular_file(file, ec))
     throw SaveStoreError("save store: root " + Quoted(root) + " could not be read: " + file.filename().string() +
                          " is not a regular file; remove or rename it by hand");
-  std::string text = ReadWholeFile(file, root);
   SaveJson content;
   std::string why;
-  try {
-    content = ParseOrderedJson(text);
-    if (!content.is_object()) why = "does not hold a JSON object";
-  } catch (const JsonReadError& e) {
-    why = e.what();
+  // Records are a few kilobytes; a file far beyond that is not one of ours,
+  // and parsing it whole could take gigabytes.
+  if (fs::file_size(file, ec) > kMaxRootBytes) {
+    why = "is larger than " + std::to_string(kMaxRootBytes >> 20) + " MiB";
+  } else {
+    std::string text = ReadWholeFile(file, root);
+    try {
+      content = ParseOrderedJson(text);
+      if (!content.is_object()) why = "does not hold a JSON object";
+    } catch (const JsonReadError& e) {
+      why = e.what();
+    }
   }
-  text = {};
   if (!why.empty()) {
     content = {};
     fs::path aside = KeepAside(root);

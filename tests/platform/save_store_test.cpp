@@ -185,7 +185,7 @@ TEST_F(SaveStoreTest, AFolderWhereARecordShouldBeIsNamedAndLeftInPlace) {
   EXPECT_TRUE(fs::is_directory(folder / "PlayerData.json" / "inside"));
 }
 
-TEST_F(SaveStoreTest, DeepNestingAndHugeNumbersAreUnreadableFilesNotCrashes) {
+TEST_F(SaveStoreTest, DeepNestingHugeNumbersAndHugeFilesAreUnreadableFilesNotCrashes) {
   SaveStore store(folder);
   fs::create_directories(folder);
   const std::string deep = "{\"record\": " + std::string(100000, '[') + std::string(100000, ']') + "}";
@@ -199,6 +199,18 @@ TEST_F(SaveStoreTest, DeepNestingAndHugeNumbersAreUnreadableFilesNotCrashes) {
       EXPECT_LT(std::string(e.what()).size(), 400u) << e.what();
     }
   }
+  // A file far larger than any record is set aside unread.
+  {
+    std::ofstream big(folder / "PlayerData.json", std::ios::binary);
+    big << "[" << std::string(9u << 20, ' ') << "]";
+  }
+  try {
+    store.OpenForReading("PlayerData");
+    FAIL() << "expected a failure";
+  } catch (const SaveStoreError& e) {
+    EXPECT_NE(std::string(e.what()).find("is larger than 8 MiB"), std::string::npos) << e.what();
+  }
+  EXPECT_FALSE(store.Exists("PlayerData"));
   // At the limit is fine.
   SaveJson nested = 1;
   for (int i = 1; i < kMaxJsonDepth; ++i) nested = SaveJson::array({nested});

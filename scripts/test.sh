@@ -35,8 +35,8 @@ fi
 san_dir="${RIFTSHOT_SANITIZE_BUILD_DIR:-$root/build-sanitize}"
 flags="-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined"
 if [[ ! -f "$san_dir/CMakeCache.txt" ]]; then
-  cmake -S "$root" -B "$san_dir" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_COMPILER=clang-14 \
-    -DCMAKE_CXX_COMPILER=clang++-14 -DRIFTSHOT_BENCH=OFF -DRIFTSHOT_FUZZ=ON \
+  cmake -S "$root" -B "$san_dir" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++-14 \
+    -DRIFTSHOT_BENCH=OFF -DRIFTSHOT_FUZZ=ON \
     -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" >/dev/null
 fi
 echo "test: building the sanitizer build in $san_dir"

@@ -9,7 +9,7 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$root/scripts/setup.sh"
 build_dir="${RIFTSHOT_BUILD_DIR:-$root/build}"
-jobs="$(nproc 2>/dev/null || echo 2)"
+jobs="${RIFTSHOT_JOBS:-$(nproc 2>/dev/null || echo 2)}"  # RIFTSHOT_JOBS caps it on a shared machine
 (cd "$build_dir" && ctest --output-on-failure -j "$jobs" "$@")
 
 if [[ "${RIFTSHOT_SANITIZE:-1}" == "0" && "${CI:-}" != "true" ]]; then

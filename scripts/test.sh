@@ -4,7 +4,8 @@
 # with one short headless autoplay run, and a short run of every fuzz target.
 #
 # RIFTSHOT_SANITIZE=0 skips the sanitizer and fuzz pass locally; in CI
-# (CI=true) it always runs. Extra arguments go to the first CTest run.
+# (CI=true) it always runs. Extra arguments go to the first CTest run;
+# RIFTSHOT_JOBS sets the number of parallel jobs (default: every core).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$root/scripts/setup.sh"

@@ -14,6 +14,7 @@
 #include "app/scenes.h"
 #include "app/tour.h"
 #include "combat/player_settings.h"
+#include "frame/cv_game.h"
 #include "frame/game_boot.h"
 #include "levels/autoplay_bot.h"
 #include "levels/play_templates.h"
@@ -79,10 +80,25 @@ constexpr double kNoDisplayDemoSeconds = 10.0;
 
 // With --autoplay (and in the demo) the game plays itself and the program
 // ends when the run is over; the answer is the loop's go-on test.
-std::function<bool()> StartAutoplay(World& world, bool on) {
+// With --runs, every run is booked in `played` as it ends; the summary lists
+// them.
+std::vector<PlayedRun> g_played;
+long g_residentAtStartKb = 0;
+Handle<AutoplayDirector> g_director;
+
+std::function<bool()> StartAutoplay(World& world, bool on, int runs) {
   if (!on) return nullptr;
-  Handle<AutoplayDirector> director(InstallAutoplay(world));
-  return [director] { return !(director && director->finished()); };
+  AutoplayDirector* director = InstallAutoplay(world, runs);
+  g_residentAtStartKb = ResidentKb();
+  if (runs > 1) director->onRunEnded = [](const RunRecord& r) { g_played.push_back({r, true, ResidentKb()}); };
+  g_director = Handle<AutoplayDirector>(director);
+  return [] { return !(g_director && g_director->finished()); };
+}
+
+// The run under way when --frames or --seconds stopped the loop, if any.
+void BookUnfinishedRun(int runs) {
+  if (runs > 1 && g_director && g_director->runInProgress())
+    g_played.push_back({RunRecord::Latest(), false, ResidentKb()});
 }
 
 int RunHeadless(World& world, EngineServices& services, const Options& o, bool demo, ReplaySession& session) {
@@ -102,8 +118,9 @@ int RunHeadless(World& world, EngineServices& services, const Options& o, bool d
     s.seconds = kNoDisplayDemoSeconds;
     s.speed = 0;
   }
-  LoopResult r = RunLoop(world, *backend, s, nullptr, session.KeepGoing(StartAutoplay(world, o.autoplay || demo)),
-                         session.AfterFrame(world));
+  LoopResult r = RunLoop(world, *backend, s, nullptr,
+                         session.KeepGoing(StartAutoplay(world, o.autoplay || demo, o.runs)), session.AfterFrame(world));
+  BookUnfinishedRun(o.runs);
   std::printf("riftshot: ran %ld frames (%.1f s of game time) headless\n", r.frames, r.seconds);
   return session.Finish(world, r, *o.seed, 0);
 }
@@ -188,8 +205,9 @@ int RunWindow(World& world, EngineServices& services, const Options& o, ReplaySe
   s.realTime = !screenshot && !session.replaying();
   s.speed = 0;  // a screenshot renders its frames as fast as it can
   if (session.replaying() && !screenshot) s.speed = o.speed;  // recorded steps, paced at --speed
-  LoopResult r = RunLoop(world, *used, s, &services.drawList, session.KeepGoing(StartAutoplay(world, o.autoplay)),
+  LoopResult r = RunLoop(world, *used, s, &services.drawList, session.KeepGoing(StartAutoplay(world, o.autoplay, o.runs)),
                          session.AfterFrame(world));
+  BookUnfinishedRun(o.runs);
   LogFrameStats(backend->stats());
   if (!screenshot && !session.replaying()) StoreWindow(*services.settings, backend->placement());
   if (int code = session.Finish(world, r, *o.seed, 0); code != 0) return code;
@@ -362,13 +380,24 @@ int RunApp(const Options& given) {
     std::fprintf(stderr, "riftshot: %s\n", e.what());
     return 1;
   }
+  if (std::string error; !o.summaryPath.empty() && !CheckSummaryPath(o.summaryPath, error)) {
+    std::fprintf(stderr, "riftshot: %s\n", error.c_str());
+    return 1;
+  }
   RegisterScenes(world, o);
   world.LoadScene(std::string(SceneToLoadFirst(o)));
 
   int code = RunFrontEnd(world, services, o, session);
+  // Ending the world runs the exit save; a player record that could not be
+  // saved is a failed run, whatever else went well.
+  world.Shutdown();
+  if (CVgame::Exists() && CVgame::Interface().lastSaveFailed()) {
+    std::fprintf(stderr, "riftshot: the player record could not be saved (see the error above)\n");
+    if (code == 0) code = 1;
+  }
   if (!o.summaryPath.empty()) {
     std::string error;
-    if (!WriteRunSummary(o.summaryPath, seed, error)) {
+    if (!WriteRunSummary(o.summaryPath, seed, g_played, g_residentAtStartKb, error)) {
       std::fprintf(stderr, "riftshot: %s\n", error.c_str());
       if (code == 0) code = 1;
     }

@@ -1,6 +1,7 @@
 #include "app/options.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 
 #include "app/scenes.h"
@@ -16,11 +17,18 @@ bool ParseNumber(const std::string& text, T& out) {
   return ec == std::errc() && ptr == end;
 }
 
+// A finite number; "nan", "inf" and overflowing texts are refused.
 bool ParseDouble(const std::string& text, double& out) {
   char* end = nullptr;
   out = std::strtod(text.c_str(), &end);
-  return !text.empty() && end == text.c_str() + text.size();
+  return !text.empty() && end == text.c_str() + text.size() && std::isfinite(out);
 }
+
+// Beyond these a run would never end in any useful time (a year of game
+// time; a thousandth of real time).
+constexpr double kMaxSeconds = 365.0 * 24 * 3600;
+constexpr double kMinSpeed = 0.001, kMaxSpeed = 1e6;
+constexpr long kMaxRuns = 100000;
 
 }  // namespace
 
@@ -63,7 +71,10 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
     } else if (a == "--seconds") {
       double s = 0;
       if (!value(v)) break;
-      if (!ParseDouble(v, s) || s < 0) { r.error = "--seconds needs a number >= 0, got \"" + v + "\""; break; }
+      if (!ParseDouble(v, s) || s < 0 || s > kMaxSeconds) {
+        r.error = "--seconds needs a number from 0 to 31536000 (a year), got \"" + v + "\"";
+        break;
+      }
       o.seconds = s;
     } else if (a == "--seed") {
       unsigned s = 0;
@@ -73,7 +84,15 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
     } else if (a == "--speed") {
       if (!value(v)) break;
       if (v == "max") o.speed = 0;
-      else if (!ParseDouble(v, o.speed) || o.speed <= 0) { r.error = "--speed needs a number > 0 or max, got \"" + v + "\""; break; }
+      else if (!ParseDouble(v, o.speed) || o.speed < kMinSpeed || o.speed > kMaxSpeed) {
+        r.error = "--speed needs a number from 0.001 to 1000000 or max, got \"" + v + "\"";
+        break;
+      }
+    } else if (a == "--runs") {
+      long n = 0;
+      if (!value(v)) break;
+      if (!ParseNumber(v, n) || n < 1 || n > kMaxRuns) { r.error = "--runs needs a whole number from 1 to 100000, got \"" + v + "\""; break; }
+      o.runs = static_cast<int>(n);
     } else if (a == "--data-dir") { if (!value(o.dataDir)) break; }
     else if (a == "--font") { if (!value(o.fontPath)) break; }
     else if (a == "--screenshot") { if (!value(o.screenshotPath)) break; }
@@ -97,6 +116,7 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
   }
   if (r.error.empty() && o.forceTouch && o.forceDesktop) r.error = "--touch and --desktop exclude each other";
   if (r.error.empty()) r.error = CheckSceneAndScreenshot(o);
+  if (r.error.empty() && o.runs > 1 && !o.autoplay) r.error = "--runs needs --autoplay (the bot plays the runs)";
   return r;
 }
 
@@ -122,6 +142,8 @@ usage: riftshot [options]
   --frames N         stop after N frames
   --seconds S        stop after S seconds of game time
   --seed N           seed the random generator (same seed, same run)
+  --runs N           with --autoplay: play N runs back to back, each a new game
+                     from the home scene; the summary lists each run
   --speed N|max      headless pacing: N times real time, or as fast as possible
   --summary FILE     write a JSON summary of the run at exit
   --data-dir DIR     keep saved records in DIR (default: the user's data

@@ -24,6 +24,7 @@ struct Options {
   std::string date;                  // today for the daily missions, YYYY-MM-DD ("" = the device's date)
   std::string recordPath;            // write a recording of the run here
   std::string replayPath;            // play this recording back
+  int runs = 1;                      // with autoplay: runs back to back in one process
   bool forceTouch = false;
   bool forceDesktop = false;
   bool verbose = false;              // information lines on the terminal too

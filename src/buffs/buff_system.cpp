@@ -54,7 +54,9 @@ void BuffSystem::Add(std::shared_ptr<BuffBase> buff) {
 
   if (buff->buffType == BuffBase::BuffType::同类延长时间) {
     auto sameKind = std::find_if(entry.buffs.begin(), entry.buffs.end(), [&](const std::shared_ptr<IBuff>& b) {
-      return b->id() == buff->id() && typeid(*b) == typeid(*buff);
+      const IBuff& mine = *b;
+      const IBuff& other = *buff;
+      return b->id() == buff->id() && typeid(mine) == typeid(other);
     });
     if (sameKind != entry.buffs.end() && buff->Equals(**sameKind)) {
       (*sameKind)->DeadTime(buff->DeadTime());
@@ -87,7 +89,10 @@ bool BuffSystem::HasBuff(const CharaBase& charaBase, const std::type_info& kind)
   const Entry* entry = Find(charaBase);
   if (!entry) return false;
   return std::any_of(entry->buffs.begin(), entry->buffs.end(),
-                     [&kind](const std::shared_ptr<IBuff>& b) { return typeid(*b) == kind; });
+                     [&kind](const std::shared_ptr<IBuff>& b) {
+                       const IBuff& buff = *b;
+                       return typeid(buff) == kind;
+                     });
 }
 
 void BuffSystem::ClearAll() { Table().clear(); }

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "characters/arena.h"
 #include "characters/enemy_roster.h"
 #include "characters/float_to_int.h"
 #include "characters/hp_commands.h"
 #include "combat/player.h"
+#include "frame/saturating.h"
 #include "frame/record_commands.h"
 #include "frame/run_record.h"
 #include "platform/game_object.h"
@@ -86,7 +88,11 @@ void EnemyBase::GoAndAttack() {
     // The timer is not reset while chasing: after the first wait the enemy
     // moves every step.
     m_追击计时器 += step;
-    if (m_追击计时器 >= M_追击冷却) self->Translate(Vector2::up() * (Speed() * step), Space::Self);
+    if (m_追击计时器 >= M_追击冷却) {
+      self->Translate(Vector2::up() * (Speed() * step), Space::Self);
+      // Like the ship, an enemy never leaves the arena.
+      self->position(ClampToArena(self->position()));
+    }
     return;
   }
   m_追击计时器 = 0.f;
@@ -140,7 +146,7 @@ bool EnemyBase::ApplyBulletHit(IBullet& ibullet) {
     RunRecord::Latest().AddDamage(PlayerWeaponType::虫洞武器, n);
   }
   ShowDamage(n);
-  HP(HP() - n);
+  HP(SaturatingSub(HP(), n));  // an undying enemy below zero meets huge hits
   if (HP() <= 0) Died();
   return true;
 }
@@ -151,7 +157,7 @@ bool EnemyBase::ApplyPlainHit(float value) {
   const int n = TruncToInt(value);
   ShowDamage(n);
   RunRecord::Latest().AddDamage(PlayerWeaponType::none, n);
-  HP(HP() - n);
+  HP(SaturatingSub(HP(), n));  // an undying enemy below zero meets huge hits
   if (HP() <= 0) {
     Died();
     HP(0);

@@ -9,10 +9,20 @@ namespace rift {
 
 PlayerEnerySystem::~PlayerEnerySystem() {
   // The run model and the hub may outlive a replaced system.
+  Retire();
+}
+
+void PlayerEnerySystem::Retire() {
+  retired_ = true;
   stateToken_.UnRegister();
   energyToken_.UnRegister();
   stepToken_.UnRegister();
   CancelDelay();
+  // The run model keeps a retired system alive for a while; holding the
+  // model back would make a cycle that never frees either.
+  runtimeDataModel.reset();
+  maxEP = nullptr;
+  PlayerEP = nullptr;
 }
 
 void PlayerEnerySystem::OnInit() {
@@ -25,6 +35,7 @@ void PlayerEnerySystem::OnInit() {
 }
 
 void PlayerEnerySystem::StateChange(GameState state) {
+  if (retired_) return;
   if (state == GameState::GameStart) {
     TimeSystem* hub = TimeSystem::Instance();
     if (!hub) return;
@@ -37,6 +48,7 @@ void PlayerEnerySystem::StateChange(GameState state) {
 }
 
 void PlayerEnerySystem::RecoverStep() {
+  if (retired_) return;
   if (!Player::instance) return;
   const float max = static_cast<float>(maxEP->Value());
   float ep = PlayerEP->Value();
@@ -45,6 +57,7 @@ void PlayerEnerySystem::RecoverStep() {
 }
 
 void PlayerEnerySystem::OnEnergyChanged(float value) {
+  if (retired_) return;
   // Only a drop pauses recovery. Reaching the maximum needs nothing: the
   // step never climbs past it, and stopping there would strand recovery if
   // the maximum grew later.

@@ -45,6 +45,9 @@ class PlayerEnerySystem : public AbstractSystem {
   void RecoverStep();
   // Every change of the energy: a drop pauses recovery (see above).
   void OnEnergyChanged(float value);
+  // Stops for good: a newer system took over. Its handlers may still be
+  // called in the event that is running, and then do nothing.
+  void Retire();
 
  protected:
   void OnInit() override;
@@ -52,6 +55,7 @@ class PlayerEnerySystem : public AbstractSystem {
  private:
   void CancelDelay();
 
+  bool retired_ = false;
   EventToken stateToken_;
   EventToken energyToken_;
   EventToken stepToken_;

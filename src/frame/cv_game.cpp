@@ -79,8 +79,10 @@ void CVgame::Save() {
     SaveRoot root = store.OpenForWriting(kRecordRoot);
     root.Write(kRecordKey, PlayerDataToJson(*GetModel<rift::PlayerData>()));
     store.Commit(root);
+    lastSaveFailed_ = false;
     Log::Info("保存玩家数据");
   } catch (const std::exception& e) {
+    lastSaveFailed_ = true;
     Log::Error(e.what());
   }
 }

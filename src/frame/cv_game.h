@@ -28,6 +28,9 @@ class CVgame : public Architecture<CVgame> {
   void Load();
   // Writes the record to the save store and commits the root.
   void Save();
+  // Whether the latest save failed (it was logged then); the program exits
+  // with an error when its final save did.
+  bool lastSaveFailed() const { return lastSaveFailed_; }
 
   // Saves every record now. Besides the end of the application, the game
   // saves when a run ends and when the app loses focus or is sent to the
@@ -44,6 +47,7 @@ class CVgame : public Architecture<CVgame> {
   // Set when the stored record could not be read and is still in place:
   // saving then would destroy it.
   bool storedRecordUnreadable_ = false;
+  bool lastSaveFailed_ = false;
   EventToken saveAtExit_;
   EventToken saveAtSavePoint_;
 };

@@ -5,6 +5,11 @@
 #include <cstdlib>
 #include <limits>
 #include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/json_read.h"
+#include "platform/log.h"
 
 namespace rift {
 namespace {
@@ -44,6 +49,22 @@ void ForEachStoredMember(Data& d, F&& f) {
   f("AutoJiQiangWeaponOutputToday", d.AutoJiQiangWeaponOutputToday);
 }
 
+// The range each stored number may take. A value outside it (an edited or
+// damaged file) is brought to the nearest end when read, so nothing derived
+// from it can overflow: the ship's base values add to the extras and
+// upgrade levels index prices.
+struct StoredRange {
+  double lo, hi;
+};
+constexpr double kIntMax = std::numeric_limits<int>::max();
+StoredRange RangeOf(std::string_view name) {
+  if (name.starts_with("PlayerBasicExtra")) return {0, 1'000'000};
+  if (name.starts_with("Next") && name.ends_with("UpgradeLevel")) return {1, 10'000};
+  if (name == "diamond" || name == "PlayerBasicGold") return {0, 1'000'000'000};
+  if (name == "TimePlayToday" || name.starts_with("GoldOn")) return {0, 1e9};
+  return {0, kIntMax};  // the daily and lifetime counters, which saturate
+}
+
 // The shortest decimal that reads back as the same float, so 0.1f is stored
 // as 0.1 rather than 0.10000000149011612.
 double ShortestDecimal(float f) {
@@ -53,13 +74,19 @@ double ShortestDecimal(float f) {
   return std::strtod(text, nullptr);
 }
 
+std::string ShortestText(double d) {
+  char text[32];
+  auto [end, ec] = std::to_chars(text, text + sizeof text, d, std::chars_format::fixed);
+  return ec == std::errc() ? std::string(text, end) : std::to_string(d);
+}
+
 SaveJson Encode(bool v) { return v; }
 SaveJson Encode(const BindableProperty<int>& p) { return {{"Value", p.Value()}}; }
 SaveJson Encode(const BindableProperty<float>& p) { return {{"Value", ShortestDecimal(p.Value())}}; }
 SaveJson Encode(const BindableProperty<DateTime>& p) { return {{"Value", p.Value().ToIso8601()}}; }
 
 [[noreturn]] void Wrong(const char* name, const char* what, const SaveJson& got) {
-  throw RecordFormatError("player record: " + std::string(name) + " " + what + " (got " + got.dump() + ")");
+  throw RecordFormatError("player record: " + std::string(name) + " " + what + " (got " + JsonExcerpt(got) + ")");
 }
 
 // The stored "Value" of a bindable member, or null when the member is an
@@ -105,15 +132,26 @@ DateTime DecodeDateTime(const char* name, const SaveJson& v) {
 
 struct Decoder {
   const SaveJson& stored;
+  std::vector<std::string>* clamped = nullptr;  // notes of values brought into range
+
+  template <class T>
+  T InRange(const char* name, T value) const {
+    const StoredRange r = RangeOf(name);
+    const double v = static_cast<double>(value);
+    if (v >= r.lo && v <= r.hi) return value;
+    const T kept = static_cast<T>(v < r.lo ? r.lo : r.hi);
+    if (clamped) clamped->push_back(std::string(name) + " " + ShortestText(v) + " -> " + ShortestText(kept));
+    return kept;
+  }
 
   void operator()(const char* name, bool& field) const {
     if (const SaveJson* v = Find(name)) field = DecodeBool(name, *v);
   }
   void operator()(const char* name, BindableProperty<int>& p) const {
-    if (const SaveJson* v = FindValue(name)) p.SetValueWithoutEvent(DecodeInt(name, *v));
+    if (const SaveJson* v = FindValue(name)) p.SetValueWithoutEvent(InRange(name, DecodeInt(name, *v)));
   }
   void operator()(const char* name, BindableProperty<float>& p) const {
-    if (const SaveJson* v = FindValue(name)) p.SetValueWithoutEvent(DecodeFloat(name, *v));
+    if (const SaveJson* v = FindValue(name)) p.SetValueWithoutEvent(InRange(name, DecodeFloat(name, *v)));
   }
   void operator()(const char* name, BindableProperty<DateTime>& p) const {
     if (const SaveJson* v = FindValue(name)) p.SetValueWithoutEvent(DecodeDateTime(name, *v));
@@ -138,11 +176,17 @@ SaveJson PlayerDataToJson(const PlayerData& data) {
 }
 
 void ReadPlayerData(const SaveJson& stored, PlayerData& data) {
-  if (!stored.is_object()) throw RecordFormatError("player record: must be a JSON object (got " + stored.dump() + ")");
+  if (!stored.is_object()) throw RecordFormatError("player record: must be a JSON object (got " + JsonExcerpt(stored) + ")");
   // A trial read first, so that a bad member leaves `data` as it was.
   PlayerData trial;
   ForEachStoredMember(trial, Decoder{stored});
-  ForEachStoredMember(data, Decoder{stored});
+  std::vector<std::string> clamped;
+  ForEachStoredMember(data, Decoder{stored, &clamped});
+  if (clamped.empty()) return;
+  std::string line = "player record: values out of range were brought into range:";
+  for (const std::string& note : clamped) line += " " + note + ";";
+  line.pop_back();
+  Log::Warning(line);
 }
 
 }  // namespace rift

@@ -20,8 +20,9 @@ SaveJson PlayerDataToJson(const PlayerData& data);
 
 // Sets every member found in `stored` without notifying anyone: members not
 // stored keep their values and unknown members are ignored. Numbers are taken
-// in either form (0 or 0.0). Throws RecordFormatError for a member of the
-// wrong kind, leaving `data` unchanged.
+// in either form (0 or 0.0); a number outside its member's range is brought
+// to the nearest end of it, and one warning lists every such member. Throws
+// RecordFormatError for a member of the wrong kind, leaving `data` unchanged.
 void ReadPlayerData(const SaveJson& stored, PlayerData& data);
 
 }  // namespace rift

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <utility>
 
-#include <nlohmann/json.hpp>
 
 namespace rift {
 
@@ -18,9 +17,17 @@ void RunRecord::AddPurchase(Purchase purchase, int price) {
 }
 
 std::string RunRecord::SummaryJson(unsigned seed, int errorLines) const {
-  auto at = [this](PlayerWeaponType slot) { return damageBySlot[static_cast<std::size_t>(slot)]; };
   nlohmann::ordered_json j;
   j["seed"] = seed;
+  j.update(ResultsJson());
+  j["error_lines"] = errorLines;
+  j["run_started"] = started;
+  return j.dump(2) + "\n";
+}
+
+nlohmann::ordered_json RunRecord::ResultsJson() const {
+  auto at = [this](PlayerWeaponType slot) { return damageBySlot[static_cast<std::size_t>(slot)]; };
+  nlohmann::ordered_json j;
   j["levels_cleared"] = levelsCleared;
   // Tenths of a second are plenty, and keep the file free of float noise.
   j["seconds_survived"] = std::round(static_cast<double>(secondsSurvived) * 10.0) / 10.0;
@@ -36,9 +43,7 @@ std::string RunRecord::SummaryJson(unsigned seed, int errorLines) const {
   for (const Purchase& p : upgradesBought)
     j["upgrades_bought"].push_back({{"kind", p.kind}, {"key", p.key}, {"level", p.level}});
   j["died"] = died;
-  j["error_lines"] = errorLines;
-  j["run_started"] = started;
-  return j.dump(2) + "\n";
+  return j;
 }
 
 RunRecord& RunRecord::Latest() {

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "frame/weapon_kinds.h"
 
 namespace rift {
@@ -40,6 +42,9 @@ struct RunRecord {
   // The run summary: one JSON object with the seed, this record (damage by
   // slot as main, special, wormhole and other) and the error lines logged.
   std::string SummaryJson(unsigned seed, int errorLines) const;
+  // This record alone (levels, time, kills, damage, gold, death), as in the
+  // summary.
+  nlohmann::ordered_json ResultsJson() const;
 
   // The record of the latest run (empty before the first).
   static RunRecord& Latest();

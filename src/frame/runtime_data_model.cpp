@@ -35,7 +35,9 @@ void RuntimeDataModel::OnLevelStart() {
   // A fresh energy system for every run (recovery delay 2 s, recovery speed
   // 9, recovering on); its init step hooks its own per-frame step before the
   // cool-down step below.
-  if (SystemPlugs::Registrar add = GameSystemPlugs().perRun) add(GetArchitecture());
+  // The system it replaces may still be running its handler inside this
+  // very event: it comes back retired, kept alive until the next start.
+  if (SystemPlugs::RunRegistrar add = GameSystemPlugs().perRun) retiredRunSystem_ = add(GetArchitecture());
   else Log::Error("RuntimeDataModel: no energy system is plugged in; energy will not recover");
   if (TimeSystem* hub = TimeSystem::Instance()) {
     weaponCdToken_.UnRegister();

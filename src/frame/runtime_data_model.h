@@ -14,6 +14,7 @@
 
 namespace rift {
 
+
 class RuntimeDataModel : public AbstractModel {
  public:
   using WeaponRow = std::optional<WeaponConfigInfo>;
@@ -106,6 +107,11 @@ class RuntimeDataModel : public AbstractModel {
 
  private:
   EventToken weaponCdToken_;
+  // The energy system a new run replaced. A run start replaces the system
+  // from inside the state event, where the old system's own handler is still
+  // due to run, so the old one is stopped and kept alive until the next
+  // replacement or this model's end.
+  std::shared_ptr<void> retiredRunSystem_;
 };
 
 }  // namespace rift

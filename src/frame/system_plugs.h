@@ -7,6 +7,7 @@
 //
 // The shell plugs them in once (`PlugInGameSystems`) before the root is
 // first touched; the program, the tests and the benchmarks all do.
+#include <memory>
 #include <vector>
 
 namespace rift {
@@ -16,8 +17,12 @@ class IArchitecture;
 struct SystemPlugs {
   // Registers one system, under its own type, in the root it is given.
   using Registrar = void (*)(IArchitecture& root);
+  // The same for the per-run system, which returns the one it replaced,
+  // stopped: the caller keeps it alive until the next replacement, since
+  // the replacement happens inside an event the old one is still hearing.
+  using RunRegistrar = std::shared_ptr<void> (*)(IArchitecture& root);
   std::vector<Registrar> atStartUp;
-  Registrar perRun = nullptr;
+  RunRegistrar perRun = nullptr;
 };
 
 SystemPlugs& GameSystemPlugs();

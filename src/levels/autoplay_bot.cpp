@@ -423,10 +423,19 @@ void AutoplayDirector::Update() {
     if (!bot_) bot_ = w.CreateGameObject("AutoplayBot")->AddComponent<AutoplayBot>();
     return;
   }
-  if (scene != kMenuScene) return;
+  if (scene != kMenuScene || finished_) return;
   if (played_) {
-    finished_ = true;
-    return;
+    // Back home after a run: book it, then the next run starts as the
+    // first did, from the home screen after the same pause.
+    played_ = false;
+    ++runsEnded_;
+    if (onRunEnded) onRunEnded(RunRecord::Latest());
+    if (runsEnded_ >= runs_) {
+      finished_ = true;
+      return;
+    }
+    started_ = false;
+    homeTime_ = 0.f;
   }
   homeTime_ += Time::unscaledDeltaTime();
   if (!started_ && homeTime_ >= kStartDelay) {
@@ -435,10 +444,10 @@ void AutoplayDirector::Update() {
   }
 }
 
-AutoplayDirector* InstallAutoplay(World& world) {
+AutoplayDirector* InstallAutoplay(World& world, int runs) {
   GameObject* go = world.CreateGameObject("AutoplayDirector");
   world.DontDestroyOnLoad(go);
-  return go->AddComponent<AutoplayDirector>();
+  return go->AddComponent<AutoplayDirector>(runs);
 }
 
 }  // namespace rift

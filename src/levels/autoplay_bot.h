@@ -15,8 +15,10 @@
 //
 // It only reads the scene and sends the keys and mouse events a desktop
 // player would, so a seed replays the same run.
+#include <functional>
 #include <vector>
 
+#include "frame/run_record.h"
 #include "platform/component.h"
 #include "platform/input.h"
 #include "platform/math.h"
@@ -130,19 +132,29 @@ class AutoplayBot : public Component {
 };
 
 // Lets the game play itself: from the home scene it starts a run, puts the
-// bot into every play scene, and reports the run over once the bot has closed
-// the game-over screen and the home scene is back.
+// bot into every play scene, and once the bot has closed the game-over screen
+// and the home scene is back, starts the next run, until `runs` runs are
+// over; then it reports itself finished.
 class AutoplayDirector : public Component {
  public:
   // Seconds on the home screen before the bot presses start.
   static constexpr float kStartDelay = 0.5f;
 
+  explicit AutoplayDirector(int runs = 1) : runs_(runs < 1 ? 1 : runs) {}
+
   bool finished() const { return finished_; }
+  int runsEnded() const { return runsEnded_; }
+  // A run has started and is not over yet.
+  bool runInProgress() const { return played_; }
+  // Called with the record of each run as it ends (back on the home scene).
+  std::function<void(const RunRecord&)> onRunEnded;
 
  protected:
   void Update() override;
 
  private:
+  int runs_;
+  int runsEnded_ = 0;
   float homeTime_ = 0.f;
   bool started_ = false;
   bool played_ = false;
@@ -150,7 +162,7 @@ class AutoplayDirector : public Component {
   Handle<AutoplayBot> bot_;
 };
 
-// Adds the director on an object that survives scene loads.
-AutoplayDirector* InstallAutoplay(World& world);
+// Adds the director for `runs` runs on an object that survives scene loads.
+AutoplayDirector* InstallAutoplay(World& world, int runs = 1);
 
 }  // namespace rift

@@ -266,6 +266,13 @@ bool LevelMgr::IsInZhangAiWu(Vector2 pos, float& offset) {
   return false;
 }
 
+Vector2 LevelMgr::KeepInArena(Vector2 p) {
+  // A point outside the walls would leave an enemy where the ship cannot
+  // follow, and its level would never clear.
+  const float h = kArenaHalf - kSpawnInset;
+  return {Mathf::Clamp(p.x, -h, h), Mathf::Clamp(p.y, -h, h)};
+}
+
 Vector2 LevelMgr::GetPlaceAroundPlayer2() {
   const Player* ship = Ship();
   if (!ship) return Vector2::zero();
@@ -275,7 +282,7 @@ Vector2 LevelMgr::GetPlaceAroundPlayer2() {
   // only a little.
   float offset = 0.f;
   for (int i = 0; i < kMaxObstaclePushes && IsInZhangAiWu(p, offset); ++i) p += u * offset;
-  return p;
+  return KeepInArena(p);
 }
 
 void LevelMgr::PlaceInCircleAroundPlayer(GameObject* enemy) {
@@ -286,7 +293,7 @@ void LevelMgr::PlaceInCircleAroundPlayer(GameObject* enemy) {
   Vector2 q = n * kSpawnRadius;
   float offset = 0.f;
   for (int i = 0; i < kMaxObstaclePushes && IsInZhangAiWu(s + q, offset); ++i) q += n * offset;
-  enemy->transform()->position(s + q);
+  enemy->transform()->position(KeepInArena(s + q));
 }
 
 void LevelMgr::PlaceInRandomPositionInMap(GameObject* enemy) {
@@ -298,7 +305,7 @@ void LevelMgr::PlaceInRandomPositionInMap(GameObject* enemy) {
     p.x = p.x + 10.f > kArenaHalf ? p.x - 10.f : p.x + 10.f;
     p.y = p.y + 10.f > kArenaHalf ? p.y - 10.f : p.y + 10.f;
   }
-  enemy->transform()->position(p);
+  enemy->transform()->position(KeepInArena(p));
 }
 
 // ---- Enemies from the pool manager ----

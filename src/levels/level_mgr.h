@@ -40,6 +40,10 @@ class LevelMgr : public CVcontroller, public WaveSpawner, public IEnemyRoster {
   static constexpr float kUpgradeDelay = 3.f;
   // Half the side of the square arena.
   static constexpr float kArenaHalf = 15.f;
+  // Spawn points lie at least this far inside the walls.
+  static constexpr float kSpawnInset = 1.f;
+  // `p` moved to the nearest point at least kSpawnInset inside the walls.
+  static Vector2 KeepInArena(Vector2 p);
 
   // `table` is the level table (it must outlive the manager and hold at
   // least one level).

@@ -3,18 +3,9 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/json_read.h"
+
 namespace rift {
-namespace {
-
-// A short rendering of a wrong value for messages.
-std::string Shown(const nlohmann::json& v) {
-  std::string text = v.dump();
-  constexpr std::size_t kMax = 40;
-  if (text.size() > kMax) text = text.substr(0, kMax) + "...";
-  return text;
-}
-
-}  // namespace
 
 const nlohmann::json& JsonFields::Field(std::string_view field) const {
   if (!object_.is_object()) Fail(field, "is missing");
@@ -23,7 +14,31 @@ const nlohmann::json& JsonFields::Field(std::string_view field) const {
   return *it;
 }
 
+namespace {
+std::string Range(double lo, double hi) {
+  auto text = [](double d) {
+    std::string t = std::to_string(d);
+    t.erase(t.find_last_not_of('0') + 1);
+    if (!t.empty() && t.back() == '.') t.pop_back();
+    return t;
+  };
+  return "must be within [" + text(lo) + ", " + text(hi) + "]";
+}
+}  // namespace
+
 int JsonFields::Int(std::string_view field) const {
+  const int n = WholeNumber(field);
+  if (n < -kLimit || n > kLimit) Fail(field, Range(-kLimit, kLimit), Field(field));
+  return n;
+}
+
+int JsonFields::IntIn(std::string_view field, int lo, int hi) const {
+  const int n = Int(field);
+  if (n < lo || n > hi) Fail(field, Range(lo, hi), Field(field));
+  return n;
+}
+
+int JsonFields::WholeNumber(std::string_view field) const {
   const nlohmann::json& v = Field(field);
   constexpr auto kMin = std::numeric_limits<int>::min();
   constexpr auto kMax = std::numeric_limits<int>::max();
@@ -57,7 +72,14 @@ float JsonFields::Float(std::string_view field) const {
   if (!v.is_number()) Fail(field, "must be a number", v);
   double d = v.get<double>();
   if (!std::isfinite(static_cast<float>(d))) Fail(field, "is out of range", v);
+  if (d < -kLimit || d > kLimit) Fail(field, Range(-kLimit, kLimit), v);
   return static_cast<float>(d);
+}
+
+float JsonFields::FloatIn(std::string_view field, float lo, float hi) const {
+  const float f = Float(field);
+  if (f < lo || f > hi) Fail(field, Range(lo, hi), Field(field));
+  return f;
 }
 
 float JsonFields::NonNegativeFloat(std::string_view field) const {
@@ -89,7 +111,7 @@ void JsonFields::Fail(std::string_view field, std::string_view what) const {
 }
 
 void JsonFields::Fail(std::string_view field, std::string_view what, const nlohmann::json& got) const {
-  throw DataError(Place() + ": " + std::string(field) + " " + std::string(what) + " (got " + Shown(got) + ")");
+  throw DataError(Place() + ": " + std::string(field) + " " + std::string(what) + " (got " + JsonExcerpt(got) + ")");
 }
 
 }  // namespace rift

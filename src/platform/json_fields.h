@@ -14,6 +14,11 @@ namespace rift {
 
 class JsonFields {
  public:
+  // Every number read here lies within [-kLimit, kLimit], so sums of a few
+  // authored values never overflow; fields that drive work (counts of things
+  // to make) state tighter ranges with IntIn/FloatIn.
+  static constexpr int kLimit = 100'000'000;
+
   explicit JsonFields(const nlohmann::json& object) : object_(object) {}
   virtual ~JsonFields() = default;
 
@@ -22,9 +27,11 @@ class JsonFields {
   int Int(std::string_view field) const;  // whole numbers; 5.0 counts as 5
   int NonNegativeInt(std::string_view field) const;
   int PositiveInt(std::string_view field) const;
+  int IntIn(std::string_view field, int lo, int hi) const;
   float Float(std::string_view field) const;
   float NonNegativeFloat(std::string_view field) const;
   float PositiveFloat(std::string_view field) const;
+  float FloatIn(std::string_view field, float lo, float hi) const;
   bool Bool(std::string_view field) const;
   std::string String(std::string_view field) const;
 
@@ -39,6 +46,7 @@ class JsonFields {
   const nlohmann::json& object() const { return object_; }
 
  private:
+  int WholeNumber(std::string_view field) const;  // any int
   const nlohmann::json& object_;
 };
 

@@ -10,6 +10,8 @@
 #include <sstream>
 #include <system_error>
 
+#include "platform/json_read.h"
+
 #if defined(_WIN32)
 #include <cstdio>
 #else
@@ -24,6 +26,8 @@ namespace fs = std::filesystem;
 namespace {
 
 std::optional<SaveStore> g_current;
+
+constexpr std::uintmax_t kMaxRootBytes = std::uintmax_t{8} << 20;
 
 std::string Quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
 
@@ -66,7 +70,13 @@ void WriteDurably(const fs::path& temp, const std::string& bytes) {
 void SyncFolder(const fs::path&) {}
 #else
 void WriteDurably(const fs::path& temp, const std::string& bytes) {
-  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  // Created afresh, never opened through whatever stands at that name: a
+  // link planted there must not steer the save onto another file. A leftover
+  // (a save cut short, or such a link) is removed first; removing a link
+  // leaves its target alone.
+  const int flags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+  int fd = ::open(temp.c_str(), flags, 0644);
+  if (fd < 0 && errno == EEXIST && ::unlink(temp.c_str()) == 0) fd = ::open(temp.c_str(), flags, 0644);
   if (fd < 0) throw std::system_error(errno, std::generic_category(), "open " + temp.filename().string());
   const char* p = bytes.data();
   std::size_t left = bytes.size();
@@ -148,10 +158,27 @@ SaveRoot SaveStore::OpenForReading(std::string_view root) const {
   if (!fs::exists(file, ec))
     throw SaveStoreError("save store: root " + Quoted(root) + " does not exist (no " + file.filename().string() +
                          " in " + folder_.string() + ")");
-  std::string text = ReadWholeFile(file, root);
-  SaveJson content = SaveJson::parse(text, nullptr, /*allow_exceptions=*/false);
-  if (content.is_discarded() || !content.is_object()) {
-    std::string why = content.is_discarded() ? "is not valid JSON" : "does not hold a JSON object";
+  // Anything but a plain file (a folder, a device) is not ours to move.
+  if (!fs::is_regular_file(file, ec))
+    throw SaveStoreError("save store: root " + Quoted(root) + " could not be read: " + file.filename().string() +
+                         " is not a regular file; remove or rename it by hand");
+  SaveJson content;
+  std::string why;
+  // Records are a few kilobytes; a file far beyond that is not one of ours,
+  // and parsing it whole could take gigabytes.
+  if (fs::file_size(file, ec) > kMaxRootBytes) {
+    why = "is larger than " + std::to_string(kMaxRootBytes >> 20) + " MiB";
+  } else {
+    std::string text = ReadWholeFile(file, root);
+    try {
+      content = ParseOrderedJson(text);
+      if (!content.is_object()) why = "does not hold a JSON object";
+    } catch (const JsonReadError& e) {
+      why = e.what();
+    }
+  }
+  if (!why.empty()) {
+    content = {};
     fs::path aside = KeepAside(root);
     throw SaveStoreError("save store: root " + Quoted(root) + " could not be read: " + file.filename().string() + " " +
                          why + "; it was kept as " + aside.filename().string());

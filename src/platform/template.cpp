@@ -1,9 +1,9 @@
 #include "platform/template.h"
 
 #include <algorithm>
-#include <fstream>
 
 #include "platform/game_object.h"
+#include "platform/json_read.h"
 #include "platform/world.h"
 
 namespace rift {
@@ -35,11 +35,9 @@ void TemplateLibrary::Add(Template t) {
 
 namespace {
 nlohmann::json ReadJsonFile(const std::filesystem::path& path) {
-  std::ifstream in(path);
-  if (!in) throw DataError(path.string() + ": cannot be opened");
   try {
-    return nlohmann::json::parse(in);
-  } catch (const nlohmann::json::parse_error& e) {
+    return ParseJson(ReadTextFile(path));
+  } catch (const JsonReadError& e) {
     throw DataError(path.string() + ": " + e.what());
   }
 }

@@ -32,7 +32,12 @@ World::World() : previous_(g_current) { g_current = this; }
 
 World::~World() {
   Shutdown();
-  modules_.clear();
+  // Newest first: a module may lean on one added before it (the UI routes
+  // through the renderer) right up to its own destructor.
+  while (!modules_.empty()) {
+    std::erase_if(moduleIndex_, [&](const auto& entry) { return entry.second == modules_.back().get(); });
+    modules_.pop_back();
+  }
   if (g_current == this) g_current = previous_;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // An engine service that the frame loop drives at fixed points (the contact
 // world, tweens, UI pointer routing, drawing). Modules run in the order they
-// were added.
+// were added and are destroyed in the reverse order, so a module may use any
+// module added before it, even from its destructor.
 
 namespace rift {
 

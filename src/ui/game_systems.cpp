@@ -28,7 +28,12 @@ void PlugInGameSystems() {
       [](IArchitecture& root) { root.RegisterSystem(std::make_shared<BuffSystem>()); },
       [](IArchitecture& root) { root.RegisterSystem(std::make_shared<MissionBoard>()); },
   };
-  plugs.perRun = [](IArchitecture& root) { root.RegisterSystem(std::make_shared<PlayerEnerySystem>()); };
+  plugs.perRun = [](IArchitecture& root) -> std::shared_ptr<void> {
+    std::shared_ptr<PlayerEnerySystem> previous = root.GetSystem<PlayerEnerySystem>();
+    if (previous) previous->Retire();
+    root.RegisterSystem(std::make_shared<PlayerEnerySystem>());
+    return previous;
+  };
   CharaStatus().isCorroded = &BuffSystem::HasBuff<FuShiBuff>;
   CharaStatus().isSlowed = &BuffSystem::HasBuff<SlowBuff>;
   HitNumbers().damage = &PoolMgr::ShowDamageOver;

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "characters/arena.h"
 #include "characters/chara_base.h"
 #include "platform/game_object.h"
 #include "platform/log.h"
@@ -188,13 +189,14 @@ GameObject* PoolMgr::GetZoneByName(ZoneName name) {
 
 GameObject* PoolMgr::GetHeart(Vector2 position) {
   BuildPools();
-  return TakeActive(*HeartPool, position + Random::insideUnitCircle());
+  return TakeActive(*HeartPool, ClampToArena(position + Random::insideUnitCircle()));
 }
 
 GameObject* PoolMgr::GetGold(int gold, Vector2 position) {
   BuildPools();
-  if (gold == 1) return TakeActive(*SmallGoldCoinPool, position);
-  if (gold == 3) return TakeActive(*MidGoldCoinPool, position);
+  // Drops stay inside the walls, where the ship can collect them.
+  if (gold == 1) return TakeActive(*SmallGoldCoinPool, ClampToArena(position));
+  if (gold == 3) return TakeActive(*MidGoldCoinPool, ClampToArena(position));
   if (gold > 3)
     for (int i = 0; i < gold / 3; ++i) GetGold(3, position + Random::insideUnitCircle());
   return nullptr;

@@ -78,7 +78,11 @@ constexpr std::array<std::string_view, 6> kBulletFields{"bulletType", "basicMove
                                                         "danDaoType", "sprite", "collider"};
 
 void CheckKindFields(const TemplateReader& r, BulletType type) {
-  for (const auto& [key, value] : r.templ().data.items()) {
+  for (const auto& item : r.templ().data.items()) {
+    // Plain names rather than a structured binding: the lambda below captures
+    // `key`, which clang 14 refuses for bindings.
+    const std::string& key = item.key();
+    const nlohmann::json& value = item.value();
     if (IsCommon(key) || Contains(kBulletFields, key)) continue;
     auto own = std::find_if(kKindFields.begin(), kKindFields.end(),
                             [&](const KindField& f) { return f.type == type && f.name == key; });

@@ -1,5 +1,7 @@
 // Enemies: strength by run time, the chase, the attack and cool-down windows,
 // hits, death and drops.
+#include <limits>
+
 #include <gtest/gtest.h>
 
 #include "combat/enemy_healer.h"
@@ -177,6 +179,20 @@ TEST_F(EnemyTest, AnUndyingEnemyLosesHitPointsButNeverDiesOrDrops) {
   e->ForceDead();
   EXPECT_EQ(Model()->EnemyKilled.Value(), 1);
   EXPECT_EQ(ActivePickups(false), 1);
+}
+
+TEST_F(EnemyTest, AnUndyingEnemyBelowZeroTakesTheLargestHitWithoutWrapping) {
+  EnemyBase* e = AddEnemy({0.f, 20.f}, Difficute::低);
+  e->isUndead = true;
+  BulletBase* bullet = pools->GetBulletsByType(BulletType::普通弹, 1)[0];
+  bullet->Init(WeaponType::速射炮, 30.f, CharaType::player, BulletBase::TagOnlyEnemy);
+  e->ChangeHP(*bullet);
+  ASSERT_LT(e->HP(), 0);
+  for (int i = 0; i < 2; ++i) {
+    bullet->Init(WeaponType::速射炮, 2.1e9f, CharaType::player, BulletBase::TagOnlyEnemy);
+    e->ChangeHP(*bullet);
+  }
+  EXPECT_EQ(e->HP(), std::numeric_limits<int>::min());
 }
 
 TEST_F(EnemyTest, DamageBelowOneShowsZeroAndRemovesNothing) {

@@ -61,5 +61,17 @@ TEST_F(EnergySystemTest, NothingRecoversWithoutAShipOrAfterTheRunEnds) {
   EXPECT_EQ(run->PlayerEP.Value(), 50.f);
 }
 
+TEST_F(EnergySystemTest, ASecondStartWithoutAnEndLeavesOneSystemRecovering) {
+  StartRun();
+  // The run model replaces the system inside this state change while the
+  // old system's handler is still to run in it.
+  Send(SetGameStateCmd(GameState::LevelPlaying));
+  Send(SetGameStateCmd(GameState::GameStart));
+  M().PlayerMaxEP.Value(100);
+  M().PlayerEP.Value(40.f);
+  Play(3.f);  // the drop's pause (2 s), then one second at 9 per second
+  EXPECT_NEAR(M().PlayerEP.Value(), 40.f + 9.f * 1.f, 0.3f);
+}
+
 }  // namespace
 }  // namespace rift::testing::ship

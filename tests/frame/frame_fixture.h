@@ -16,15 +16,12 @@
 #include "frame/time_system.h"
 #include "platform/log.h"
 #include "platform/save_store.h"
+#include "support/temp_folder.h"
 #include "support/world_fixture.h"
 
 namespace rift::testing {
 
-inline std::filesystem::path MakeTempFolder(const char* prefix) {
-  std::string pattern = (std::filesystem::temp_directory_path() / (std::string(prefix) + "-XXXXXX")).string();
-  if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-  return pattern;
-}
+inline std::filesystem::path MakeTempFolder(const char* prefix) { return MakeUniqueTempFolder(prefix); }
 
 inline std::string ReadText(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);

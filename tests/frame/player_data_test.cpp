@@ -4,6 +4,7 @@
 #include "frame/date_time.h"
 #include "frame/player_data.h"
 #include "frame/player_data_json.h"
+#include "platform/log.h"
 
 namespace rift::testing {
 namespace {
@@ -99,6 +100,39 @@ TEST(PlayerDataJson, AMemberOfTheWrongKindIsRejectedAndChangesNothing) {
     PlayerData d;
     EXPECT_THROW(ReadPlayerData(SaveJson::parse(text), d), RecordFormatError) << text;
     EXPECT_EQ(d.diamond.Value(), 0) << text;
+  }
+}
+
+TEST(PlayerDataJson, OutOfRangeNumbersAreBroughtIntoRangeAndReportedInOneLine) {
+  LogCapture log;
+  PlayerData d;
+  ReadPlayerData(SaveJson::parse(R"({"PlayerBasicExtraHP": {"Value": 2147483647},
+      "PlayerBasicExtraATK": {"Value": 2147483647}, "PlayerBasicExtraEP": {"Value": -5},
+      "NextGoldUpgradeLevel": {"Value": 0}, "diamond": {"Value": 7}, "TimePlayToday": {"Value": -1.5}})"),
+                 d);
+  EXPECT_EQ(d.PlayerBasicExtraHP.Value(), 1'000'000);
+  EXPECT_EQ(d.PlayerBasicExtraATK.Value(), 1'000'000);
+  EXPECT_EQ(d.PlayerBasicExtraEP.Value(), 0);
+  EXPECT_EQ(d.NextGoldUpgradeLevel.Value(), 1);
+  EXPECT_EQ(d.TimePlayToday.Value(), 0.f);
+  EXPECT_EQ(d.diamond.Value(), 7);
+  // The ship's values built from the extras stay far from overflowing.
+  EXPECT_LT(static_cast<long long>(PlayerData::standardHP) + d.PlayerBasicExtraHP.Value(), 2'000'000);
+  std::vector<std::string> warnings = log.Texts(LogLevel::Warning);
+  ASSERT_EQ(warnings.size(), 1u);
+  EXPECT_NE(warnings[0].find("PlayerBasicExtraHP 2147483647 -> 1000000"), std::string::npos) << warnings[0];
+  EXPECT_NE(warnings[0].find("NextGoldUpgradeLevel 0 -> 1"), std::string::npos) << warnings[0];
+}
+
+TEST(PlayerDataJson, AHugeRecordThatIsNotAnObjectMakesAShortMessage) {
+  SaveJson big = SaveJson::array();
+  for (int i = 0; i < 200000; ++i) big.push_back("飞机飞机飞机");
+  PlayerData d;
+  try {
+    ReadPlayerData(big, d);
+    FAIL();
+  } catch (const RecordFormatError& e) {
+    EXPECT_LT(std::string(e.what()).size(), 200u);
   }
 }
 

@@ -332,5 +332,36 @@ TEST_F(ObstacleTest, TheUnusedPlacementsStayOnTheCircleAndInTheArena) {
   }
 }
 
+// A spawn point, an enemy or a drop outside the walls is out of the ship's
+// reach, and its level would never clear.
+TEST_F(ObstacleTest, SpawnsEnemiesAndDropsStayInsideTheArenaWhenTheShipIsInACorner) {
+  const float inside = LevelMgr::kArenaHalf - LevelMgr::kSpawnInset + 1e-4f;
+  AddShip({14.5f, -14.5f});
+  Frames(1);
+  GameObject* e = Make("enemy");
+  for (int i = 0; i < 200; ++i) {
+    const Vector2 p = levels->GetPlaceAroundPlayer2();
+    EXPECT_LE(std::fabs(p.x), inside) << p.x;
+    EXPECT_LE(std::fabs(p.y), inside) << p.y;
+    levels->PlaceInCircleAroundPlayer(e);
+    const Vector2 q = e->transform()->position();
+    EXPECT_LE(std::fabs(q.x), inside) << q.x;
+    EXPECT_LE(std::fabs(q.y), inside) << q.y;
+  }
+  // An enemy that got outside anyway is held at the wall as it chases.
+  EnemyBase* stray = AddEnemy({20.f, -14.f}, Difficute::低, /*atkRange=*/0.5f);
+  Steps(100);
+  EXPECT_LE(std::fabs(stray->transform()->position().x), LevelMgr::kArenaHalf);
+  // Drops scatter around where an enemy dies, never past the walls.
+  for (int i = 0; i < 50; ++i) {
+    for (GameObject* drop : {pools->GetHeart({15.f, 15.f}), pools->GetGold(1, {-15.5f, 15.f})}) {
+      ASSERT_TRUE(drop);
+      const Vector2 d = drop->transform()->position();
+      EXPECT_LE(std::fabs(d.x), LevelMgr::kArenaHalf);
+      EXPECT_LE(std::fabs(d.y), LevelMgr::kArenaHalf);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace rift::testing

@@ -6,6 +6,7 @@
 #include "platform/audio/audio_kit.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/settings/user_settings.h"
+#include "support/temp_folder.h"
 #include "support/world_fixture.h"
 
 namespace rift::testing {
@@ -42,8 +43,7 @@ TEST(AudioKitTest, ClipsAreShortDistinctAndPlayAtTheVolume) {
 }
 
 TEST(AudioKitTest, VolumeIsStoredAndReadBack) {
-  auto dir = std::filesystem::temp_directory_path() / "rift_audio_settings";
-  std::filesystem::remove_all(dir);
+  auto dir = MakeUniqueTempFolder("rift-audio-settings");
   SaveStore store(dir);
   RecordingAudio out;
   {

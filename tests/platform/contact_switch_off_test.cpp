@@ -158,8 +158,9 @@ TEST_F(ContactTest, ExitHandlerThatSwitchesOffOthersReportsEachPairOnce) {
   Step();
   Take();
   // When the leaver goes, the zone shuts both the leaver (whose own exit is
-  // still due) and the stayer off.
-  zone->GetComponent<ContactProbe>()->onExit = [&](Collider2D* other) {
+  // still due) and the stayer off. Captured by value: the world's end after
+  // the test runs this handler again.
+  zone->GetComponent<ContactProbe>()->onExit = [leaver, stayer](Collider2D* other) {
     if (other->gameObject() != leaver) return;
     leaver->SetActive(false);
     stayer->SetActive(false);
@@ -181,7 +182,7 @@ TEST_F(ContactTest, ExitHandlerDuringASwitchOffMaySwitchOffTheOtherSide) {
   Take();
   // a goes; the first exit it hears takes b down too, whose own exit from a
   // is still to be told.
-  a->GetComponent<ContactProbe>()->onExit = [&](Collider2D*) { b->SetActive(false); };
+  a->GetComponent<ContactProbe>()->onExit = [b](Collider2D*) { b->SetActive(false); };
   a->SetActive(false);
   EXPECT_EQ(Take(), (Journal{"a.Exit(b)", "b.Exit(c)", "c.Exit(b)", "b.Exit(a)", "a.Exit(c)", "c.Exit(a)"}));
   Step();

@@ -10,6 +10,7 @@
 #include "ui_test_support.h"
 
 #include "render_alloc_counter.h"
+#include "support/temp_folder.h"
 
 namespace rift::testing {
 namespace {
@@ -38,15 +39,12 @@ TEST(GeometryTest, TriangulatesConcavePolygonsOfEitherWinding) {
 class SpriteFileTest : public ::testing::Test {
  protected:
   std::filesystem::path Write(const std::string& body) {
-    auto file = std::filesystem::temp_directory_path() / ("rift_sprite_" + std::to_string(++n_) + ".json");
+    auto file = folder_ / ("sprite_" + std::to_string(++n_) + ".json");
     std::ofstream(file) << body;
-    files_.push_back(file);
     return file;
   }
-  ~SpriteFileTest() override {
-    for (auto& f : files_) std::filesystem::remove(f);
-  }
-  std::vector<std::filesystem::path> files_;
+  ~SpriteFileTest() override { std::filesystem::remove_all(folder_); }
+  std::filesystem::path folder_ = MakeUniqueTempFolder("rift-sprite");
   int n_ = 0;
 };
 
@@ -85,7 +83,7 @@ TEST_F(SpriteFileTest, BadFilesNameTheShapeAndTheField) {
       ADD_FAILURE() << "accepted " << c.body;
     } catch (const std::runtime_error& e) {
       EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
-      EXPECT_EQ(std::string(e.what()).rfind("sprites/rift_sprite_", 0), 0u) << e.what();
+      EXPECT_EQ(std::string(e.what()).rfind("sprites/sprite_", 0), 0u) << e.what();
     }
   }
 }

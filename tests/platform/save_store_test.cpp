@@ -1,6 +1,7 @@
 // The save store: roots as files, atomic commits, unreadable files kept
 // aside, root names that cannot reach another path, and the folder choice.
 #include "platform/save_store.h"
+#include "platform/json_read.h"
 
 #include <gtest/gtest.h>
 
@@ -155,6 +156,66 @@ TEST_F(SaveStoreTest, ALeftoverTemporaryFileFromAKilledSaveChangesNothing) {
   CommitRecord(store, "PlayerData", {{"diamond", 41}});
   EXPECT_EQ(store.OpenForReading("PlayerData").Read("record").at("diamond"), 41);
   EXPECT_EQ(FileNames(), std::vector<std::string>{"PlayerData.json"});
+}
+
+TEST_F(SaveStoreTest, ALinkPlantedAtTheTemporaryNameNeverSteersTheSave) {
+  SaveStore store(folder);
+  CommitRecord(store, "PlayerData", {{"diamond", 40}});
+  const fs::path victim = base / "victim.txt";
+  std::ofstream(victim) << "keep me";
+  fs::create_symlink(victim, folder / "PlayerData.json.tmp");
+  CommitRecord(store, "PlayerData", {{"diamond", 41}});
+  EXPECT_EQ(ReadText(victim), "keep me");
+  EXPECT_EQ(store.OpenForReading("PlayerData").Read("record").at("diamond"), 41);
+  EXPECT_FALSE(fs::is_symlink(folder / "PlayerData.json"));
+  EXPECT_EQ(FileNames(), std::vector<std::string>{"PlayerData.json"});
+}
+
+TEST_F(SaveStoreTest, AFolderWhereARecordShouldBeIsNamedAndLeftInPlace) {
+  SaveStore store(folder);
+  fs::create_directories(folder / "PlayerData.json" / "inside");
+  try {
+    store.OpenForReading("PlayerData");
+    FAIL() << "expected a failure";
+  } catch (const SaveStoreError& e) {
+    EXPECT_NE(std::string(e.what()).find("PlayerData.json is not a regular file"), std::string::npos) << e.what();
+  }
+  EXPECT_TRUE(fs::is_directory(folder / "PlayerData.json" / "inside")) << "nothing was moved";
+  EXPECT_THROW(CommitRecord(store, "PlayerData", {{"diamond", 1}}), SaveStoreError);
+  EXPECT_TRUE(fs::is_directory(folder / "PlayerData.json" / "inside"));
+}
+
+TEST_F(SaveStoreTest, DeepNestingHugeNumbersAndHugeFilesAreUnreadableFilesNotCrashes) {
+  SaveStore store(folder);
+  fs::create_directories(folder);
+  const std::string deep = "{\"record\": " + std::string(100000, '[') + std::string(100000, ']') + "}";
+  for (const std::string& text : {deep, std::string("{\"record\": 1e400}")}) {
+    std::ofstream(folder / "PlayerData.json") << text;
+    try {
+      store.OpenForReading("PlayerData");
+      FAIL() << "expected a failure";
+    } catch (const SaveStoreError& e) {
+      EXPECT_NE(std::string(e.what()).find("kept as PlayerData.json.unreadable-"), std::string::npos) << e.what();
+      EXPECT_LT(std::string(e.what()).size(), 400u) << e.what();
+    }
+  }
+  // A file far larger than any record is set aside unread.
+  {
+    std::ofstream big(folder / "PlayerData.json", std::ios::binary);
+    big << "[" << std::string(9u << 20, ' ') << "]";
+  }
+  try {
+    store.OpenForReading("PlayerData");
+    FAIL() << "expected a failure";
+  } catch (const SaveStoreError& e) {
+    EXPECT_NE(std::string(e.what()).find("is larger than 8 MiB"), std::string::npos) << e.what();
+  }
+  EXPECT_FALSE(store.Exists("PlayerData"));
+  // At the limit is fine.
+  SaveJson nested = 1;
+  for (int i = 1; i < kMaxJsonDepth; ++i) nested = SaveJson::array({nested});
+  CommitRecord(store, "Settings", nested);
+  EXPECT_NO_THROW(store.OpenForReading("Settings"));
 }
 
 // Sets environment variables for one test and puts them back afterwards.

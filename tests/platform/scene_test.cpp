@@ -2,6 +2,7 @@
 
 #include "platform/log.h"
 #include "platform/template.h"
+#include "support/temp_folder.h"
 #include "support/world_fixture.h"
 
 namespace rift::testing {
@@ -78,8 +79,7 @@ TEST_F(SceneTest, InstantiateBuildsBeforeAwakeAndHonoursInactiveTemplates) {
 }
 
 TEST(TemplateLibraryTest, LoadErrorsNameFileAndEntry) {
-  auto dir = std::filesystem::temp_directory_path() / "riftshot_template_test";
-  std::filesystem::create_directories(dir);
+  auto dir = MakeUniqueTempFolder("riftshot-template");
   {
     std::ofstream(dir / "a.json") << R"({"templates": [{"name": "ok", "kind": "k"}, {"kind": "k"}]})";
   }
@@ -96,6 +96,31 @@ TEST(TemplateLibraryTest, LoadErrorsNameFileAndEntry) {
   EXPECT_EQ(good.Get("ok").data["hp"], 3);
   EXPECT_THROW(good.Get("missing"), DataError);
   std::filesystem::remove_all(dir);
+}
+
+// A module may use one added before it from its own destructor (the UI
+// system lets go of the renderer's layers as it goes).
+struct EarlierModule : WorldModule {
+  bool* alive;
+  explicit EarlierModule(bool* a) : alive(a) { *alive = true; }
+  ~EarlierModule() override { *alive = false; }
+};
+struct LaterModule : WorldModule {
+  bool* earlierAlive;
+  bool* sawEarlier;
+  LaterModule(bool* e, bool* s) : earlierAlive(e), sawEarlier(s) {}
+  ~LaterModule() override { *sawEarlier = *earlierAlive; }
+};
+
+TEST(WorldModules, AreDestroyedNewestFirst) {
+  bool earlierAlive = false, sawEarlier = false;
+  {
+    World w;
+    w.AddModule<EarlierModule>(&earlierAlive);
+    w.AddModule<LaterModule>(&earlierAlive, &sawEarlier);
+  }
+  EXPECT_TRUE(sawEarlier);
+  EXPECT_FALSE(earlierAlive);
 }
 
 }  // namespace

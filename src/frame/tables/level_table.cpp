@@ -4,6 +4,9 @@
 
 namespace rift {
 
+// Each enemy of a wave gets its own spawn time up front.
+constexpr int kMaxWaveCount = 1000;
+
 LevelConfigInfos ReadLevelTable(const TableFile& file) {
   LevelConfigInfos table;
   const auto& levels = file.List("allLevels");
@@ -21,7 +24,8 @@ LevelConfigInfos ReadLevelTable(const TableFile& file) {
       wave.开始时间 = r.NonNegativeFloat("开始时间");
       wave.生产间隔 = r.NonNegativeFloat("生产间隔");
       wave.敌人难度 = r.Enum<Difficute>("敌人难度");
-      wave.数量 = r.NonNegativeInt("数量");
+      r.NonNegativeInt("数量");
+      wave.数量 = r.IntIn("数量", 0, kMaxWaveCount);
       wave.方式 = r.Enum<WaveInfo::生产方式>("方式");
       info.allWaveInfos.push_back(wave);
     }

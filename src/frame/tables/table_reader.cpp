@@ -1,20 +1,17 @@
 #include "frame/tables/table_reader.h"
 
-#include <fstream>
-#include <sstream>
+#include "platform/json_read.h"
 
 namespace rift {
 TableFile TableFile::Open(const std::filesystem::path& path) {
   std::string label = path.string();
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw DataError(label + ": file is missing or cannot be opened");
-  std::ostringstream text;
-  text << in.rdbuf();
+  std::error_code ec;
+  if (!std::filesystem::exists(path, ec)) throw DataError(label + ": file is missing or cannot be opened");
   nlohmann::json root;
   try {
-    root = nlohmann::json::parse(text.str());
-  } catch (const nlohmann::json::parse_error& e) {
-    throw DataError(label + ": not valid JSON: " + e.what());
+    root = ParseJson(ReadTextFile(path));
+  } catch (const JsonReadError& e) {
+    throw DataError(label + ": " + e.what());
   }
   if (!root.is_object()) throw DataError(label + ": the top level must be a JSON object");
   return TableFile(std::move(label), std::move(root));

@@ -6,6 +6,9 @@
 
 namespace rift {
 
+// Bullets of one volley, taken from the pools at once.
+constexpr int kMaxBulletsPerShot = 100;
+
 const WeaponConfigInfo* WeaponConfigFile::GetConfigByType(WeaponType weaponType) const {
   for (const WeaponConfigInfo& row : allWeaponCfgs)
     if (row.武器类型 == weaponType) return &row;
@@ -30,7 +33,8 @@ WeaponConfigFile ReadWeaponTable(const TableFile& file) {
     w.装备种类 = r.Enum<PlayerWeaponType>("装备种类");
     w.描述 = r.String("描述");
     w.多发发射方式 = r.Enum<FireMode>("多发发射方式");
-    w.子弹数 = r.PositiveInt("子弹数");
+    r.PositiveInt("子弹数");
+    w.子弹数 = r.IntIn("子弹数", 1, kMaxBulletsPerShot);
     w.伤害攻击力系数 = r.Float("伤害攻击力系数");
     w.输入冷却 = r.NonNegativeFloat("输入冷却");
     w.敌人冷却 = r.NonNegativeFloat("敌人冷却");

@@ -1,12 +1,12 @@
 #include "platform/i18n/localization.h"
 
 #include <algorithm>
-#include <fstream>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/assets.h"
+#include "platform/json_read.h"
 #include "platform/log.h"
 
 namespace rift {
@@ -21,38 +21,59 @@ const std::vector<std::string>& Localization::Languages() {
   return names;
 }
 
-void Localization::Load(const std::filesystem::path& folder) {
-  std::map<std::string, Translations, std::less<>> loaded;
+namespace {
+using Translations = std::map<std::string, std::string, std::less<>>;
+using TermTable = std::map<std::string, Translations, std::less<>>;  // as Localization::terms_
+
+// The terms of one file; throws std::runtime_error naming the file and the
+// place of the first problem. `known` holds the terms of earlier files.
+TermTable ReadTranslationFile(const std::filesystem::path& file, const TermTable& known) {
+  const std::string label = "i18n/" + file.filename().string();
+  nlohmann::json doc;
+  try {
+    doc = ParseJson(ReadTextFile(file));
+  } catch (const JsonReadError& e) {
+    throw std::runtime_error(label + ": " + e.what());
+  }
+  if (!doc.is_object()) throw std::runtime_error(label + ": must be an object of terms");
+  TermTable terms;
+  for (auto& [term, langs] : doc.items()) {
+    const std::string shown = "\"" + ShortText(term, 60) + "\"";
+    if (!langs.is_object()) throw std::runtime_error(label + ": term " + shown + " must map languages to texts");
+    if (known.count(term)) throw std::runtime_error(label + ": term " + shown + " is defined twice");
+    Translations& t = terms[term];
+    for (auto& [lang, text] : langs.items()) {
+      if (!text.is_string())
+        throw std::runtime_error(label + ": term " + shown + ", " + ShortText(lang, 20) + " must be a text");
+      t[lang] = text.get<std::string>();
+    }
+  }
+  return terms;
+}
+}  // namespace
+
+std::vector<std::string> Localization::Load(const std::filesystem::path& folder) {
+  TermTable loaded;
   std::vector<std::filesystem::path> files;
   std::error_code ec;
   for (const auto& entry : std::filesystem::directory_iterator(folder, ec))
     if (entry.path().extension() == ".json") files.push_back(entry.path());
   if (ec) throw std::runtime_error("i18n: cannot read the folder " + folder.filename().string() + ": " + ec.message());
   std::sort(files.begin(), files.end());  // a fixed order, so a duplicate term resolves the same way every run
+  // A bad file costs only its own texts: the others still load.
+  std::vector<std::string> problems;
   for (const auto& file : files) {
-    const std::string label = "i18n/" + file.filename().string();
-    std::ifstream in(file);
-    nlohmann::json doc;
     try {
-      doc = nlohmann::json::parse(in);
-    } catch (const nlohmann::json::parse_error& e) {
-      throw std::runtime_error(label + ": " + e.what());
-    }
-    if (!doc.is_object()) throw std::runtime_error(label + ": must be an object of terms");
-    for (auto& [term, langs] : doc.items()) {
-      if (!langs.is_object()) throw std::runtime_error(label + ": term \"" + term + "\" must map languages to texts");
-      if (loaded.count(term)) throw std::runtime_error(label + ": term \"" + term + "\" is defined twice");
-      Translations& t = loaded[term];
-      for (auto& [lang, text] : langs.items()) {
-        if (!text.is_string())
-          throw std::runtime_error(label + ": term \"" + term + "\", " + lang + " must be a text");
-        t[lang] = text.get<std::string>();
-      }
+      loaded.merge(ReadTranslationFile(file, loaded));
+    } catch (const std::exception& e) {
+      problems.push_back(std::string(e.what()) + "; its texts are not used");
+      Log::Error(problems.back());
     }
   }
   terms_ = std::move(loaded);
   reported_.clear();
   loaded_ = true;
+  return problems;
 }
 
 void Localization::EnsureLoaded() {

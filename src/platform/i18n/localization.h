@@ -25,9 +25,11 @@ class Localization {
   // The languages the game offers, in the order of the settings list.
   static const std::vector<std::string>& Languages();
 
-  // Reads every .json file of `folder` (replacing what was loaded). Throws
-  // std::runtime_error naming the file and the term at fault.
-  void Load(const std::filesystem::path& folder);
+  // Reads every .json file of `folder`, replacing what was loaded. A file
+  // with a problem is left out (its error, naming the file and the term, is
+  // logged and returned) and the others still load; a folder that cannot be
+  // read throws std::runtime_error.
+  std::vector<std::string> Load(const std::filesystem::path& folder);
   // Loads Assets::Path("i18n") unless something was loaded already.
   void EnsureLoaded();
   // Adds or replaces one term (tests, generated texts).

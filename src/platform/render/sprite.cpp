@@ -1,12 +1,13 @@
 #include "platform/render/sprite.h"
 
+#include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/assets.h"
+#include "platform/json_read.h"
 #include "platform/log.h"
 #include "platform/render/geometry.h"
 
@@ -21,6 +22,10 @@ int HexDigit(char ch) {
   return -1;
 }
 
+// A number that stays finite as a float (1e300 would turn into infinity).
+bool IsFinite(const json& j) { return j.is_number() && std::isfinite(j.get<float>()); }
+bool IsFinitePair(const json& j) { return j.is_array() && j.size() == 2 && IsFinite(j[0]) && IsFinite(j[1]); }
+
 // Tessellates one shape object into the sprite's mesh.
 class ShapeBuilder {
  public:
@@ -28,7 +33,7 @@ class ShapeBuilder {
 
   void Build(const json& shape) {
     if (!shape.is_object()) Fail("", "must be an object");
-    std::string type = shape.value("type", "");
+    std::string type = Text(shape, "type");
     Color color = Color::white();
     if (shape.contains("color")) {
       if (!shape["color"].is_string() || !ParseColor(shape["color"].get<std::string>(), color))
@@ -37,7 +42,7 @@ class ShapeBuilder {
     if (type == "polygon") Polygon(Points(shape, "points", 3), color);
     else if (type == "circle") Circle(Point(shape, "center"), Positive(shape, "radius"), color);
     else if (type == "ring") Ring(shape, color);
-    else if (type == "stroke") Stroke(Points(shape, "points", 2), Positive(shape, "width"), shape.value("closed", false), color);
+    else if (type == "stroke") Stroke(Points(shape, "points", 2), Positive(shape, "width"), Flag(shape, "closed", false), color);
     else if (type == "rect") RectShape(Point(shape, "center"), PointField(shape, "size"), color);
     else Fail("type", "must be one of polygon, circle, ring, stroke, rect");
   }
@@ -46,8 +51,23 @@ class ShapeBuilder {
   [[noreturn]] void Fail(const std::string& field, const std::string& what) const {
     throw std::runtime_error(where_ + (field.empty() ? "" : ": " + field) + " " + what);
   }
-  static bool IsPoint(const json& j) {
-    return j.is_array() && j.size() == 2 && j[0].is_number() && j[1].is_number();
+  static bool IsPoint(const json& j) { return IsFinitePair(j); }
+  // Optional fields of a given kind: a wrong kind is named, never thrown as
+  // a bare type error.
+  std::string Text(const json& shape, const char* field) const {
+    if (!shape.contains(field)) return "";
+    if (!shape[field].is_string()) Fail(field, "must be a text");
+    return shape[field].get<std::string>();
+  }
+  bool Flag(const json& shape, const char* field, bool otherwise) const {
+    if (!shape.contains(field)) return otherwise;
+    if (!shape[field].is_boolean()) Fail(field, "must be true or false");
+    return shape[field].get<bool>();
+  }
+  float Number(const json& shape, const char* field, float otherwise) const {
+    if (!shape.contains(field)) return otherwise;
+    if (!IsFinite(shape[field])) Fail(field, "must be a number");
+    return shape[field].get<float>();
   }
   Vector2 PointField(const json& shape, const char* field) const {
     if (!shape.contains(field) || !IsPoint(shape[field])) Fail(field, "must be a pair of numbers [x, y]");
@@ -57,7 +77,7 @@ class ShapeBuilder {
     return shape.contains(field) ? PointField(shape, field) : Vector2{};
   }
   float Positive(const json& shape, const char* field) const {
-    if (!shape.contains(field) || !shape[field].is_number() || shape[field].get<float>() <= 0.f)
+    if (!shape.contains(field) || !IsFinite(shape[field]) || shape[field].get<float>() <= 0.f)
       Fail(field, "must be a positive number");
     return shape[field].get<float>();
   }
@@ -102,14 +122,16 @@ class ShapeBuilder {
     Vector2 c = Point(shape, "center");
     float r = Positive(shape, "radius"), w = Positive(shape, "width");
     if (w > r) Fail("width", "must not exceed the radius");
-    float from = shape.value("from", 0.f), to = shape.value("to", 360.f);
+    float from = Number(shape, "from", 0.f), to = Number(shape, "to", 360.f);
     if (to <= from) Fail("to", "must be greater than from");
-    bool full = to - from >= 360.f;
-    int n = Segments(r, to - from);
+    // More than a full turn draws one full turn.
+    const float span = std::min(to - from, 360.f);
+    bool full = span >= 360.f;
+    int n = Segments(r, span);
     int verts = full ? n : n + 1;
     std::uint32_t base = Base();
     for (int i = 0; i < verts; ++i) {
-      Vector2 dir = Vector2::FromAngle(from + (to - from) * i / n);
+      Vector2 dir = Vector2::FromAngle(from + span * i / n);
       s_.vertices.push_back({c + dir * r, color});
       s_.vertices.push_back({c + dir * (r - w), color});
     }
@@ -180,20 +202,18 @@ bool ParseColor(const std::string& text, Color& out) {
 
 Sprite LoadSpriteFile(const std::filesystem::path& file, const std::string& name) {
   const std::string label = "sprites/" + file.filename().string();
-  std::ifstream in(file);
-  if (!in) throw std::runtime_error(label + ": cannot be read");
   json doc;
   try {
-    doc = json::parse(in);
-  } catch (const json::parse_error& e) {
+    doc = ParseJson(ReadTextFile(file));
+  } catch (const JsonReadError& e) {
     throw std::runtime_error(label + ": " + e.what());
   }
+  if (!doc.is_object()) throw std::runtime_error(label + ": must be an object with a list of shapes");
   Sprite sprite;
   sprite.name = name;
   if (doc.contains("size")) {
     const json& s = doc["size"];
-    if (!s.is_array() || s.size() != 2 || !s[0].is_number() || !s[1].is_number() || s[0].get<float>() <= 0 ||
-        s[1].get<float>() <= 0)
+    if (!IsFinitePair(s) || s[0].get<float>() <= 0 || s[1].get<float>() <= 0)
       throw std::runtime_error(label + ": size must be two positive numbers [w, h]");
     sprite.size = {s[0].get<float>(), s[1].get<float>()};
   }

@@ -46,6 +46,13 @@ class Component : public Object {
   void CancelInvoke();
   bool IsInvoking(std::string_view name) const;
 
+  // The frame hooks a kind of component uses. The world's loops visit only
+  // the components whose kind uses the hook, so engine parts that use none
+  // (colliders, sprites, texts) cost nothing per frame. Every game
+  // component keeps the default, all three.
+  enum FrameHook : std::uint8_t { kFixedUpdate = 1, kUpdate = 2, kLateUpdate = 4, kAllFrameHooks = 7 };
+  virtual std::uint8_t FrameHooks() const { return kAllFrameHooks; }
+
   // Trigger contacts, delivered to every component of both objects.
   virtual void OnTriggerEnter2D(Collider2D* other) {}
   virtual void OnTriggerStay2D(Collider2D* other) {}
@@ -78,6 +85,8 @@ class Component : public Object {
 
   GameObject* owner_ = nullptr;
   World* world_ = nullptr;
+  std::uint32_t slot_ = 0;       // index in the world's creation-order list
+  std::uint8_t hooks_ = kAllFrameHooks;
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;

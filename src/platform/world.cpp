@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <chrono>
 #include <exception>
 #include <stdexcept>
 
@@ -53,8 +54,24 @@ GameObject* World::CreateGameObject(std::string name, Transform* parent) {
 }
 
 void World::Register(Component* component) {
+  component->slot_ = static_cast<std::uint32_t>(behaviours_.size());
+  component->hooks_ = component->FrameHooks();
   behaviours_.push_back(component);
-  pendingStart_.push_back(component);
+  for (SlotSet* set : {&startable_, &fixedUpdates_, &updates_, &lateUpdates_}) set->Resize(behaviours_.size());
+  RefreshSlot(component);
+}
+
+void World::RefreshSlot(Component* c) {
+  const bool live = c->enabled_ && !c->dead_ && c->owner_->activeInHierarchy_;
+  const bool running = live && c->started_;
+  startable_.Set(c->slot_, live && !c->started_);
+  fixedUpdates_.Set(c->slot_, running && (c->hooks_ & Component::kFixedUpdate));
+  updates_.Set(c->slot_, running && (c->hooks_ & Component::kUpdate));
+  lateUpdates_.Set(c->slot_, running && (c->hooks_ & Component::kLateUpdate));
+}
+
+void World::RefreshSlotsOf(GameObject* object) {
+  for (const auto& c : object->components_) RefreshSlot(c.get());
 }
 
 void World::Destroy(GameObject* object) {
@@ -100,6 +117,7 @@ void World::DestroyNow(GameObject* object) {
     Component* c = object->components_[i].get();
     if (c->dead_) continue;
     c->dead_ = true;
+    RefreshSlot(c);
     object->ComponentsChanged();
     if (c->awoken_) Guarded([c] { c->OnDestroy(); });
   }
@@ -125,6 +143,7 @@ void World::DestroyComponentNow(Component* c) {
     Guarded([c] { c->OnDisable(); });
   }
   c->dead_ = true;
+  RefreshSlot(c);
   c->owner_->ComponentsChanged();
   if (c->awoken_) Guarded([c] { c->OnDestroy(); });
   c->owner_->hasDeadComponents_ = true;
@@ -134,9 +153,17 @@ void World::DestroyComponentNow(Component* c) {
 void World::FreeDead() {
   if (!anyDead_) return;
   anyDead_ = false;
-  auto dead = [](const Component* c) { return c->dead_; };
-  std::erase_if(behaviours_, dead);
-  std::erase_if(pendingStart_, dead);
+  // Compact the creation-order list from its first dead entry, giving the
+  // survivors their new slots; nothing before that entry moves.
+  auto firstDead = std::find_if(behaviours_.begin(), behaviours_.end(), [](const Component* c) { return c->dead_; });
+  const std::size_t from = static_cast<std::size_t>(firstDead - behaviours_.begin());
+  behaviours_.erase(std::remove_if(firstDead, behaviours_.end(), [](const Component* c) { return c->dead_; }),
+                    behaviours_.end());
+  for (SlotSet* set : {&startable_, &fixedUpdates_, &updates_, &lateUpdates_}) set->ClearFrom(from);
+  for (std::size_t i = from; i < behaviours_.size(); ++i) {
+    behaviours_[i]->slot_ = static_cast<std::uint32_t>(i);
+    RefreshSlot(behaviours_[i]);
+  }
   for (auto& o : objects_) {
     if (o->destroyed_ || !o->hasDeadComponents_) continue;
     std::erase_if(o->components_, [](const std::unique_ptr<Component>& c) { return c->dead_; });
@@ -233,6 +260,7 @@ void World::Frame(float realDeltaTime) {
   time_.time += time_.deltaTime;
   ++time_.frameCount;
 
+  if (profile_) return ProfiledFrame();
   input_.BeginFrame();
   for (std::size_t i = 0; i < modules_.size(); ++i) modules_[i]->OnFrameBegin(*this);
   RunPendingSceneLoad();
@@ -246,14 +274,43 @@ void World::Frame(float realDeltaTime) {
   for (std::size_t i = 0; i < modules_.size(); ++i) modules_[i]->OnFrameEnd(*this);
 }
 
+// The same frame, with the clock read between its parts.
+void World::ProfiledFrame() {
+  using Clock = std::chrono::steady_clock;
+  auto mark = Clock::now();
+  auto phaseDone = [&](int phase) {
+    const auto now = Clock::now();
+    profile_->seconds[phase] += std::chrono::duration<double>(now - mark).count();
+    mark = now;
+  };
+  input_.BeginFrame();
+  for (std::size_t i = 0; i < modules_.size(); ++i) modules_[i]->OnFrameBegin(*this);
+  phaseDone(0);
+  RunPendingSceneLoad();
+  RunStarts();
+  phaseDone(1);
+  RunPhysicsSteps();
+  phaseDone(2);
+  RunUpdates();
+  phaseDone(3);
+  RunDelayedCalls();
+  for (std::size_t i = 0; i < modules_.size(); ++i) modules_[i]->OnAfterUpdate(*this, time_.deltaTime);
+  phaseDone(4);
+  RunLateUpdates();
+  phaseDone(5);
+  RunDestroys();
+  phaseDone(6);
+  for (std::size_t i = 0; i < modules_.size(); ++i) modules_[i]->OnFrameEnd(*this);
+  phaseDone(7);
+}
+
 void World::RunStarts() {
-  for (std::size_t i = 0; i < pendingStart_.size(); ++i) {
-    Component* c = pendingStart_[i];
-    if (c->started_ || c->dead_ || !c->isActiveAndEnabled()) continue;
+  startable_.ForEach([this](std::size_t i) {
+    Component* c = behaviours_[i];
     c->started_ = true;
+    RefreshSlot(c);
     Guarded([c] { c->Start(); });
-  }
-  std::erase_if(pendingStart_, [](const Component* c) { return c->started_ || c->dead_; });
+  });
 }
 
 void World::RunPhysicsSteps() {
@@ -263,10 +320,10 @@ void World::RunPhysicsSteps() {
     fixedAccumulator_ -= step;
     time_.fixedTime += step;
     time_.inFixedStep = true;
-    for (std::size_t i = 0; i < behaviours_.size(); ++i) {
+    fixedUpdates_.ForEach([this](std::size_t i) {
       Component* c = behaviours_[i];
-      if (c->started_ && c->isActiveAndEnabled()) Guarded([c] { c->FixedUpdate(); });
-    }
+      Guarded([c] { c->FixedUpdate(); });
+    });
     for (std::size_t i = 0; i < modules_.size(); ++i) modules_[i]->OnPhysicsStep(*this, time_.fixedDeltaTime);
     time_.inFixedStep = false;
   }
@@ -274,17 +331,17 @@ void World::RunPhysicsSteps() {
 }
 
 void World::RunUpdates() {
-  for (std::size_t i = 0; i < behaviours_.size(); ++i) {
+  updates_.ForEach([this](std::size_t i) {
     Component* c = behaviours_[i];
-    if (c->started_ && c->isActiveAndEnabled()) Guarded([c] { c->Update(); });
-  }
+    Guarded([c] { c->Update(); });
+  });
 }
 
 void World::RunLateUpdates() {
-  for (std::size_t i = 0; i < behaviours_.size(); ++i) {
+  lateUpdates_.ForEach([this](std::size_t i) {
     Component* c = behaviours_[i];
-    if (c->started_ && c->isActiveAndEnabled()) Guarded([c] { c->LateUpdate(); });
-  }
+    Guarded([c] { c->LateUpdate(); });
+  });
 }
 
 void World::RunDestroys() {

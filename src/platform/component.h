@@ -53,6 +53,10 @@ class Component : public Object {
   enum FrameHook : std::uint8_t { kFixedUpdate = 1, kUpdate = 2, kLateUpdate = 4, kAllFrameHooks = 7 };
   virtual std::uint8_t FrameHooks() const { return kAllFrameHooks; }
 
+  // A collider: contact delivery skips colliders, and asks this on every
+  // event of an object with many components, so it is a flag, not a cast.
+  bool isCollider() const { return isCollider_; }
+
   // Trigger contacts, delivered to every component of both objects.
   virtual void OnTriggerEnter2D(Collider2D* other) {}
   virtual void OnTriggerStay2D(Collider2D* other) {}
@@ -87,6 +91,11 @@ class Component : public Object {
   World* world_ = nullptr;
   std::uint32_t slot_ = 0;       // index in the world's creation-order list
   std::uint8_t hooks_ = kAllFrameHooks;
+
+ protected:
+  bool isCollider_ = false;  // set by Collider2D
+
+ private:
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;

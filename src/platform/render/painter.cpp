@@ -48,10 +48,31 @@ void Painter::Emit(const ClipVertex* verts, std::size_t count, const std::uint32
 
 void Painter::Mesh(const Sprite& sprite, const Affine2& model, Color tint) {
   if (tint.a <= 0.f) return;
+  if (clipCount_ == 0) return MeshUnclipped(sprite, model, tint);
   verts_.resize(sprite.vertices.size());
   for (std::size_t i = 0; i < sprite.vertices.size(); ++i)
     verts_[i] = {model.Apply(sprite.vertices[i].p), Mul(sprite.vertices[i].c, tint)};
   Emit(verts_.data(), verts_.size(), sprite.indices.data(), sprite.indices.size());
+}
+
+// The hot path of a frame: one pass from the sprite's vertices straight into
+// the list, world and view transforms composed once.
+void Painter::MeshUnclipped(const Sprite& sprite, const Affine2& model, Color tint) {
+  const std::size_t count = sprite.vertices.size();
+  const std::size_t indexCount = sprite.indices.size();
+  if (count == 0 || indexCount == 0) return;
+  const Affine2 m = view_ * model;
+  const std::uint32_t base = list_.BeginShape(0, static_cast<std::uint32_t>(count));
+  DrawVertex* out = list_.AppendVertices(count);
+  for (std::size_t i = 0; i < count; ++i) {
+    const Vector2 p = m.Apply(sprite.vertices[i].p);
+    const Color c = Mul(sprite.vertices[i].c, tint);
+    out[i] = {p.x, p.y, DrawList::ColorByte(c.r), DrawList::ColorByte(c.g), DrawList::ColorByte(c.b),
+              DrawList::ColorByte(c.a), 0.f, 0.f};
+  }
+  std::uint32_t* idx = list_.AppendIndices(indexCount);
+  for (std::size_t i = 0; i < indexCount; ++i) idx[i] = base + sprite.indices[i];
+  list_.EndShape();
 }
 
 int Painter::CornerSegments(float radius) const {

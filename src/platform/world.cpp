@@ -49,6 +49,7 @@ bool World::HasCurrent() { return g_current != nullptr; }
 GameObject* World::CreateGameObject(std::string name, Transform* parent) {
   objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
   GameObject* go = objects_.back().get();
+  go->worldSlot_ = static_cast<std::uint32_t>(objects_.size() - 1);
   if (parent) go->transform()->SetParent(parent, false);
   return go;
 }
@@ -99,12 +100,12 @@ void World::DontDestroyOnLoad(GameObject* object) {
 std::vector<GameObject*> World::RootObjects() const {
   std::vector<GameObject*> roots;
   for (const auto& o : objects_)
-    if (!o->destroyed_ && !o->transform()->parent()) roots.push_back(o.get());
+    if (o && !o->destroyed_ && !o->transform()->parent()) roots.push_back(o.get());
   return roots;
 }
 
 bool World::Findable(const Component* c, bool includeInactive) {
-  if (c->dead_ || c->destroyPending_ || c->gameObject()->destroyPending()) return false;
+  if (!c || c->dead_ || c->destroyPending_ || c->gameObject()->destroyPending()) return false;
   return includeInactive || c->gameObject()->activeInHierarchy();
 }
 
@@ -118,6 +119,7 @@ void World::DestroyNow(GameObject* object) {
     if (c->dead_) continue;
     c->dead_ = true;
     RefreshSlot(c);
+    deadComponents_.push_back(c);
     object->ComponentsChanged();
     if (c->awoken_) Guarded([c] { c->OnDestroy(); });
   }
@@ -126,6 +128,7 @@ void World::DestroyNow(GameObject* object) {
   for (Transform* kid : kids) DestroyNow(kid->gameObject());
   auto callbacks = std::move(object->destroyedCallbacks_);
   for (auto& fn : callbacks) Guarded(fn);
+  destroyedObjects_.push_back(object);
   Transform* parent = object->transform()->parent();
   if (parent && !parent->gameObject()->destroyed_) {
     // Detach without touching activation: the object is already inactive.
@@ -144,8 +147,10 @@ void World::DestroyComponentNow(Component* c) {
   }
   c->dead_ = true;
   RefreshSlot(c);
+  deadComponents_.push_back(c);
   c->owner_->ComponentsChanged();
   if (c->awoken_) Guarded([c] { c->OnDestroy(); });
+  if (!c->owner_->hasDeadComponents_) withDeadComponents_.push_back(c->owner_);
   c->owner_->hasDeadComponents_ = true;
   anyDead_ = true;
 }
@@ -153,24 +158,39 @@ void World::DestroyComponentNow(Component* c) {
 void World::FreeDead() {
   if (!anyDead_) return;
   anyDead_ = false;
-  // Compact the creation-order list from its first dead entry, giving the
-  // survivors their new slots; nothing before that entry moves.
-  auto firstDead = std::find_if(behaviours_.begin(), behaviours_.end(), [](const Component* c) { return c->dead_; });
-  const std::size_t from = static_cast<std::size_t>(firstDead - behaviours_.begin());
-  behaviours_.erase(std::remove_if(firstDead, behaviours_.end(), [](const Component* c) { return c->dead_; }),
-                    behaviours_.end());
-  for (SlotSet* set : {&startable_, &fixedUpdates_, &updates_, &lateUpdates_}) set->ClearFrom(from);
-  for (std::size_t i = from; i < behaviours_.size(); ++i) {
+  for (Component* c : deadComponents_) behaviours_[c->slot_] = nullptr;
+  behaviourHoles_ += deadComponents_.size();
+  deadComponents_.clear();
+  for (GameObject* o : withDeadComponents_) {
+    o->hasDeadComponents_ = false;
+    if (o->destroyed_) continue;  // freed whole below
+    std::erase_if(o->components_, [](const std::unique_ptr<Component>& c) { return c->dead_; });
+    o->ComponentsChanged();
+  }
+  withDeadComponents_.clear();
+  for (GameObject* o : destroyedObjects_) objects_[o->worldSlot_].reset();
+  objectHoles_ += destroyedObjects_.size();
+  destroyedObjects_.clear();
+  // Close the holes once they are a quarter of a list: amortised, each
+  // free costs a constant share of one pass.
+  if (behaviourHoles_ > 256 && behaviourHoles_ * 4 > behaviours_.size()) CompactBehaviours();
+  if (objectHoles_ > 256 && objectHoles_ * 4 > objects_.size()) CompactObjects();
+}
+
+void World::CompactBehaviours() {
+  std::erase(behaviours_, nullptr);
+  behaviourHoles_ = 0;
+  for (SlotSet* set : {&startable_, &fixedUpdates_, &updates_, &lateUpdates_}) set->ClearFrom(0);
+  for (std::size_t i = 0; i < behaviours_.size(); ++i) {
     behaviours_[i]->slot_ = static_cast<std::uint32_t>(i);
     RefreshSlot(behaviours_[i]);
   }
-  for (auto& o : objects_) {
-    if (o->destroyed_ || !o->hasDeadComponents_) continue;
-    std::erase_if(o->components_, [](const std::unique_ptr<Component>& c) { return c->dead_; });
-    o->ComponentsChanged();
-    o->hasDeadComponents_ = false;
-  }
-  std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->destroyed_; });
+}
+
+void World::CompactObjects() {
+  std::erase(objects_, nullptr);
+  objectHoles_ = 0;
+  for (std::size_t i = 0; i < objects_.size(); ++i) objects_[i]->worldSlot_ = static_cast<std::uint32_t>(i);
 }
 
 // ---- scenes ------------------------------------------------------------------

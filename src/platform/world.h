@@ -65,7 +65,7 @@ class World {
   template <class T>
   T* FindObjectOfType(bool includeInactive = false) const {
     for (Component* c : behaviours_)
-      if (auto* hit = dynamic_cast<T*>(c); hit && Findable(c, includeInactive)) return hit;
+      if (auto* hit = dynamic_cast<T*>(c); hit && Findable(c, includeInactive)) return hit;  // null casts to null
     return nullptr;
   }
   template <class T>
@@ -77,7 +77,7 @@ class World {
   }
   // Root objects, in creation order.
   std::vector<GameObject*> RootObjects() const;
-  std::size_t ObjectCount() const { return objects_.size(); }
+  std::size_t ObjectCount() const { return objects_.size() - objectHoles_; }
 
   // Scenes are built by code: a builder creates the scene's objects.
   void RegisterScene(const std::string& name, SceneBuilder builder);
@@ -149,9 +149,18 @@ class World {
   void DestroyNow(GameObject* object);
   void DestroyComponentNow(Component* component);
   void FreeDead();
+  void CompactBehaviours();
+  void CompactObjects();
 
-  std::vector<std::unique_ptr<GameObject>> objects_;  // creation order
-  std::vector<Component*> behaviours_;                // creation order
+  // Both lists keep creation order. A freed entry leaves a hole (null) that
+  // a later compaction closes, so freeing one object among thousands never
+  // walks them all.
+  std::vector<std::unique_ptr<GameObject>> objects_;
+  std::vector<Component*> behaviours_;
+  std::size_t objectHoles_ = 0, behaviourHoles_ = 0;
+  std::vector<Component*> deadComponents_;          // to free at the end of the frame
+  std::vector<GameObject*> withDeadComponents_;     // live objects holding some
+  std::vector<GameObject*> destroyedObjects_;       // to free at the end of the frame
   // Slots of behaviours_ each loop visits: active and enabled components
   // waiting for Start, and started ones whose kind uses the hook.
   SlotSet startable_, fixedUpdates_, updates_, lateUpdates_;

@@ -64,11 +64,21 @@ void Painter::MeshUnclipped(const Sprite& sprite, const Affine2& model, Color ti
   const Affine2 m = view_ * model;
   const std::uint32_t base = list_.BeginShape(0, static_cast<std::uint32_t>(count));
   DrawVertex* out = list_.AppendVertices(count);
+  const bool untinted = tint.r == 1.f && tint.g == 1.f && tint.b == 1.f && tint.a == 1.f &&
+                        sprite.colorBytes.size() == count;
   for (std::size_t i = 0; i < count; ++i) {
     const Vector2 p = m.Apply(sprite.vertices[i].p);
-    const Color c = Mul(sprite.vertices[i].c, tint);
-    out[i] = {p.x, p.y, DrawList::ColorByte(c.r), DrawList::ColorByte(c.g), DrawList::ColorByte(c.b),
-              DrawList::ColorByte(c.a), 0.f, 0.f};
+    DrawVertex& v = out[i];
+    v.x = p.x;
+    v.y = p.y;
+    if (untinted) {
+      const std::array<std::uint8_t, 4>& b = sprite.colorBytes[i];
+      v.r = b[0], v.g = b[1], v.b = b[2], v.a = b[3];
+    } else {
+      const Color c = Mul(sprite.vertices[i].c, tint);
+      v.r = DrawList::ColorByte(c.r), v.g = DrawList::ColorByte(c.g), v.b = DrawList::ColorByte(c.b),
+      v.a = DrawList::ColorByte(c.a);
+    }
   }
   std::uint32_t* idx = list_.AppendIndices(indexCount);
   for (std::size_t i = 0; i < indexCount; ++i) idx[i] = base + sprite.indices[i];

@@ -1,5 +1,7 @@
 #include "combat/boss_four_weapon.h"
 
+#include <algorithm>
+
 #include "frame/config_center.h"
 #include "frame/runtime_data_model.h"
 #include "platform/game_object.h"
@@ -18,6 +20,7 @@ void BossFourWeapon::Start() {
   JianGe = 2.f;
   for (EnemyWeapon* gun : allweapon) {
     gun->m_bulletNum = kBulletNum;
+    gun->ReserveVolley(std::max<std::size_t>(kBulletNum, kHalfHPBulletNum));  // room for the half-HP volley too
     gun->range = gun->range * kRangeFactor;
     gun->m_curCDtime = gun->m_defaultCD * kCoolDownFactor;
   }

@@ -134,7 +134,10 @@ EnemyWeapon* AddWeapon(GameObject& go, const EnemySpec& s, const WeaponConfigFil
   auto* gun = go.AddComponent<EnemyWeapon>();
   weapons.InitWeapon(*gun, s.weaponType);  // the object's tag is set: enemy cool-downs
   const WeaponTuning& t = s.weapon;
-  if (t.bulletNum) gun->m_bulletNum = *t.bulletNum;
+  if (t.bulletNum) {
+    gun->m_bulletNum = *t.bulletNum;
+    gun->ReserveVolley(static_cast<std::size_t>(std::max(1, *t.bulletNum)));
+  }
   if (t.fireMode) gun->m_aimMode = *t.fireMode;
   if (t.coolDown) gun->m_defaultCD = gun->m_curCDtime = *t.coolDown;
   if (t.range) gun->range = *t.range;

@@ -3,6 +3,7 @@
 // speed-up when a shot takes the energy below 20.
 #include <limits>
 
+#include "buffs/buff_pool.h"
 #include "buffs/buff_system.h"
 #include "buffs/move_up_buff.h"
 #include "buffs/no_hurted_atk_up_buff.h"
@@ -19,7 +20,7 @@ void Player::NotHurtUpdate(float dt) {
   if (NotHurtAtkUpLevel <= 0.f || !(timeNoHurted < kNotHurtSeconds)) return;
   timeNoHurted += dt;
   if (timeNoHurted >= kNotHurtSeconds) {
-    NoHurtedATKupBuff = std::make_shared<rift::NoHurtedATKupBuff>(*this, NotHurtAtkUpLevel, kEndless);
+    NoHurtedATKupBuff = MakeBuff<rift::NoHurtedATKupBuff>(*this, NotHurtAtkUpLevel, kEndless);
     GetSystem<BuffSystem>()->Add(NoHurtedATKupBuff);
   } else if (NoHurtedATKupBuff) {
     // Hit points were lost since the bonus was granted: it ends. Once handed
@@ -39,13 +40,13 @@ void Player::NoMoveUpdate(float x, float y) {
       NoMoveEPdownBuff.reset();
     }
   } else if (now > noMoveTime_3 && !NoMoveEPdownBuff) {
-    NoMoveEPdownBuff = std::make_shared<rift::NoMoveEPdownBuff>(*this, NotMoveEPdownValue, kEndless);
+    NoMoveEPdownBuff = MakeBuff<rift::NoMoveEPdownBuff>(*this, NotMoveEPdownValue, kEndless);
     GetSystem<BuffSystem>()->Add(NoMoveEPdownBuff);
   }
 }
 
 void Player::AddRunOutBuff() {
-  auto buff = std::make_shared<MoveUPBuff>(*this, Ep_lowSpeedUpBuffValue, kRunOutBuffSeconds);
+  auto buff = MakeBuff<MoveUPBuff>(*this, Ep_lowSpeedUpBuffValue, kRunOutBuffSeconds);
   buff->buffType = BuffBase::BuffType::同类延长时间;
   GetSystem<BuffSystem>()->Add(std::move(buff));
 }

@@ -15,7 +15,10 @@ bool Component::isActiveAndEnabled() const { return enabled_ && !dead_ && owner_
 void Component::enabled(bool on) {
   if (enabled_ == on) return;
   enabled_ = on;
-  if (owner_) owner_->ComponentsChanged();  // not yet attached when set from a constructor
+  if (owner_) {  // not yet attached when set from a constructor
+    owner_->ComponentsChanged();
+    world_->RefreshSlot(this);
+  }
   if (!awoken_ || dead_ || !owner_->activeInHierarchy()) return;
   if (on && !onEnableCalled_) {
     onEnableCalled_ = true;

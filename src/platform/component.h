@@ -46,6 +46,17 @@ class Component : public Object {
   void CancelInvoke();
   bool IsInvoking(std::string_view name) const;
 
+  // The frame hooks a kind of component uses. The world's loops visit only
+  // the components whose kind uses the hook, so engine parts that use none
+  // (colliders, sprites, texts) cost nothing per frame. Every game
+  // component keeps the default, all three.
+  enum FrameHook : std::uint8_t { kFixedUpdate = 1, kUpdate = 2, kLateUpdate = 4, kAllFrameHooks = 7 };
+  virtual std::uint8_t FrameHooks() const { return kAllFrameHooks; }
+
+  // A collider: contact delivery skips colliders, and asks this on every
+  // event of an object with many components, so it is a flag, not a cast.
+  bool isCollider() const { return isCollider_; }
+
   // Trigger contacts, delivered to every component of both objects.
   virtual void OnTriggerEnter2D(Collider2D* other) {}
   virtual void OnTriggerStay2D(Collider2D* other) {}
@@ -78,6 +89,13 @@ class Component : public Object {
 
   GameObject* owner_ = nullptr;
   World* world_ = nullptr;
+  std::uint32_t slot_ = 0;       // index in the world's creation-order list
+  std::uint8_t hooks_ = kAllFrameHooks;
+
+ protected:
+  bool isCollider_ = false;  // set by Collider2D
+
+ private:
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;

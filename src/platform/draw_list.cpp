@@ -3,10 +3,6 @@
 #include <algorithm>
 
 namespace rift {
-namespace {
-std::uint8_t ToByte(float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f); }
-}  // namespace
-
 std::uint32_t DrawList::BeginShape(int texture, std::uint32_t vertexCount) {
   shapeBase_ = static_cast<std::uint32_t>(vertices.size());
   shapeFirstIndex_ = static_cast<std::uint32_t>(indices.size());
@@ -15,10 +11,6 @@ std::uint32_t DrawList::BeginShape(int texture, std::uint32_t vertexCount) {
   // growth and reallocate on every shape until capacity settles.
   (void)vertexCount;
   return shapeBase_;
-}
-
-void DrawList::AddVertex(float x, float y, Color c, float u, float v) {
-  vertices.push_back({x, y, ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a), u, v});
 }
 
 void DrawList::EndShape() {

@@ -66,8 +66,27 @@ class DrawList {
   // Appends triangles: vertices, then indices relative to them.
   // Consecutive triangles with the same texture merge into one command.
   std::uint32_t BeginShape(int texture, std::uint32_t vertexCount);
-  void AddVertex(float x, float y, Color c, float u = 0.f, float v = 0.f);
+  void AddVertex(float x, float y, Color c, float u = 0.f, float v = 0.f) {
+    vertices.push_back({x, y, ColorByte(c.r), ColorByte(c.g), ColorByte(c.b), ColorByte(c.a), u, v});
+  }
   void AddIndex(std::uint32_t relative) { indices.push_back(shapeBase_ + relative); }
+  // Room at the end of the current shape for `count` vertices or indices, for
+  // a writer that fills them in place (sprite meshes, the bulk of a frame).
+  // Indices written there are absolute: the shape's base plus the relative one.
+  DrawVertex* AppendVertices(std::size_t count) {
+    const std::size_t at = vertices.size();
+    vertices.resize(at + count);
+    return vertices.data() + at;
+  }
+  std::uint32_t* AppendIndices(std::size_t count) {
+    const std::size_t at = indices.size();
+    indices.resize(at + count);
+    return indices.data() + at;
+  }
+  std::uint32_t shapeBase() const { return shapeBase_; }
+  static std::uint8_t ColorByte(float v) {
+    return static_cast<std::uint8_t>((v <= 0.f ? 0.f : v >= 1.f ? 1.f : v) * 255.f + 0.5f);
+  }
   void EndShape();
   void AddQuad(float x, float y, float w, float h, Color c);
   // Returns a text slot to fill; its string keeps last frame's buffer.

@@ -56,6 +56,7 @@ void GameObject::OnHierarchyActiveMaybeChanged(bool wasActive) {
 
 void GameObject::PropagateActivation(bool nowActive) {
   activeInHierarchy_ = nowActive;
+  world_->RefreshSlotsOf(this);
   // Index loops: a hook may add components or children while we walk.
   for (std::size_t i = 0; i < components_.size(); ++i) {
     Component* c = components_[i].get();

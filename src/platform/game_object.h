@@ -110,6 +110,7 @@ class GameObject : public Object {
   bool destroyPending_ = false;
   bool destroyed_ = false;           // OnDestroy ran; freed at the end of the frame
   bool hasDeadComponents_ = false;
+  std::uint32_t worldSlot_ = 0;      // index in the world's object list
   bool dontDestroyOnLoad_ = false;
   World* world_;
   std::vector<std::unique_ptr<Component>> components_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <chrono>
 #include <exception>
 #include <stdexcept>
 
@@ -53,13 +54,30 @@ bool World::HasCurrent() { return g_current != nullptr; }
 GameObject* World::CreateGameObject(std::string name, Transform* parent) {
   objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
   GameObject* go = objects_.back().get();
+  go->worldSlot_ = static_cast<std::uint32_t>(objects_.size() - 1);
   if (parent) go->transform()->SetParent(parent, false);
   return go;
 }
 
 void World::Register(Component* component) {
+  component->slot_ = static_cast<std::uint32_t>(behaviours_.size());
+  component->hooks_ = component->FrameHooks();
   behaviours_.push_back(component);
-  pendingStart_.push_back(component);
+  for (SlotSet* set : {&startable_, &fixedUpdates_, &updates_, &lateUpdates_}) set->Resize(behaviours_.size());
+  RefreshSlot(component);
+}
+
+void World::RefreshSlot(Component* c) {
+  const bool live = c->enabled_ && !c->dead_ && c->owner_->activeInHierarchy_;
+  const bool running = live && c->started_;
+  startable_.Set(c->slot_, live && !c->started_);
+  fixedUpdates_.Set(c->slot_, running && (c->hooks_ & Component::kFixedUpdate));
+  updates_.Set(c->slot_, running && (c->hooks_ & Component::kUpdate));
+  lateUpdates_.Set(c->slot_, running && (c->hooks_ & Component::kLateUpdate));
+}
+
+void World::RefreshSlotsOf(GameObject* object) {
+  for (const auto& c : object->components_) RefreshSlot(c.get());
 }
 
 void World::Destroy(GameObject* object) {
@@ -87,12 +105,12 @@ void World::DontDestroyOnLoad(GameObject* object) {
 std::vector<GameObject*> World::RootObjects() const {
   std::vector<GameObject*> roots;
   for (const auto& o : objects_)
-    if (!o->destroyed_ && !o->transform()->parent()) roots.push_back(o.get());
+    if (o && !o->destroyed_ && !o->transform()->parent()) roots.push_back(o.get());
   return roots;
 }
 
 bool World::Findable(const Component* c, bool includeInactive) {
-  if (c->dead_ || c->destroyPending_ || c->gameObject()->destroyPending()) return false;
+  if (!c || c->dead_ || c->destroyPending_ || c->gameObject()->destroyPending()) return false;
   return includeInactive || c->gameObject()->activeInHierarchy();
 }
 
@@ -105,6 +123,8 @@ void World::DestroyNow(GameObject* object) {
     Component* c = object->components_[i].get();
     if (c->dead_) continue;
     c->dead_ = true;
+    RefreshSlot(c);
+    deadComponents_.push_back(c);
     object->ComponentsChanged();
     if (c->awoken_) Guarded([c] { c->OnDestroy(); });
   }
@@ -113,6 +133,7 @@ void World::DestroyNow(GameObject* object) {
   for (Transform* kid : kids) DestroyNow(kid->gameObject());
   auto callbacks = std::move(object->destroyedCallbacks_);
   for (auto& fn : callbacks) Guarded(fn);
+  destroyedObjects_.push_back(object);
   Transform* parent = object->transform()->parent();
   if (parent && !parent->gameObject()->destroyed_) {
     // Detach without touching activation: the object is already inactive.
@@ -130,8 +151,11 @@ void World::DestroyComponentNow(Component* c) {
     Guarded([c] { c->OnDisable(); });
   }
   c->dead_ = true;
+  RefreshSlot(c);
+  deadComponents_.push_back(c);
   c->owner_->ComponentsChanged();
   if (c->awoken_) Guarded([c] { c->OnDestroy(); });
+  if (!c->owner_->hasDeadComponents_) withDeadComponents_.push_back(c->owner_);
   c->owner_->hasDeadComponents_ = true;
   anyDead_ = true;
 }
@@ -139,16 +163,39 @@ void World::DestroyComponentNow(Component* c) {
 void World::FreeDead() {
   if (!anyDead_) return;
   anyDead_ = false;
-  auto dead = [](const Component* c) { return c->dead_; };
-  std::erase_if(behaviours_, dead);
-  std::erase_if(pendingStart_, dead);
-  for (auto& o : objects_) {
-    if (o->destroyed_ || !o->hasDeadComponents_) continue;
+  for (Component* c : deadComponents_) behaviours_[c->slot_] = nullptr;
+  behaviourHoles_ += deadComponents_.size();
+  deadComponents_.clear();
+  for (GameObject* o : withDeadComponents_) {
+    o->hasDeadComponents_ = false;
+    if (o->destroyed_) continue;  // freed whole below
     std::erase_if(o->components_, [](const std::unique_ptr<Component>& c) { return c->dead_; });
     o->ComponentsChanged();
-    o->hasDeadComponents_ = false;
   }
-  std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->destroyed_; });
+  withDeadComponents_.clear();
+  for (GameObject* o : destroyedObjects_) objects_[o->worldSlot_].reset();
+  objectHoles_ += destroyedObjects_.size();
+  destroyedObjects_.clear();
+  // Close the holes once they are a quarter of a list: amortised, each
+  // free costs a constant share of one pass.
+  if (behaviourHoles_ > 256 && behaviourHoles_ * 4 > behaviours_.size()) CompactBehaviours();
+  if (objectHoles_ > 256 && objectHoles_ * 4 > objects_.size()) CompactObjects();
+}
+
+void World::CompactBehaviours() {
+  std::erase(behaviours_, nullptr);
+  behaviourHoles_ = 0;
+  for (SlotSet* set : {&startable_, &fixedUpdates_, &updates_, &lateUpdates_}) set->ClearFrom(0);
+  for (std::size_t i = 0; i < behaviours_.size(); ++i) {
+    behaviours_[i]->slot_ = static_cast<std::uint32_t>(i);
+    RefreshSlot(behaviours_[i]);
+  }
+}
+
+void World::CompactObjects() {
+  std::erase(objects_, nullptr);
+  objectHoles_ = 0;
+  for (std::size_t i = 0; i < objects_.size(); ++i) objects_[i]->worldSlot_ = static_cast<std::uint32_t>(i);
 }
 
 // ---- scenes ------------------------------------------------------------------
@@ -238,6 +285,7 @@ void World::Frame(float realDeltaTime) {
   time_.time += time_.deltaTime;
   ++time_.frameCount;
 
+  if (profile_) return ProfiledFrame();
   input_.BeginFrame();
   for (std::size_t i = 0; i < modules_.size(); ++i) modules_[i]->OnFrameBegin(*this);
   RunPendingSceneLoad();
@@ -251,14 +299,43 @@ void World::Frame(float realDeltaTime) {
   for (std::size_t i = 0; i < modules_.size(); ++i) modules_[i]->OnFrameEnd(*this);
 }
 
+// The same frame, with the clock read between its parts.
+void World::ProfiledFrame() {
+  using Clock = std::chrono::steady_clock;
+  auto mark = Clock::now();
+  auto phaseDone = [&](int phase) {
+    const auto now = Clock::now();
+    profile_->seconds[phase] += std::chrono::duration<double>(now - mark).count();
+    mark = now;
+  };
+  input_.BeginFrame();
+  for (std::size_t i = 0; i < modules_.size(); ++i) modules_[i]->OnFrameBegin(*this);
+  phaseDone(0);
+  RunPendingSceneLoad();
+  RunStarts();
+  phaseDone(1);
+  RunPhysicsSteps();
+  phaseDone(2);
+  RunUpdates();
+  phaseDone(3);
+  RunDelayedCalls();
+  for (std::size_t i = 0; i < modules_.size(); ++i) modules_[i]->OnAfterUpdate(*this, time_.deltaTime);
+  phaseDone(4);
+  RunLateUpdates();
+  phaseDone(5);
+  RunDestroys();
+  phaseDone(6);
+  for (std::size_t i = 0; i < modules_.size(); ++i) modules_[i]->OnFrameEnd(*this);
+  phaseDone(7);
+}
+
 void World::RunStarts() {
-  for (std::size_t i = 0; i < pendingStart_.size(); ++i) {
-    Component* c = pendingStart_[i];
-    if (c->started_ || c->dead_ || !c->isActiveAndEnabled()) continue;
+  startable_.ForEach([this](std::size_t i) {
+    Component* c = behaviours_[i];
     c->started_ = true;
+    RefreshSlot(c);
     Guarded([c] { c->Start(); });
-  }
-  std::erase_if(pendingStart_, [](const Component* c) { return c->started_ || c->dead_; });
+  });
 }
 
 void World::RunPhysicsSteps() {
@@ -268,10 +345,10 @@ void World::RunPhysicsSteps() {
     fixedAccumulator_ -= step;
     time_.fixedTime += step;
     time_.inFixedStep = true;
-    for (std::size_t i = 0; i < behaviours_.size(); ++i) {
+    fixedUpdates_.ForEach([this](std::size_t i) {
       Component* c = behaviours_[i];
-      if (c->started_ && c->isActiveAndEnabled()) Guarded([c] { c->FixedUpdate(); });
-    }
+      Guarded([c] { c->FixedUpdate(); });
+    });
     for (std::size_t i = 0; i < modules_.size(); ++i) modules_[i]->OnPhysicsStep(*this, time_.fixedDeltaTime);
     time_.inFixedStep = false;
   }
@@ -279,17 +356,17 @@ void World::RunPhysicsSteps() {
 }
 
 void World::RunUpdates() {
-  for (std::size_t i = 0; i < behaviours_.size(); ++i) {
+  updates_.ForEach([this](std::size_t i) {
     Component* c = behaviours_[i];
-    if (c->started_ && c->isActiveAndEnabled()) Guarded([c] { c->Update(); });
-  }
+    Guarded([c] { c->Update(); });
+  });
 }
 
 void World::RunLateUpdates() {
-  for (std::size_t i = 0; i < behaviours_.size(); ++i) {
+  lateUpdates_.ForEach([this](std::size_t i) {
     Component* c = behaviours_[i];
-    if (c->started_ && c->isActiveAndEnabled()) Guarded([c] { c->LateUpdate(); });
-  }
+    Guarded([c] { c->LateUpdate(); });
+  });
 }
 
 void World::RunDestroys() {

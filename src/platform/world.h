@@ -19,6 +19,7 @@
 #include "platform/component.h"
 #include "platform/game_object.h"
 #include "platform/input.h"
+#include "platform/slot_set.h"
 #include "platform/time.h"
 #include "platform/world_module.h"
 
@@ -38,6 +39,17 @@ class World {
 
   // Runs one frame of `realDeltaTime` seconds (capped, then scaled).
   void Frame(float realDeltaTime);
+
+  // Wall-clock seconds spent in each part of the frame, summed over the
+  // frames run while a profile is attached (benchmarks, the on-screen frame
+  // statistics). Detached, the loop reads no clock.
+  struct FrameProfile {
+    static constexpr int kPhases = 8;
+    static constexpr const char* kNames[kPhases] = {"begin", "starts", "physics", "update",
+                                                    "after", "late", "destroy", "end"};
+    double seconds[kPhases] = {};
+  };
+  void profile(FrameProfile* sink) { profile_ = sink; }
   // Destroys every object, survivors of scene loads included, running their
   // OnDisable and OnDestroy. Called by the destructor; safe to call twice.
   void Shutdown();
@@ -53,7 +65,7 @@ class World {
   template <class T>
   T* FindObjectOfType(bool includeInactive = false) const {
     for (Component* c : behaviours_)
-      if (auto* hit = dynamic_cast<T*>(c); hit && Findable(c, includeInactive)) return hit;
+      if (auto* hit = dynamic_cast<T*>(c); hit && Findable(c, includeInactive)) return hit;  // null casts to null
     return nullptr;
   }
   template <class T>
@@ -65,7 +77,7 @@ class World {
   }
   // Root objects, in creation order.
   std::vector<GameObject*> RootObjects() const;
-  std::size_t ObjectCount() const { return objects_.size(); }
+  std::size_t ObjectCount() const { return objects_.size() - objectHoles_; }
 
   // Scenes are built by code: a builder creates the scene's objects.
   void RegisterScene(const std::string& name, SceneBuilder builder);
@@ -120,7 +132,13 @@ class World {
 
   static bool Findable(const Component* c, bool includeInactive);
   void Register(Component* component);
+  // Brings the component's membership of the loops' sets up to date with
+  // its state (started, enabled, dead, its object active); called at every
+  // change of any of those.
+  void RefreshSlot(Component* c);
+  void RefreshSlotsOf(GameObject* object);
 
+  void ProfiledFrame();
   void RunPendingSceneLoad();
   void RunStarts();
   void RunPhysicsSteps();
@@ -131,10 +149,21 @@ class World {
   void DestroyNow(GameObject* object);
   void DestroyComponentNow(Component* component);
   void FreeDead();
+  void CompactBehaviours();
+  void CompactObjects();
 
-  std::vector<std::unique_ptr<GameObject>> objects_;  // creation order
-  std::vector<Component*> behaviours_;                // creation order
-  std::vector<Component*> pendingStart_;
+  // Both lists keep creation order. A freed entry leaves a hole (null) that
+  // a later compaction closes, so freeing one object among thousands never
+  // walks them all.
+  std::vector<std::unique_ptr<GameObject>> objects_;
+  std::vector<Component*> behaviours_;
+  std::size_t objectHoles_ = 0, behaviourHoles_ = 0;
+  std::vector<Component*> deadComponents_;          // to free at the end of the frame
+  std::vector<GameObject*> withDeadComponents_;     // live objects holding some
+  std::vector<GameObject*> destroyedObjects_;       // to free at the end of the frame
+  // Slots of behaviours_ each loop visits: active and enabled components
+  // waiting for Start, and started ones whose kind uses the hook.
+  SlotSet startable_, fixedUpdates_, updates_, lateUpdates_;
   std::vector<GameObject*> destroyQueue_;
   std::vector<Component*> componentDestroyQueue_;
   std::vector<DelayedDestroy> delayedDestroys_;
@@ -155,6 +184,7 @@ class World {
   double fixedAccumulator_ = 0.0;
   bool shutDown_ = false;
   World* previous_ = nullptr;
+  FrameProfile* profile_ = nullptr;
 };
 
 // Engine-style free helpers on the current world.

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 
+#include "buffs/buff_pool.h"
 #include "buffs/buff_system.h"
 #include "buffs/ju_ji_buff.h"
 #include "characters/chara_base.h"
@@ -62,7 +63,7 @@ void CommonBullet::LianXuHit(CharaBase& target) {
 }
 
 void CommonBullet::JuJiHit(CharaBase& target) {
-  if (auto buffs = GetSystem<BuffSystem>()) buffs->Add(std::make_shared<JuJiBuff>(target, juJibuffvalue, kJuJiSeconds));
+  if (auto buffs = GetSystem<BuffSystem>()) buffs->Add(MakeBuff<JuJiBuff>(target, juJibuffvalue, kJuJiSeconds));
 }
 
 }  // namespace rift

@@ -61,6 +61,12 @@ const std::vector<BulletBase*>& WeaponBase::Fire(int charaJingDu, Vector2 direct
 
 bool WeaponBase::IsExactlyPlayerWeapon() const { return dynamic_cast<const PlayerWeapon*>(this) != nullptr; }
 
+void WeaponBase::ReserveVolley(std::size_t bullets) {
+  fired_.reserve(bullets);
+  slots_.reserve(bullets);
+  randomFractions_.reserve(bullets);
+}
+
 void WeaponBase::PlaceVolley(int charaJingDu, Vector2 direction, Vector2 localBirthPoint, float jianGe) {
   const std::size_t n = fired_.size();
   slots_.resize(n);

@@ -64,6 +64,10 @@ class WeaponBase : public CVcontroller, public IWeapon {
   float weaponLastUseTime = 0.f;                          // game time of the last volley
   float range = 0.f;                                      // flight distance at base speed
 
+ // Sizes the reused volley buffers for `bullets`, so that a weapon's first
+  // shot allocates nothing either (set-up calls it with the row's count).
+  void ReserveVolley(std::size_t bullets);
+
  protected:
   // The ship-only extras (power and wormhole-energy cannons) apply to
   // exactly this class, not to enemy weapons of the same type.

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "buffs/buff_pool.h"
 #include "buffs/buff_system.h"
 #include "buffs/fu_shi_buff.h"
 #include "buffs/slow_buff.h"
@@ -34,13 +35,13 @@ void Corrode(BulletBase& bullet) {
   BulletBase* self = &bullet;  // the handler lives on the bullet and goes with its shot
   bullet.OnHitChara().Add([self](CharaBase* target) {
     const float damage = static_cast<float>(self->FinalAtkValue()) * kCannonCorrosionShare;
-    AddBuff(std::make_shared<FuShiBuff>(*target, damage, kCannonCorrosionSeconds, kCorrosionTick));
+    AddBuff(MakeBuff<FuShiBuff>(*target, damage, kCannonCorrosionSeconds, kCorrosionTick));
   });
 }
 
 void Slow(BulletBase& bullet) {
   bullet.OnHitChara().Add(
-      [](CharaBase* target) { AddBuff(std::make_shared<SlowBuff>(*target, kCannonSlow, kCannonSlowSeconds)); });
+      [](CharaBase* target) { AddBuff(MakeBuff<SlowBuff>(*target, kCannonSlow, kCannonSlowSeconds)); });
 }
 
 void GrowShipWormhole(BulletBase& bullet, GameObject& ship) {
@@ -54,7 +55,7 @@ void GrowShipWormhole(BulletBase& bullet, GameObject& ship) {
   });
 }
 
-void BombSlow(CharaBase& target) { AddBuff(std::make_shared<SlowBuff>(target, kBombSlow, kBombSlowSeconds)); }
+void BombSlow(CharaBase& target) { AddBuff(MakeBuff<SlowBuff>(target, kBombSlow, kBombSlowSeconds)); }
 
 void BombSiphon() {
   CVgame& root = CVgame::Interface();
@@ -64,7 +65,7 @@ void BombSiphon() {
 
 void BombCorrode(CharaBase& target, int bombAttack) {
   const float damage = static_cast<float>(bombAttack) * kBombCorrosionShare;
-  AddBuff(std::make_shared<FuShiBuff>(target, damage, kBombCorrosionSeconds, kCorrosionTick));
+  AddBuff(MakeBuff<FuShiBuff>(target, damage, kBombCorrosionSeconds, kCorrosionTick));
 }
 
 }  // namespace rift::WeaponRiders

@@ -1,5 +1,6 @@
 #include "weapons/weapon_system.h"
 
+#include <algorithm>
 #include <string>
 
 #include "platform/game_object.h"
@@ -20,6 +21,7 @@ WeaponBase& WeaponSystem::InitWeapon(WeaponBase& weapon, const WeaponConfigInfo*
   weapon.bulletType = info->子弹类型;
   weapon.m_aimMode = info->多发发射方式;
   weapon.m_bulletNum = info->子弹数;
+  weapon.ReserveVolley(static_cast<std::size_t>(std::max(1, info->子弹数)));
   weapon.range = info->射程;
   if (int jingDu = JingDuOf(info->精度越高越准); jingDu >= 0) weapon.jingDu = jingDu;
   return weapon;

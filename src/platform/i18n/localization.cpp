@@ -144,7 +144,12 @@ std::vector<std::string> Localization::LanguagesOf(std::string_view term) const 
 
 std::string FillTokens(std::string_view text, const TokenValues& values) {
   std::string out;
-  out.reserve(text.size());
+  FillTokensInto(out, text, values);
+  return out;
+}
+
+void FillTokensInto(std::string& out, std::string_view text, const TokenValues& values) {
+  out.clear();
   std::size_t i = 0;
   while (i < text.size()) {
     std::size_t open = text.find('{', i);
@@ -163,7 +168,6 @@ std::string FillTokens(std::string_view text, const TokenValues& values) {
     }
   }
   out.append(text.substr(i));
-  return out;
 }
 
 }  // namespace rift

@@ -66,5 +66,8 @@ using TokenValues = std::vector<std::pair<std::string, std::string>>;
 
 // Replaces each {NAME} whose name has a value; other braces stay as written.
 std::string FillTokens(std::string_view text, const TokenValues& values);
+// The same into `out`, reusing its storage (a text refreshed every frame
+// allocates nothing once its buffer has grown).
+void FillTokensInto(std::string& out, std::string_view text, const TokenValues& values);
 
 }  // namespace rift

@@ -27,7 +27,9 @@ void LocalizedText::Refresh() {
   if (!text) return;
   std::string_view translated = Localization::Instance().Translate(term_);
   const TextTokens* tokens = gameObject()->GetComponentInChildren<TextTokens>(true);
-  text->text(tokens ? FillTokens(translated, tokens->values()) : std::string(translated));
+  if (!tokens) return text->text(translated);
+  FillTokensInto(filled_, translated, tokens->values());
+  text->text(filled_);
 }
 
 void TextTokens::Set(std::string_view name, std::string_view value) {

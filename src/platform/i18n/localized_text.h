@@ -28,6 +28,7 @@ class LocalizedText : public Component {
 
  private:
   std::string term_;
+  std::string filled_;  // the last text with its tokens filled, kept for its storage
   Handle<Text> text_;
   EventToken subscription_;
 };

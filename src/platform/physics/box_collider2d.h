@@ -6,8 +6,12 @@
 
 namespace rift {
 
-class BoxCollider2D : public Collider2D {
+class BoxCollider2D final : public Collider2D {
  public:
+  // Final and hook-free: the frame loops never visit it (the render system
+  // or the contact world does the work).
+  std::uint8_t FrameHooks() const override { return 0; }
+
   BoxCollider2D() : Collider2D(ColliderShape::Box) {}
   explicit BoxCollider2D(Vector2 size) : BoxCollider2D() { this->size(size); }
 

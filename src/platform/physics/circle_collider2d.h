@@ -6,8 +6,12 @@
 
 namespace rift {
 
-class CircleCollider2D : public Collider2D {
+class CircleCollider2D final : public Collider2D {
  public:
+  // Final and hook-free: the frame loops never visit it (the render system
+  // or the contact world does the work).
+  std::uint8_t FrameHooks() const override { return 0; }
+
   CircleCollider2D() : Collider2D(ColliderShape::Circle) {}
   explicit CircleCollider2D(float radius) : CircleCollider2D() { this->radius(radius); }
 

@@ -47,7 +47,10 @@ class Collider2D : public Component {
   std::uint32_t contactId() const { return contactId_; }
 
  protected:
-  explicit Collider2D(ColliderShape shape) { desc_.shape = shape; }
+  explicit Collider2D(ColliderShape shape) {
+    desc_.shape = shape;
+    isCollider_ = true;
+  }
   // Stores the new shape; the contact world uses it from its next step.
   void Reshape(const ColliderDesc& desc);
 

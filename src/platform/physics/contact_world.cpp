@@ -190,7 +190,7 @@ bool Listens(const Component* comp, const GameObject* object) {
   return comp->enabled() && !comp->destroyed() && (Phase == ContactPhase::Exit || object->activeInHierarchy());
 }
 
-bool IsCollider(const Component* comp) { return dynamic_cast<const Collider2D*>(comp) != nullptr; }
+bool IsCollider(const Component* comp) { return comp->isCollider(); }
 }  // namespace
 
 // Enter and stay need no check of the object's activity here: a collider

@@ -48,10 +48,41 @@ void Painter::Emit(const ClipVertex* verts, std::size_t count, const std::uint32
 
 void Painter::Mesh(const Sprite& sprite, const Affine2& model, Color tint) {
   if (tint.a <= 0.f) return;
+  if (clipCount_ == 0) return MeshUnclipped(sprite, model, tint);
   verts_.resize(sprite.vertices.size());
   for (std::size_t i = 0; i < sprite.vertices.size(); ++i)
     verts_[i] = {model.Apply(sprite.vertices[i].p), Mul(sprite.vertices[i].c, tint)};
   Emit(verts_.data(), verts_.size(), sprite.indices.data(), sprite.indices.size());
+}
+
+// The hot path of a frame: one pass from the sprite's vertices straight into
+// the list, world and view transforms composed once.
+void Painter::MeshUnclipped(const Sprite& sprite, const Affine2& model, Color tint) {
+  const std::size_t count = sprite.vertices.size();
+  const std::size_t indexCount = sprite.indices.size();
+  if (count == 0 || indexCount == 0) return;
+  const Affine2 m = view_ * model;
+  const std::uint32_t base = list_.BeginShape(0, static_cast<std::uint32_t>(count));
+  DrawVertex* out = list_.AppendVertices(count);
+  const bool untinted = tint.r == 1.f && tint.g == 1.f && tint.b == 1.f && tint.a == 1.f &&
+                        sprite.colorBytes.size() == count;
+  for (std::size_t i = 0; i < count; ++i) {
+    const Vector2 p = m.Apply(sprite.vertices[i].p);
+    DrawVertex& v = out[i];
+    v.x = p.x;
+    v.y = p.y;
+    if (untinted) {
+      const std::array<std::uint8_t, 4>& b = sprite.colorBytes[i];
+      v.r = b[0], v.g = b[1], v.b = b[2], v.a = b[3];
+    } else {
+      const Color c = Mul(sprite.vertices[i].c, tint);
+      v.r = DrawList::ColorByte(c.r), v.g = DrawList::ColorByte(c.g), v.b = DrawList::ColorByte(c.b),
+      v.a = DrawList::ColorByte(c.a);
+    }
+  }
+  std::uint32_t* idx = list_.AppendIndices(indexCount);
+  for (std::size_t i = 0; i < indexCount; ++i) idx[i] = base + sprite.indices[i];
+  list_.EndShape();
 }
 
 int Painter::CornerSegments(float radius) const {

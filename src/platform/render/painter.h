@@ -59,6 +59,7 @@ class Painter {
   ClipRegion clip_[2];
   int clipCount_ = 0;
   // Scratch storage reused from shape to shape.
+  void MeshUnclipped(const Sprite& sprite, const Affine2& model, Color tint);
   std::vector<ClipVertex> verts_;
   std::vector<std::uint32_t> idx_;
   std::vector<Vector2> outline_, inner_;

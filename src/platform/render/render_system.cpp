@@ -1,6 +1,8 @@
 #include "platform/render/render_system.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 
 #include "platform/game_object.h"
 #include "platform/render/camera.h"
@@ -9,6 +11,35 @@
 namespace rift {
 namespace {
 std::uint32_t g_nextSerial = 0;
+
+// Sorts by key, least significant byte first, skipping the bytes every key
+// shares: a frame's keys (sorting order, creation serial) differ in three or
+// four bytes, so a few linear passes replace a comparison sort.
+template <class Item>
+void RadixSortByKey(std::vector<Item>& items, std::vector<Item>& scratch) {
+  const std::size_t n = items.size();
+  if (n < 2) return;
+  constexpr int kDigits = 8;
+  std::array<std::array<std::uint32_t, 256>, kDigits> counts{};
+  for (const Item& it : items)
+    for (int d = 0; d < kDigits; ++d) ++counts[d][(static_cast<std::uint64_t>(it.first) >> (8 * d)) & 0xFF];
+  scratch.resize(n);
+  Item* src = items.data();
+  Item* dst = scratch.data();
+  for (int d = 0; d < kDigits; ++d) {
+    std::array<std::uint32_t, 256>& count = counts[d];
+    if (count[(static_cast<std::uint64_t>(src[0].first) >> (8 * d)) & 0xFF] == n) continue;  // all equal
+    std::uint32_t sum = 0;
+    for (std::uint32_t& c : count) {
+      const std::uint32_t here = c;
+      c = sum;
+      sum += here;
+    }
+    for (std::size_t i = 0; i < n; ++i) dst[count[(static_cast<std::uint64_t>(src[i].first) >> (8 * d)) & 0xFF]++] = src[i];
+    std::swap(src, dst);
+  }
+  if (src != items.data()) std::copy(src, src + n, items.data());
+}
 }  // namespace
 
 Renderable::Renderable() : serial_(g_nextSerial++) {}
@@ -56,18 +87,21 @@ void RenderSystem::Paint(World& world) {
     list_.clearColor = camera->backgroundColor();
     Rect view = camera->ViewRect();
     order_.clear();
+    // Only enabled renderables on active objects are registered (they join
+    // in OnEnable and leave in OnDisable), so none needs checking here.
     for (Renderable* r : renderables_) {
-      if (!r->isActiveAndEnabled()) continue;
       float radius = r->BoundsRadius();
       if (radius >= 0.f) {
         Vector2 p = r->transform()->position();
         if (p.x + radius < view.x || p.x - radius > view.xMax() || p.y + radius < view.y || p.y - radius > view.yMax())
           continue;
       }
-      std::int64_t key = (static_cast<std::int64_t>(r->sortingOrder_) << 32) | r->serial_;
-      order_.emplace_back(key, r);
+      // Sorting order first (biased so negative orders sort below), then
+      // creation.
+      const std::uint64_t order = static_cast<std::uint32_t>(r->sortingOrder_) ^ 0x80000000u;
+      order_.emplace_back(static_cast<std::int64_t>((order << 32) | r->serial_), r);
     }
-    std::sort(order_.begin(), order_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    RadixSortByKey(order_, orderScratch_);
     painter_.SetView(camera->WorldToPixels());
     painter_.ClearClip();
     for (auto& [key, r] : order_) r->Paint(painter_);

@@ -70,6 +70,7 @@ class RenderSystem final : public WorldModule {
   Painter painter_;
   std::vector<Renderable*> renderables_;
   std::vector<std::pair<std::int64_t, Renderable*>> order_;  // reused every frame
+  std::vector<std::pair<std::int64_t, Renderable*>> orderScratch_;
   std::vector<RenderLayer*> layers_;
   std::size_t drawn_ = 0;
 };

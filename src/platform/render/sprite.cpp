@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/assets.h"
+#include "platform/draw_list.h"
 #include "platform/json_read.h"
 #include "platform/log.h"
 #include "platform/render/geometry.h"
@@ -221,7 +222,17 @@ Sprite LoadSpriteFile(const std::filesystem::path& file, const std::string& name
     throw std::runtime_error(label + ": shapes must be a non-empty list");
   for (std::size_t i = 0; i < doc["shapes"].size(); ++i)
     ShapeBuilder(sprite, label + ": shape " + std::to_string(i)).Build(doc["shapes"][i]);
+  PackColors(sprite);
   return sprite;
+}
+
+void PackColors(Sprite& sprite) {
+  sprite.colorBytes.resize(sprite.vertices.size());
+  for (std::size_t i = 0; i < sprite.vertices.size(); ++i) {
+    const Color c = sprite.vertices[i].c;
+    sprite.colorBytes[i] = {DrawList::ColorByte(c.r), DrawList::ColorByte(c.g), DrawList::ColorByte(c.b),
+                            DrawList::ColorByte(c.a)};
+  }
 }
 
 SpriteLibrary& SpriteLibrary::Instance() {
@@ -254,6 +265,7 @@ const Sprite* SpriteLibrary::Find(const std::string& name) const {
 }
 
 const Sprite* SpriteLibrary::Add(Sprite sprite) {
+  PackColors(sprite);
   std::string name = sprite.name;
   auto& slot = sprites_[name];
   // Replaced in place, so pointers handed out earlier stay valid.

@@ -13,6 +13,7 @@
 //
 // Coordinates are in sprite units around the sprite's centre, y up; `size`
 // is the sprite's natural drawn size. Later shapes draw over earlier ones.
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -34,7 +35,13 @@ struct Sprite {
   Vector2 size{1.f, 1.f};
   std::vector<SpriteVertex> vertices;
   std::vector<std::uint32_t> indices;
+  // The vertices' colours as drawn untinted, one RGBA byte quad each, so the
+  // common untinted draw converts no colour (filled by PackColors; a sprite
+  // whose list does not match its vertices is drawn the slow way).
+  std::vector<std::array<std::uint8_t, 4>> colorBytes;
 };
+
+void PackColors(Sprite& sprite);
 
 // Parses and tessellates one sprite file. Throws std::runtime_error with the
 // file, the shape and the field at fault.

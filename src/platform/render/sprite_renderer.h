@@ -8,8 +8,12 @@
 
 namespace rift {
 
-class SpriteRenderer : public Renderable {
+class SpriteRenderer final : public Renderable {
  public:
+  // Final and hook-free: the frame loops never visit it (the render system
+  // or the contact world does the work).
+  std::uint8_t FrameHooks() const override { return 0; }
+
   SpriteRenderer() = default;
   explicit SpriteRenderer(const std::string& spriteName) { sprite(spriteName); }
 
@@ -46,8 +50,12 @@ class SpriteRenderer : public Renderable {
 
 // Text placed in the world (floating damage numbers): centred on its object,
 // `fontSize` world units high, drawn with the sprites in sorting order.
-class WorldText : public Renderable {
+class WorldText final : public Renderable {
  public:
+  // Final and hook-free: the frame loops never visit it (the render system
+  // or the contact world does the work).
+  std::uint8_t FrameHooks() const override { return 0; }
+
   const std::string& text() const { return text_; }
   void text(std::string_view t) { text_.assign(t.data(), t.size()); }
   float fontSize() const { return fontSize_; }

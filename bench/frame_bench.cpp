@@ -1,0 +1,293 @@
+// A whole combat frame as a phone pays for it: the real play scene (ship,
+// pools, obstacles, level manager, HUD) with 100 enemies built from their
+// templates, fighting with their own weapons, the ship firing every weapon
+// of the table in turn, pickups dropping, and the bullet count held at 500,
+// 2,000 and 5,000 live bullets. Every frame runs the engine's whole loop on
+// one core: updates, physics steps with contacts, late update, and building
+// the draw list (only the back-end's present is left out).
+//
+// Each size is run twice: plain, and with 20,000 inactive objects waiting in
+// the pools, which a frame must not pay for. A replaced operator new counts
+// heap allocations per frame once the fight is warm.
+//
+// Output, one line per run, then the goals:
+//   bullets  2000 idle     0: median 0.81 ms  p99 1.02 ms  starts 0% physics 52% update 21% ...  allocs/frame 0.000
+//   goal: 2,000 bullets + 100 enemies <= 1.0 ms median ........ met (0.81 ms)
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "combat/enemy_base.h"
+#include "combat/player.h"
+#include "frame/cv_game.h"
+#include "frame/game_boot.h"
+#include "frame/runtime_data_model.h"
+#include "frame/tables/game_tables.h"
+#include "frame/time_system.h"
+#include "levels/level_mgr.h"
+#include "levels/play_templates.h"
+#include "platform/audio/audio_kit.h"
+#include "platform/draw_list.h"
+#include "platform/game_object.h"
+#include "platform/headless/headless_backend.h"
+#include "platform/log.h"
+#include "platform/random.h"
+#include "platform/render/render_system.h"
+#include "platform/tween/tween.h"
+#include "platform/ui/ui_system.h"
+#include "platform/world.h"
+#include "ui/endless_game_scene.h"
+#include "weapons/bullet_base.h"
+#include "weapons/player_weapon.h"
+#include "weapons/pool_mgr.h"
+
+#include "alloc_counter.h"
+#include "bench_support.h"
+
+namespace rift::bench {
+namespace {
+
+constexpr int kEnemies = 100;
+// Long enough for every weapon row to be equipped once and every pool to
+// reach the fight's size.
+constexpr int kWarmupFrames = 900;
+constexpr int kMeasuredFrames = 600;
+constexpr float kDt = 1.f / 60.f;
+constexpr int kIdlePooled = 20000;
+
+using Clock = std::chrono::steady_clock;
+
+struct RunResult {
+  double medianMs = 0, p99Ms = 0;
+  double shares[World::FrameProfile::kPhases] = {};
+  double allocsPerFrame = 0;  // in frames where no pool grew
+  int growthFrames = 0;
+  std::size_t liveAtEnd = 0;
+};
+
+double Percentile(std::vector<double> v, double p) {
+  std::sort(v.begin(), v.end());
+  return v[static_cast<std::size_t>(p * static_cast<double>(v.size() - 1))];
+}
+
+// The fight: a fresh world with the real play scene, enemies placed in a
+// ring around the ship and locked so the count holds.
+class Fight {
+ public:
+  Fight() : backend_({1280.f, 720.f}) {
+    world_.screenSize({1280.f, 720.f});
+    RenderSystem* render = &world_.AddModule<RenderSystem>(list_);
+    world_.AddModule<UiSystem>(render);
+    TweenSystem::Of(world_);
+    world_.AddModule<AudioKit>(backend_.audio(), nullptr);
+    world_.CreateGameObject("TimeSystem")->AddComponent<TimeSystem>();
+    AddHomeSceneObjects(world_);
+    {
+      LogCapture quiet;  // a fresh save folder has no record yet, which the root reports
+      CVgame::Interface();
+    }
+    world_.RegisterScene("endlessGame", BuildEndlessGameScene);
+    world_.LoadScene("endlessGame");
+    for (int i = 0; i < 3; ++i) world_.Frame(kDt);
+    // The level manager's own waves would change the enemy count: the bench
+    // places its enemies itself.
+    if (LevelMgr* levels = LevelMgr::Instance()) levels->gameObject()->SetActive(false);
+    model_ = CVgame::Interface().GetModel<RuntimeDataModel>();
+    model_->PlayerMaxHP.Value(1 << 30);
+    model_->PlayerHP.Value(1 << 30);
+    pools_ = PoolMgr::Instance();
+    ship_ = Player::instance.get();
+    PlaceEnemies();
+  }
+
+  ~Fight() { world_.Shutdown(); }
+
+  // Leaves `count` inactive bullets waiting in the pool of ordinary bullets.
+  void FillIdlePool(int count) {
+    pools_->GetBulletsByType(BulletType::普通弹, count, volley_);
+    for (BulletBase* b : volley_) b->gameObject()->SetActive(true);
+    for (BulletBase* b : volley_) b->gameObject()->SetActive(false);
+  }
+
+  // Fires until `target` bullets fly: the ship's volleys at the enemies and
+  // the enemies' shots at the ship, each lasting a few seconds.
+  void TopUp(std::size_t target) {
+    std::erase_if(live_, [](const Handle<BulletBase>& h) {
+      BulletBase* b = h.get();
+      return !b || !b->gameObject()->activeSelf();
+    });
+    const Vector2 shipAt = ship_->transform()->position();
+    while (live_.size() < target) {
+      const bool fromShip = live_.size() % 3 == 0;
+      EnemyBase* enemy = enemies_[static_cast<std::size_t>(Random::Range(0, kEnemies))].get();
+      if (!enemy) break;
+      const Vector2 enemyAt = enemy->transform()->position();
+      const Vector2 from = fromShip ? shipAt : enemyAt;
+      const Vector2 to = fromShip ? enemyAt : shipAt;
+      pools_->GetBulletsByType(BulletType::普通弹, 1, volley_);
+      BulletBase* b = volley_[0];
+      b->transform()->position(from + Random::insideUnitCircle() * 0.5f);
+      b->SetDirection(Vector2::SignedAngle(Vector2::up(), to - from) + Random::Range(-30.f, 30.f));
+      b->gameObject()->SetActive(true);
+      b->Init(WeaponType::速射炮, 1.f, fromShip ? CharaType::player : CharaType::enemy,
+              fromShip ? BulletBase::TagOnlyEnemy : BulletBase::TagOnlyPlayer);
+      b->basicMoveSpeed = 2.5f;
+      b->basicMaxFlytime = 6.f;
+      live_.emplace_back(b);
+    }
+  }
+
+  // The ship fires its three slots in turn as a player does, re-equipping
+  // every few frames through every row of the table so each weapon's paths
+  // are taken.
+  void Rearm(int frame) {
+    if (frame % 10 == 0) EquipNextWeapon();
+  }
+  void ShipFires(int frame) {
+    model_->PlayerEP.Value(static_cast<float>(model_->PlayerMaxEP.Value()));
+    model_->PlayerFinalWeaponCharge.Value(100.f);
+    static constexpr PlayerWeaponType kSlots[] = {PlayerWeaponType::主武器, PlayerWeaponType::特殊武器,
+                                                  PlayerWeaponType::虫洞武器};
+    ship_->TouchInput(kSlots[frame % 3]);
+  }
+
+  World& world() { return world_; }
+  std::size_t live() const { return live_.size(); }
+
+ private:
+  void PlaceEnemies() {
+    const Vector2 centre = ship_->transform()->position();
+    for (int i = 0; i < kEnemies; ++i) {
+      const int kind = i % std::max<int>(1, static_cast<int>(pools_->allEnemys.size()));
+      const Vector2 at = centre + Vector2::FromAngle(360.f * static_cast<float>(i) / kEnemies) * (4.f + static_cast<float>(i % 5));
+      for (GameObject* go : pools_->GetEnemysByID(kind, 1)) {
+        go->transform()->position(at);
+        if (auto* enemy = go->GetComponent<EnemyBase>()) {
+          enemy->isLockHP = true;
+          enemies_.emplace_back(enemy);
+        }
+      }
+    }
+  }
+
+  // Each row goes into the slot it names, so all three slots cycle.
+  void EquipNextWeapon() {
+    const auto& rows = BootTables()->WeaponConfigFile.allWeaponCfgs;
+    for (std::size_t tries = 0; tries < rows.size(); ++tries) {
+      const WeaponConfigInfo& row = rows[weaponCursor_++ % rows.size()];
+      if (!row.备注.empty()) continue;
+      ship_->EquipWeapon(&row);
+      return;
+    }
+  }
+
+  HeadlessBackend backend_;
+  DrawList list_;
+  World world_;
+  std::shared_ptr<RuntimeDataModel> model_;
+  PoolMgr* pools_ = nullptr;
+  Player* ship_ = nullptr;
+  std::vector<Handle<EnemyBase>> enemies_;
+  std::vector<Handle<BulletBase>> live_;
+  std::vector<BulletBase*> volley_;
+  std::size_t weaponCursor_ = 0;
+};
+
+RunResult RunSize(int bullets, int idle) {
+  const std::filesystem::path saves = PrepareGameBench("frame-bench", 11);
+  RunResult result;
+  {
+    Fight fight;
+    if (idle) fight.FillIdlePool(idle);
+    World& world = fight.world();
+    for (int f = 0; f < kWarmupFrames; ++f) {
+      fight.TopUp(static_cast<std::size_t>(bullets));
+      fight.Rearm(f);
+      fight.ShipFires(f);
+      world.Frame(kDt);
+    }
+    std::vector<double> times;
+    times.reserve(kMeasuredFrames);
+    World::FrameProfile total;
+    std::uint64_t allocations = 0;
+    int growthFrames = 0;
+    world.profile(&total);
+    for (int f = 0; f < kMeasuredFrames; ++f) {
+      fight.TopUp(static_cast<std::size_t>(bullets));
+      fight.Rearm(kWarmupFrames + f);  // equipping builds a weapon: not combat
+      const std::size_t made = PooledObjectsMade(*PoolMgr::Instance());
+      const std::uint64_t before = AllocationCount();
+      fight.ShipFires(kWarmupFrames + f);
+      const auto t0 = Clock::now();
+      world.Frame(kDt);
+      const auto t1 = Clock::now();
+      // A pool reaching a new peak grows by an object: how a pool works, so
+      // those frames are left out of the count.
+      if (PooledObjectsMade(*PoolMgr::Instance()) == made) allocations += AllocationCount() - before;
+      else ++growthFrames;
+      times.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+    }
+    world.profile(nullptr);
+    double sum = 0;
+    for (double s : total.seconds) sum += s;
+    for (int p = 0; p < World::FrameProfile::kPhases; ++p) result.shares[p] = sum > 0 ? total.seconds[p] / sum : 0;
+    result.medianMs = Percentile(times, 0.5);
+    result.p99Ms = Percentile(times, 0.99);
+    result.allocsPerFrame = static_cast<double>(allocations) / (kMeasuredFrames - growthFrames);
+    result.growthFrames = growthFrames;
+    result.liveAtEnd = fight.live();
+  }
+  CVgame::Dispose();
+  SaveStore::Reset();
+  std::filesystem::remove_all(saves);
+  return result;
+}
+
+void Print(int bullets, int idle, const RunResult& r) {
+  std::printf("bullets %5d idle %5d: median %.3f ms  p99 %.3f ms ", bullets, idle, r.medianMs, r.p99Ms);
+  for (int p = 0; p < World::FrameProfile::kPhases; ++p)
+    std::printf(" %s %.0f%%", World::FrameProfile::kNames[p], 100.0 * r.shares[p]);
+  std::printf("  allocs/frame %.3f (%d frames of pool growth left out)  live %zu\n", r.allocsPerFrame,
+              r.growthFrames, r.liveAtEnd);
+}
+
+void Goal(const char* what, bool met, const std::string& figure) {
+  std::printf("goal: %-52s %s (%s)\n", what, met ? "met" : "NOT met", figure.c_str());
+}
+
+std::string Ms(double v) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.3f ms", v);
+  return buf;
+}
+
+int Run() {
+  Log::SetVerbose(false);
+  const int sizes[] = {500, 2000, 5000};
+  RunResult plain[3], idle[3];
+  for (int i = 0; i < 3; ++i) {
+    plain[i] = RunSize(sizes[i], 0);
+    Print(sizes[i], 0, plain[i]);
+    idle[i] = RunSize(sizes[i], kIdlePooled);
+    Print(sizes[i], kIdlePooled, idle[i]);
+  }
+  double worstAllocs = 0;
+  for (int i = 0; i < 3; ++i) worstAllocs = std::max({worstAllocs, plain[i].allocsPerFrame, idle[i].allocsPerFrame});
+  const double idleCost = idle[1].medianMs / plain[1].medianMs - 1.0;
+  char pct[32];
+  std::snprintf(pct, sizeof pct, "%+.1f %%", 100.0 * idleCost);
+  char allocs[32];
+  std::snprintf(allocs, sizeof allocs, "%.3f per frame", worstAllocs);
+  Goal("2,000 bullets + 100 enemies <= 1.0 ms median", plain[1].medianMs <= 1.0, Ms(plain[1].medianMs));
+  Goal("5,000 bullets + 100 enemies <= 2.5 ms median", plain[2].medianMs <= 2.5, Ms(plain[2].medianMs));
+  Goal("20,000 idle pooled objects add under 5 % (2,000 bullets)", idleCost < 0.05, pct);
+  Goal("no heap allocation per frame in steady combat", worstAllocs == 0.0, allocs);
+  return 0;
+}
+
+}  // namespace
+}  // namespace rift::bench
+
+int main() { return rift::bench::Run(); }

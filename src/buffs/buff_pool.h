@@ -1,0 +1,58 @@
+#pragma once
+// Buffs are made by the hundred in a fight (every corroding or freezing hit
+// makes one), so they come from recycled storage rather than the heap:
+// `MakeBuff<T>(args...)` is `std::make_shared<T>` whose memory, once the last
+// holder lets go, waits for the next buff of the same kind. Storage is only
+// ever taken from the heap when more buffs of a kind live at once than ever
+// before.
+#include <cstddef>
+#include <memory>
+#include <new>
+#include <utility>
+#include <vector>
+
+namespace rift {
+
+template <class T>
+class BuffStorage {
+ public:
+  using value_type = T;
+  BuffStorage() = default;
+  template <class U>
+  BuffStorage(const BuffStorage<U>&) noexcept {}
+
+  T* allocate(std::size_t n) {
+    if (n == 1 && !Free().empty()) {
+      void* p = Free().back();
+      Free().pop_back();
+      return static_cast<T*>(p);
+    }
+    return static_cast<T*>(::operator new(n * sizeof(T)));
+  }
+  void deallocate(T* p, std::size_t n) noexcept {
+    if (n != 1) return ::operator delete(p);
+    try {
+      Free().push_back(p);
+    } catch (...) {
+      ::operator delete(p);
+    }
+  }
+  template <class U>
+  bool operator==(const BuffStorage<U>&) const noexcept {
+    return true;
+  }
+
+ private:
+  // One list per allocated type (the shared block holding a buff kind).
+  static std::vector<void*>& Free() {
+    static std::vector<void*> free;
+    return free;
+  }
+};
+
+template <class T, class... Args>
+std::shared_ptr<T> MakeBuff(Args&&... args) {
+  return std::allocate_shared<T>(BuffStorage<T>(), std::forward<Args>(args)...);
+}
+
+}  // namespace rift

@@ -23,6 +23,7 @@
 #include "combat/player.h"
 #include "frame/cv_game.h"
 #include "frame/game_boot.h"
+#include "frame/player_data.h"
 #include "frame/runtime_data_model.h"
 #include "frame/tables/game_tables.h"
 #include "frame/time_system.h"
@@ -86,7 +87,8 @@ class Fight {
     AddHomeSceneObjects(world_);
     {
       LogCapture quiet;  // a fresh save folder has no record yet, which the root reports
-      CVgame::Interface();
+      // A returning player: the first-play guide, which stops the clock, stays closed.
+      CVgame::Interface().GetModel<PlayerData>()->isShowXinShouYinD = true;
     }
     world_.RegisterScene("endlessGame", BuildEndlessGameScene);
     world_.LoadScene("endlessGame");

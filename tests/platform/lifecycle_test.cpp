@@ -156,5 +156,76 @@ TEST_F(LifecycleTest, ShutdownDestroysEverythingIncludingSurvivors) {
   EXPECT_EQ(journal.back(), "k.OnDestroy");
 }
 
+// A component that switches another on or off in its Update.
+class Switcher : public Component {
+ public:
+  GameObject* target = nullptr;
+  bool on = true;
+
+ protected:
+  void Update() override {
+    if (target) target->SetActive(on);
+    target = nullptr;
+  }
+};
+
+// The loops visit what is live, but behave as a walk of every component in
+// creation order: one switched on later in that order runs in the same
+// pass, one switched off before its turn does not, and one switched on
+// earlier in the order waits for the next frame.
+TEST_F(LifecycleTest, SwitchingDuringALoopActsAsAWalkInCreationOrderWould) {
+  GameObject* before = Make("before");
+  auto* early = before->AddComponent<Recorder>(&journal, "early");
+  auto* switcher = Make("switcher")->AddComponent<Switcher>();
+  GameObject* after = Make("after");
+  auto* late = after->AddComponent<Recorder>(&journal, "late");
+  Frames(1);
+  const int lateUpdates = late->updates;
+
+  after->SetActive(false);
+  Frames(1);  // started, but off: no updates
+  switcher->target = after;  // on again, later in the order: runs this very pass
+  Frames(1);
+  EXPECT_EQ(late->updates, lateUpdates + 1);
+
+  switcher->target = after;
+  switcher->on = false;  // off before its turn: skipped
+  Frames(1);
+  EXPECT_EQ(late->updates, lateUpdates + 1);
+
+  before->SetActive(false);
+  Frames(1);
+  const int earlyUpdates = early->updates;
+  switcher->target = before;
+  switcher->on = true;  // on again, earlier in the order: next frame
+  Frames(1);
+  EXPECT_EQ(early->updates, earlyUpdates);
+  Frames(1);
+  EXPECT_EQ(early->updates, earlyUpdates + 1);
+}
+
+// Many objects die and are freed over frames (holes, then a compaction):
+// the survivors keep running in creation order and nothing freed runs.
+TEST_F(LifecycleTest, SurvivorsOfManyFreedObjectsKeepTheirOrder) {
+  std::vector<GameObject*> doomed;
+  std::vector<Recorder*> kept;
+  for (int i = 0; i < 1200; ++i) {
+    GameObject* go = Make();
+    if (i % 3 == 0) kept.push_back(go->AddComponent<Recorder>(&journal, "k" + std::to_string(i)));
+    else doomed.push_back(go);
+  }
+  Frames(1);
+  for (GameObject* go : doomed) world.Destroy(go);
+  Frames(1);
+  journal.clear();
+  GameObject* fresh = Make();
+  fresh->AddComponent<Recorder>(&journal, "fresh");
+  Frames(2);
+  EXPECT_EQ(world.ObjectCount(), kept.size() + 1);
+  for (Recorder* r : kept) EXPECT_EQ(r->updates, 4);
+  EXPECT_EQ(journal, (Journal{"fresh.Awake", "fresh.OnEnable", "fresh.Start", "fresh.FixedUpdate", "fresh.Update",
+                              "fresh.LateUpdate"}));
+}
+
 }  // namespace
 }  // namespace rift::testing

@@ -7,10 +7,12 @@
 #include <memory>
 
 #include "app/engine_setup.h"
+#include "app/loop_driver.h"
 #include "app/run_loop.h"
 #include "app/run_summary.h"
 #include "app/scenes.h"
 #include "app/tour.h"
+#include "combat/player.h"
 #include "combat/player_settings.h"
 #include "frame/game_boot.h"
 #include "levels/autoplay_bot.h"
@@ -38,7 +40,7 @@ bool HasDisplay() {
     const char* v = std::getenv(name);
     return v && *v;
   };
-  return set("DISPLAY") || set("WAYLAND_DISPLAY");
+  return PageDrivesFrames() || set("DISPLAY") || set("WAYLAND_DISPLAY");
 }
 
 namespace {
@@ -136,6 +138,26 @@ void StoreWindow(UserSettings& settings, const WindowRect& r) {
   for (int i = 0; i < 4; ++i) settings.SetFloat(kWindowKeys[i], static_cast<float>(v[i]));
 }
 
+// In a page, a line with the ship's place twice a second while it moves: the
+// page's console is the only window into a run there (the browser tests read it).
+void ReportShipInPage() {
+  static long frames = 0;
+  static Vector2 last;
+  static bool known = false;
+  if (!PageDrivesFrames() || ++frames % 30 != 0) return;
+  Player* ship = Player::instance.get();
+  if (!ship) {
+    known = false;
+    return;
+  }
+  const Vector2 at = ship->transform()->position();
+  if (known && Vector2::Distance(at, last) < 0.01f) return;
+  last = at;
+  known = true;
+  std::printf("riftshot: ship at (%.2f, %.2f)\n", static_cast<double>(at.x), static_cast<double>(at.y));
+  std::fflush(stdout);
+}
+
 int RunWindow(World& world, EngineServices& services, const Options& o) {
   SdlOptions so;
   so.fontPath = o.fontPath;
@@ -145,7 +167,8 @@ int RunWindow(World& world, EngineServices& services, const Options& o) {
   // RIFTSHOT_UNPACED=1 (with SDL_RENDER_VSYNC=0) runs flat out, to measure
   // how much of a frame the work really takes.
   const char* unpaced = std::getenv("RIFTSHOT_UNPACED");
-  so.pace = !screenshot && !(unpaced && *unpaced == '1');
+  // In a page the browser paces the frames.
+  so.pace = !screenshot && !(unpaced && *unpaced == '1') && !PageDrivesFrames();
   so.allowOffscreen = screenshot;
   std::string error;
   bool noVideo = false;
@@ -169,7 +192,11 @@ int RunWindow(World& world, EngineServices& services, const Options& o) {
   s.seconds = o.seconds;
   s.realTime = !screenshot;
   s.speed = 0;  // a screenshot renders its frames as fast as it can
-  RunLoop(world, *backend, s, &services.drawList, StartAutoplay(world, o.autoplay));
+  DriveFrames(std::make_unique<FrameStepper>(world, *backend, s, &services.drawList, StartAutoplay(world, o.autoplay)),
+              [] {
+                KeepSavesInPage();
+                ReportShipInPage();
+              });
   LogFrameStats(backend->stats());
   if (!screenshot) StoreWindow(*services.settings, backend->placement());
   if (screenshot) {
@@ -305,10 +332,13 @@ int RunApp(const Options& o) {
   PlugInGameSystems();
   if (auto day = ParseCalendarDay(o.date)) SetMissionClock([d = *day] { return d; });
   AutoplayBot::buysUpgrades = !o.botSkipsUpgrades;
-  EngineServices services;  // outlives the world, whose modules use it
+  // On the heap: in a page the frames run after this function's stack is gone.
+  auto servicesHeld = std::make_unique<EngineServices>();  // outlives the world, whose modules use it
+  EngineServices& services = *servicesHeld;
   services.language = o.language;
   Console::keyEnabled = o.debug;
-  World world;
+  auto worldHeld = std::make_unique<World>();
+  World& world = *worldHeld;
   // The tour plays the game through its screens: in a folder of its own
   // unless one is given, so the player's records stay as they were.
   std::string dataDir = o.dataDir;

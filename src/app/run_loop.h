@@ -24,7 +24,30 @@ struct LoopResult {
   bool quitRequested = false;
 };
 
-// `drawList` (may be null) is presented after every frame.
+// One frame per call, so that whoever owns the loop can drive it: the
+// desktop's own loop (RunLoop) or the browser, once per animation frame.
+class FrameStepper {
+ public:
+  // `drawList` (may be null) is presented after every frame.
+  FrameStepper(World& world, Backend& backend, const LoopSettings& settings, const DrawList* drawList,
+               std::function<bool()> keepGoing = nullptr);
+  // Runs one frame; false (with no frame run) once a stop condition holds.
+  bool Step();
+  const LoopResult& result() const { return result_; }
+
+ private:
+  World& world_;
+  Backend& backend_;
+  LoopSettings settings_;
+  const DrawList* drawList_;
+  std::function<bool()> keepGoing_;
+  LoopResult result_;
+  double last_;
+  bool windowFull_;
+  bool stopped_ = false;
+};
+
+// Steps until a stop condition; `drawList` (may be null) is presented after every frame.
 LoopResult RunLoop(World& world, Backend& backend, const LoopSettings& settings, const DrawList* drawList,
                    const std::function<bool()>& keepGoing = nullptr);
 

@@ -1,10 +1,11 @@
 #include "frame/player_data_json.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
 #include <string>
+
+#include "platform/portable.h"
 
 namespace rift {
 namespace {
@@ -48,8 +49,7 @@ void ForEachStoredMember(Data& d, F&& f) {
 // as 0.1 rather than 0.10000000149011612.
 double ShortestDecimal(float f) {
   char text[32];
-  auto [end, ec] = std::to_chars(text, text + sizeof text, f);
-  *end = '\0';
+  *ShortestFloatChars(text, text + sizeof text - 1, f) = '\0';
   return std::strtod(text, nullptr);
 }
 

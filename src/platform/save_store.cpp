@@ -24,6 +24,7 @@ namespace fs = std::filesystem;
 namespace {
 
 std::optional<SaveStore> g_current;
+unsigned long g_commits = 0;
 
 std::string Quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
 
@@ -179,7 +180,10 @@ void SaveStore::Commit(const SaveRoot& root) const {
                          ": " + e.what() + "; the previous file is unchanged");
   }
   SyncFolder(folder_);
+  ++g_commits;
 }
+
+unsigned long SaveStore::CommitCount() { return g_commits; }
 
 fs::path SaveStore::KeepAside(std::string_view root) const {
   fs::path file = FileOf(root);

@@ -1,0 +1,39 @@
+// The per-frame step both front-ends drive: the desktop's own loop and the page.
+#include <gtest/gtest.h>
+
+#include "app/run_loop.h"
+#include "platform/headless/headless_backend.h"
+#include "platform/world.h"
+
+namespace rift {
+namespace {
+
+TEST(FrameStepperTest, StopsAtTheFrameLimitAndStaysStopped) {
+  World world;
+  HeadlessBackend backend;
+  LoopSettings s;
+  s.frames = 3;
+  s.speed = 0;
+  FrameStepper stepper(world, backend, s, nullptr);
+  int ran = 0;
+  while (stepper.Step()) ++ran;
+  EXPECT_EQ(ran, 3);
+  EXPECT_EQ(stepper.result().frames, 3);
+  EXPECT_NEAR(stepper.result().seconds, 3.0 / 60.0, 1e-9);
+  EXPECT_FALSE(stepper.Step());
+  EXPECT_EQ(stepper.result().frames, 3);
+}
+
+TEST(FrameStepperTest, AskedToStopBeforeAFrameRunsNone) {
+  World world;
+  HeadlessBackend backend;
+  LoopSettings s;
+  s.speed = 0;
+  int asked = 0;
+  LoopResult r = RunLoop(world, backend, s, nullptr, [&] { return ++asked <= 2; });
+  EXPECT_EQ(r.frames, 2);
+  EXPECT_FALSE(r.quitRequested);
+}
+
+}  // namespace
+}  // namespace rift

@@ -21,6 +21,9 @@ void PageFrame(void* arg) {
     // A page has no program end: keep the records and stop turning frames.
     KeepSavesInPage(true);
     emscripten_cancel_main_loop();
+    EM_ASM({
+      if (typeof riftshotEnded === "function") riftshotEnded();
+    });
     return;
   }
   if (loop->stepper->result().frames == 1) {

@@ -162,10 +162,10 @@ fi
 # font is most of the download otherwise), with pyftsubset's module.
 font_src="${RIFTSHOT_WEB_FONT_SOURCE:-/usr/share/fonts/truetype/wqy/wqy-microhei.ttc}"
 font="$out/font/riftshot.ttf"
-if [[ ! -f $font || -n $(find "$root/assets" -newer "$font" -name '*.json' -print -quit) ]]; then
+if [[ ! -f $font || -n $(find "$root/assets" "$root/src" -newer "$font" \( -name '*.json' -o -name '*.cpp' -o -name '*.h' \) -print -quit) ]]; then
   say "cutting the font down to the game's characters"
   mkdir -p "$out/font"
-  python3 - "$root/assets" "$out/font/chars.txt" <<'PY' >>"$log" 2>&1 || fail "collecting the game's characters"
+  python3 - "$root/assets" "$root/src" "$out/font/chars.txt" <<'PY' >>"$log" 2>&1 || fail "collecting the game's characters"
 import json, pathlib, sys
 chars = {chr(c) for c in range(0x20, 0x7f)} | set("…·×÷→←↑↓°•–—“”‘’€")
 def walk(v):
@@ -176,9 +176,13 @@ def walk(v):
         for x in v: walk(x)
 for f in pathlib.Path(sys.argv[1]).rglob("*.json"):
     walk(json.loads(f.read_text(encoding="utf-8")))
+# Texts written in the code itself (names, symbols): every character past ASCII there.
+for f in pathlib.Path(sys.argv[2]).rglob("*"):
+    if f.suffix in (".cpp", ".h"):
+        chars.update(c for c in f.read_text(encoding="utf-8") if ord(c) > 0x7f)
 # Language names shown in the settings, whatever the current language.
 chars.update("English中文日本語한국어")
-pathlib.Path(sys.argv[2]).write_text("".join(sorted(c for c in chars if c >= " ")), encoding="utf-8")
+pathlib.Path(sys.argv[3]).write_text("".join(sorted(c for c in chars if c >= " ")), encoding="utf-8")
 PY
   /usr/bin/python3 -m fontTools.subset "$font_src" --font-number=0 --text-file="$out/font/chars.txt" --output-file="$font" \
     --layout-features='*' >>"$log" 2>&1 || fail "cutting the font"
@@ -194,6 +198,9 @@ link=(
   "-sEXPORTED_RUNTIME_METHODS=[FS,addRunDependency,removeRunDependency]"
   --preload-file "$root/assets@/assets" --preload-file "$font@/fonts/riftshot.ttf"
 )
+# The data file (assets and font) is packed at link time, which no source
+# change of the data would start: link every time.
+rm -f "$game/riftshot.js"
 { emcmake cmake -S "$root" -B "$game" -DCMAKE_BUILD_TYPE=Release -DRIFTSHOT_TESTS=OFF -DRIFTSHOT_BENCH=OFF \
     -DCMAKE_FIND_ROOT_PATH="$prefix" -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_CXX_FLAGS="-fexceptions" \
     -DCMAKE_EXE_LINKER_FLAGS="${link[*]}" \

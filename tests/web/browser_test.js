@@ -159,6 +159,25 @@ async function main() {
     await sleep(300);
     await shoot(page, "web_fire_390x844");
 
+    // Turned to landscape mid-run: the canvas follows at the device's pixel density.
+    await page.setViewport({ width: 844, height: 390, deviceScaleFactor: 2, isMobile: true, hasTouch: true });
+    await sleep(800);
+    const canvas = await page.evaluate(() => [Module.canvas.width, Module.canvas.height]);
+    check("the canvas fills the turned screen at the pixel ratio", canvas[0] === 1688 && canvas[1] === 780,
+          `${canvas.join("x")} pixels`);
+    await shoot(page, "web_play_844x390");
+
+    // Sent to the background: the records are written to the browser's storage.
+    const writes = await page.evaluate(() => window.riftshotSaved);
+    await page.evaluate(() => {
+      Object.defineProperty(document, "visibilityState", { value: "hidden", configurable: true });
+      document.dispatchEvent(new Event("visibilitychange"));
+    });
+    let flushed = false;
+    for (let i = 0; i < 30 && !flushed; ++i, await sleep(100))
+      flushed = (await page.evaluate(() => window.riftshotSaved)) > writes;
+    check("going to the background writes the records out", flushed);
+
     // The consent was saved at once; it must be there after a browser restart.
     const saved = await page.evaluate(() => window.riftshotSaved);
     await browser.close();

@@ -6,16 +6,21 @@
 # RIFTSHOT_SANITIZE=0 skips the sanitizer and fuzz pass locally; in CI
 # (CI=true) it always runs. Extra arguments go to the first CTest run;
 # RIFTSHOT_JOBS sets the number of parallel jobs (default: every core).
+# Last, the browser tests (tests/web/run.sh; RIFTSHOT_WEB=0 skips them).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$root/scripts/setup.sh" --all
 build_dir="${RIFTSHOT_BUILD_DIR:-$root/build}"
 jobs="${RIFTSHOT_JOBS:-$(nproc 2>/dev/null || echo 2)}"  # RIFTSHOT_JOBS caps it on a shared machine
-(cd "$build_dir" && ctest --output-on-failure -j "$jobs" "$@")
+status=0
+(cd "$build_dir" && ctest --output-on-failure -j "$jobs" "$@") || status=$?
+
+# The browser build and its tests in headless Chromium.
+"$root/tests/web/run.sh" || status=1
 
 if [[ "${RIFTSHOT_SANITIZE:-1}" == "0" && "${CI:-}" != "true" ]]; then
   echo "test: sanitizer and fuzz pass skipped (RIFTSHOT_SANITIZE=0)"
-  exit 0
+  exit "$status"
 fi
 
 # The sanitizer runtimes and libFuzzer come with clang's compiler-rt.
@@ -62,3 +67,4 @@ trap 'rm -rf "$autoplay_data"' EXIT
 echo "test: fuzz targets, a few seconds each"
 (cd "$san_dir" && ctest --output-on-failure -j "$jobs" -R '^fuzz_')
 echo "test: sanitizer and fuzz pass clean"
+exit "$status"

@@ -9,10 +9,12 @@
 
 #include "app/engine_setup.h"
 #include "app/replay_session.h"
+#include "app/loop_driver.h"
 #include "app/run_loop.h"
 #include "app/run_summary.h"
 #include "app/scenes.h"
 #include "app/tour.h"
+#include "combat/player.h"
 #include "combat/player_settings.h"
 #include "frame/cv_game.h"
 #include "frame/game_boot.h"
@@ -41,7 +43,7 @@ bool HasDisplay() {
     const char* v = std::getenv(name);
     return v && *v;
   };
-  return set("DISPLAY") || set("WAYLAND_DISPLAY");
+  return PageDrivesFrames() || set("DISPLAY") || set("WAYLAND_DISPLAY");
 }
 
 namespace {
@@ -162,6 +164,26 @@ void StoreWindow(UserSettings& settings, const WindowRect& r) {
   for (int i = 0; i < 4; ++i) settings.SetFloat(kWindowKeys[i], static_cast<float>(v[i]));
 }
 
+// In a page, a line with the ship's place twice a second while it moves: the
+// page's console is the only window into a run there (the browser tests read it).
+void ReportShipInPage() {
+  static long frames = 0;
+  static Vector2 last;
+  static bool known = false;
+  if (!PageDrivesFrames() || ++frames % 30 != 0) return;
+  Player* ship = Player::instance.get();
+  if (!ship) {
+    known = false;
+    return;
+  }
+  const Vector2 at = ship->transform()->position();
+  if (known && Vector2::Distance(at, last) < 0.01f) return;
+  last = at;
+  known = true;
+  std::printf("riftshot: ship at (%.2f, %.2f)\n", static_cast<double>(at.x), static_cast<double>(at.y));
+  std::fflush(stdout);
+}
+
 int RunWindow(World& world, EngineServices& services, const Options& o, ReplaySession& session) {
   SdlOptions so;
   so.fontPath = o.fontPath;
@@ -171,8 +193,9 @@ int RunWindow(World& world, EngineServices& services, const Options& o, ReplaySe
   // RIFTSHOT_UNPACED=1 (with SDL_RENDER_VSYNC=0) runs flat out, to measure
   // how much of a frame the work really takes.
   const char* unpaced = std::getenv("RIFTSHOT_UNPACED");
-  // A replay paces itself at --speed times the recorded steps.
-  so.pace = !screenshot && !(unpaced && *unpaced == '1') && !session.replaying();
+  // A replay paces itself at --speed times the recorded steps; in a page the
+  // browser paces the frames.
+  so.pace = !screenshot && !(unpaced && *unpaced == '1') && !session.replaying() && !PageDrivesFrames();
   so.vsync = !session.replaying() || o.speed == 1.0;
   so.allowOffscreen = screenshot;
   if (auto size = session.recordedScreen()) std::tie(so.width, so.height) = *size;
@@ -205,8 +228,13 @@ int RunWindow(World& world, EngineServices& services, const Options& o, ReplaySe
   s.realTime = !screenshot && !session.replaying();
   s.speed = 0;  // a screenshot renders its frames as fast as it can
   if (session.replaying() && !screenshot) s.speed = o.speed;  // recorded steps, paced at --speed
-  LoopResult r = RunLoop(world, *used, s, &services.drawList, session.KeepGoing(StartAutoplay(world, o.autoplay, o.runs)),
-                         session.AfterFrame(world));
+  LoopResult r = DriveFrames(std::make_unique<FrameStepper>(world, *used, s, &services.drawList,
+                                                            session.KeepGoing(StartAutoplay(world, o.autoplay, o.runs)),
+                                                            session.AfterFrame(world)),
+                             [] {
+                               KeepSavesInPage();
+                               ReportShipInPage();
+                             });
   BookUnfinishedRun(o.runs);
   LogFrameStats(backend->stats());
   if (!screenshot && !session.replaying()) StoreWindow(*services.settings, backend->placement());
@@ -358,10 +386,13 @@ int RunApp(const Options& given) {
   PlugInGameSystems();
   if (auto day = ParseCalendarDay(o.date)) SetMissionClock([d = *day] { return d; });
   AutoplayBot::buysUpgrades = !o.botSkipsUpgrades;
-  EngineServices services;  // outlives the world, whose modules use it
+  // On the heap: in a page the frames run after this function's stack is gone.
+  auto servicesHeld = std::make_unique<EngineServices>();  // outlives the world, whose modules use it
+  EngineServices& services = *servicesHeld;
   services.language = o.language;
   Console::keyEnabled = o.debug;
-  World world;
+  auto worldHeld = std::make_unique<World>();
+  World& world = *worldHeld;
   // The tour plays the game through its screens: in a folder of its own
   // unless one is given, so the player's records stay as they were.
   std::string dataDir = o.dataDir;

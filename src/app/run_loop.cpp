@@ -8,47 +8,69 @@
 
 namespace rift {
 
-LoopResult RunLoop(World& world, Backend& backend, const LoopSettings& s, const DrawList* drawList,
+namespace {
+constexpr double kFixedFrame = 1.0 / 60.0;
+}
+
+FrameStepper::FrameStepper(World& world, Backend& backend, const LoopSettings& settings, const DrawList* drawList,
+                           std::function<bool()> keepGoing, std::function<bool(const LoopResult&)> afterFrame)
+    : world_(world),
+      backend_(backend),
+      settings_(settings),
+      drawList_(drawList),
+      keepGoing_(std::move(keepGoing)),
+      afterFrame_(std::move(afterFrame)),
+      last_(backend.Now()),
+      windowFull_(backend.IsFullscreen()) {}
+
+bool FrameStepper::Step() {
+  static const DrawList kEmpty;
+  const LoopSettings& s = settings_;
+  if (stopped_) return false;
+  if ((s.frames && result_.frames >= *s.frames) || (s.seconds && result_.seconds + 1e-9 >= *s.seconds) ||
+      (keepGoing_ && !keepGoing_())) {
+    stopped_ = true;
+    return false;
+  }
+
+  double frameStart = backend_.Now();
+  double measured = kFixedFrame;
+  if (s.realTime) {
+    measured = std::clamp(frameStart - last_, 0.0, 0.25);
+    last_ = frameStart;
+  }
+  // The step the world gets, and the one the loop counts, is the float the
+  // back-end answers (a replay answers with the recorded one), so a
+  // recording and its replay agree on every frame's time to the bit.
+  const float dt = backend_.FrameStep(static_cast<float>(measured));
+  backend_.PumpEvents(world_.input());
+  if (backend_.SupportsFullscreen()) {
+    // A change at the window (F11) wins; otherwise the game's wish is applied.
+    if (backend_.IsFullscreen() != windowFull_) WindowMode::fullscreen(backend_.IsFullscreen());
+    else if (WindowMode::fullscreen() != windowFull_) backend_.SetFullscreen(WindowMode::fullscreen());
+    windowFull_ = backend_.IsFullscreen();
+  }
+  world_.screenSize(backend_.screenSize());
+  world_.Frame(dt);
+  backend_.Present(drawList_ ? *drawList_ : kEmpty);
+  ++result_.frames;
+  result_.seconds += dt;
+  if (world_.input().quitRequested()) result_.quitRequested = true;
+  if ((afterFrame_ && !afterFrame_(result_)) || result_.quitRequested) {
+    stopped_ = true;
+    return false;
+  }
+  if (!s.realTime && s.speed > 0.0) backend_.WaitForNextFrame(frameStart, dt / s.speed);
+  return true;
+}
+
+LoopResult RunLoop(World& world, Backend& backend, const LoopSettings& settings, const DrawList* drawList,
                    const std::function<bool()>& keepGoing,
                    const std::function<bool(const LoopResult&)>& afterFrame) {
-  constexpr double kFixedFrame = 1.0 / 60.0;
-  static const DrawList kEmpty;
-  LoopResult result;
-  double last = backend.Now();
-  bool windowFull = backend.IsFullscreen();
-  for (;;) {
-    if (s.frames && result.frames >= *s.frames) break;
-    if (s.seconds && result.seconds + 1e-9 >= *s.seconds) break;
-    if (keepGoing && !keepGoing()) break;
-
-    double frameStart = backend.Now();
-    double measured = kFixedFrame;
-    if (s.realTime) {
-      measured = std::clamp(frameStart - last, 0.0, 0.25);
-      last = frameStart;
-    }
-    // The step the world gets, and the one the loop counts, is the float the
-    // back-end answers (a replay answers with the recorded one), so a
-    // recording and its replay agree on every frame's time to the bit.
-    const float dt = backend.FrameStep(static_cast<float>(measured));
-    backend.PumpEvents(world.input());
-    if (backend.SupportsFullscreen()) {
-      // A change at the window (F11) wins; otherwise the game's wish is applied.
-      if (backend.IsFullscreen() != windowFull) WindowMode::fullscreen(backend.IsFullscreen());
-      else if (WindowMode::fullscreen() != windowFull) backend.SetFullscreen(WindowMode::fullscreen());
-      windowFull = backend.IsFullscreen();
-    }
-    world.screenSize(backend.screenSize());
-    world.Frame(dt);
-    backend.Present(drawList ? *drawList : kEmpty);
-    ++result.frames;
-    result.seconds += dt;
-    if (world.input().quitRequested()) result.quitRequested = true;
-    if (afterFrame && !afterFrame(result)) break;
-    if (result.quitRequested) break;
-    if (!s.realTime && s.speed > 0.0) backend.WaitForNextFrame(frameStart, dt / s.speed);
+  FrameStepper stepper(world, backend, settings, drawList, keepGoing, afterFrame);
+  while (stepper.Step()) {
   }
-  return result;
+  return stepper.result();
 }
 
 }  // namespace rift

@@ -24,9 +24,36 @@ struct LoopResult {
   bool quitRequested = false;
 };
 
-// `drawList` (may be null) is presented after every frame. `keepGoing` is
-// asked before each frame; `afterFrame` runs after each (with the frames and
-// seconds so far) and may stop the loop by answering false.
+// One frame per call, so that whoever owns the loop can drive it: the
+// desktop's own loop (RunLoop) or the browser, once per animation frame.
+class FrameStepper {
+ public:
+  // `drawList` (may be null) is presented after every frame. `keepGoing` is
+  // asked before each frame; `afterFrame` runs after each (with the frames
+  // and seconds so far) and may stop the loop by answering false.
+  FrameStepper(World& world, Backend& backend, const LoopSettings& settings, const DrawList* drawList,
+               std::function<bool()> keepGoing = nullptr,
+               std::function<bool(const LoopResult&)> afterFrame = nullptr);
+  // Runs one frame and says whether to go on: false before any frame once a
+  // stop condition holds, or after the frame that quit or that `afterFrame`
+  // stopped.
+  bool Step();
+  const LoopResult& result() const { return result_; }
+
+ private:
+  World& world_;
+  Backend& backend_;
+  LoopSettings settings_;
+  const DrawList* drawList_;
+  std::function<bool()> keepGoing_;
+  std::function<bool(const LoopResult&)> afterFrame_;
+  LoopResult result_;
+  double last_;
+  bool windowFull_;
+  bool stopped_ = false;
+};
+
+// Steps until a stop condition (see FrameStepper).
 LoopResult RunLoop(World& world, Backend& backend, const LoopSettings& settings, const DrawList* drawList,
                    const std::function<bool()>& keepGoing = nullptr,
                    const std::function<bool(const LoopResult&)>& afterFrame = nullptr);

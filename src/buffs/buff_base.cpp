@@ -1,6 +1,5 @@
 #include "buffs/buff_base.h"
 
-#include <charconv>
 #include <cmath>
 #include <typeinfo>
 
@@ -8,6 +7,7 @@
 #include "characters/chara_base.h"
 #include "platform/game_object.h"
 #include "platform/log.h"
+#include "platform/portable.h"
 #include "platform/time.h"
 
 namespace rift {
@@ -56,8 +56,7 @@ void AppendBuffNumber(std::string& out, float v) {
     out.append("NaN");
   } else {
     char text[32];
-    auto [end, ec] = std::to_chars(text, text + sizeof text, v);
-    out.append(text, end);
+    out.append(text, ShortestFloatChars(text, text + sizeof text, v));
   }
 }
 

@@ -1,7 +1,7 @@
 #include "frame/player_data_json.h"
 
-#include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <limits>
 #include <string>
@@ -10,6 +10,8 @@
 
 #include "platform/json_read.h"
 #include "platform/log.h"
+
+#include "platform/portable.h"
 
 namespace rift {
 namespace {
@@ -69,15 +71,17 @@ StoredRange RangeOf(std::string_view name) {
 // as 0.1 rather than 0.10000000149011612.
 double ShortestDecimal(float f) {
   char text[32];
-  auto [end, ec] = std::to_chars(text, text + sizeof text, f);
-  *end = '\0';
+  *ShortestFloatChars(text, text + sizeof text - 1, f) = '\0';
   return std::strtod(text, nullptr);
 }
 
+// A stored number as a message shows it: whole numbers without a fraction,
+// others with as many digits as they need (at most 17).
 std::string ShortestText(double d) {
-  char text[32];
-  auto [end, ec] = std::to_chars(text, text + sizeof text, d, std::chars_format::fixed);
-  return ec == std::errc() ? std::string(text, end) : std::to_string(d);
+  char text[64];
+  if (std::fabs(d) < 1e15 && d == std::trunc(d)) std::snprintf(text, sizeof text, "%.0f", d);
+  else std::snprintf(text, sizeof text, "%.17g", d);
+  return text;
 }
 
 SaveJson Encode(bool v) { return v; }

@@ -26,6 +26,7 @@ namespace fs = std::filesystem;
 namespace {
 
 std::optional<SaveStore> g_current;
+unsigned long g_commits = 0;
 
 constexpr std::uintmax_t kMaxRootBytes = std::uintmax_t{8} << 20;
 
@@ -206,7 +207,10 @@ void SaveStore::Commit(const SaveRoot& root) const {
                          ": " + e.what() + "; the previous file is unchanged");
   }
   SyncFolder(folder_);
+  ++g_commits;
 }
+
+unsigned long SaveStore::CommitCount() { return g_commits; }
 
 fs::path SaveStore::KeepAside(std::string_view root) const {
   fs::path file = FileOf(root);

@@ -86,6 +86,10 @@ class SaveStore {
   static bool HasCurrent();
   static void Reset();
 
+  // Counts the roots committed by any store in this process, so a front-end
+  // that must copy files to lasting storage (the browser's) can tell when to.
+  static unsigned long CommitCount();
+
  private:
   std::filesystem::path folder_;
 };

@@ -2,12 +2,13 @@
 // Position, rotation about z and scale of a game object, relative to its
 // parent. World values are composed on demand from the parent chain, which
 // stays shallow in this game (pools and screens one or two levels deep).
-#include <bit>
+#include <cstring>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "platform/math.h"
+#include "platform/portable.h"
 
 namespace rift {
 
@@ -82,7 +83,7 @@ class Transform {
   // Compared as bit patterns, cheaper than float compares; a -0 or anything
   // else merely takes the general path, with the same result.
   bool IsIdentityRoot() const {
-    const auto bits = [](float f) { return std::bit_cast<std::uint32_t>(f); };
+    const auto bits = [](float f) { return BitCast<std::uint32_t>(f); };
     constexpr std::uint32_t kOne = 0x3F800000u;
     return !parent_ && (bits(localPosition_.x) | bits(localPosition_.y) | bits(localRotation_)) == 0u &&
            bits(localScale_.x) == kOne && bits(localScale_.y) == kOne;

@@ -85,7 +85,7 @@ void CheckKindFields(const TemplateReader& r, BulletType type) {
     const nlohmann::json& value = item.value();
     if (IsCommon(key) || Contains(kBulletFields, key)) continue;
     auto own = std::find_if(kKindFields.begin(), kKindFields.end(),
-                            [&](const KindField& f) { return f.type == type && f.name == key; });
+                            [type, &k = key](const KindField& f) { return f.type == type && f.name == k; });
     if (own == kKindFields.end()) r.Fail(key, "is not a field of a bullet of type " + std::string(EnumName(type)));
     switch (own->valueType) {
       case KindField::Type::Bool: r.Bool(key); break;

@@ -1,7 +1,5 @@
 #include "platform/sdl/sdl_audio.h"
 
-#include <dlfcn.h>
-
 #include <cstring>
 
 #include "platform/log.h"
@@ -13,14 +11,15 @@ namespace {
 // library is opened here, before SDL opens the same copy, and told to send
 // its errors nowhere: SDL's own message says the device is missing. Found at
 // run time, so the build needs no ALSA headers and a machine without ALSA
-// loses nothing.
+// loses nothing; SDL's loader finds nothing where shared libraries do not
+// exist (the browser).
 void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
 
 void SilenceAlsaErrors() {
   using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
-  void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+  void* alsa = SDL_LoadObject("libasound.so.2");
   if (!alsa) return;
-  auto setHandler = reinterpret_cast<int (*)(Handler)>(dlsym(alsa, "snd_lib_error_set_handler"));
+  auto setHandler = reinterpret_cast<int (*)(Handler)>(SDL_LoadFunction(alsa, "snd_lib_error_set_handler"));
   if (setHandler) setHandler(&IgnoreAlsaError);
   // The library stays loaded, so the handler holds for SDL's use of it.
 }

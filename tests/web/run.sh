@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# Runs the browser tests: builds the web version if needed (scripts/web.sh),
+# serves it on 127.0.0.1 and plays it in headless Chromium through
+# puppeteer-core. RIFTSHOT_WEB=0 skips them.
+#
+#   run.sh [SHOT_DIR]     screenshots go to SHOT_DIR (default build-web/shots)
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
+out="${RIFTSHOT_WEB_BUILD_DIR:-$root/build-web}"
+shots="${1:-$out/shots}"
+here="$root/tests/web"
+
+if [[ ${RIFTSHOT_WEB:-} == 0 ]]; then
+  echo "web tests: skipped (RIFTSHOT_WEB=0); scripts/web.sh and tests/web/run.sh run them"
+  exit 0
+fi
+
+"$root/scripts/web.sh"
+
+sudo_cmd=()
+[[ $(id -u) -ne 0 ]] && sudo_cmd=(sudo)
+if ! dpkg-query -W -f='${Status}' chromium 2>/dev/null | grep -q "install ok installed"; then
+  echo "web tests: installing chromium"
+  { "${sudo_cmd[@]}" apt-get update -qq &&
+    DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends chromium; } \
+    >>"$out/web.log" 2>&1 || { echo "web tests: installing chromium failed (see $out/web.log)" >&2; exit 1; }
+fi
+for tool in node npm; do
+  command -v "$tool" >/dev/null || { echo "web tests: $tool is missing (install the nodejs and npm packages)" >&2; exit 1; }
+done
+if [[ ! -d $here/node_modules/puppeteer-core ]]; then
+  echo "web tests: installing puppeteer-core (it downloads no browser)"
+  (cd "$here" && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --silent) >>"$out/web.log" 2>&1 ||
+    { echo "web tests: npm could not install puppeteer-core (see $out/web.log)" >&2; exit 1; }
+fi
+
+# A free port, then the page served there for as long as the tests run.
+port=$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
+python3 -m http.server "$port" --bind 127.0.0.1 --directory "$out" >/dev/null 2>&1 &
+server=$!
+trap 'kill "$server" 2>/dev/null || true' EXIT
+for _ in $(seq 50); do
+  python3 -c "import urllib.request; urllib.request.urlopen('http://127.0.0.1:$port/index.html')" 2>/dev/null && break
+  sleep 0.1
+done
+node "$here/browser_test.js" "http://127.0.0.1:$port/" "$shots"

@@ -24,6 +24,7 @@ void CommonBullet::Tint(Color colour) {
 }
 
 void CommonBullet::Awake() {
+  BulletBase::Awake();
   tinted_ = gameObject()->GetComponent<SpriteRenderer>();
   if (tinted_) templateColour_ = tinted_->color();
 }

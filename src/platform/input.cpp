@@ -55,7 +55,10 @@ void InputState::Apply(const InputEvent& e) {
         mouseUp_[e.button] = true;
       }
       break;
-    case InputEventType::TouchDown: touches_.push_back({e.pointerId, e.position, Touch::Phase::Began}); break;
+    case InputEventType::TouchDown:
+      touches_.push_back({e.pointerId, e.position, Touch::Phase::Began});
+      padInUse_ = false;  // a thumb on the screen takes the ship back from the pad
+      break;
     case InputEventType::TouchMove:
       if (auto it = findTouch(e.pointerId); it != touches_.end()) {
         it->position = e.position;

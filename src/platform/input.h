@@ -112,8 +112,8 @@ class InputState {
   // The fraction of a stick's travel that counts as resting, in [0, 0.9].
   float padDeadZone() const { return deadZone_; }
   void padDeadZone(float zone);
-  // Whether the pad, rather than keyboard or mouse, was touched last: the
-  // ship then aims with the right stick instead of toward the mouse.
+  // Whether the pad, rather than keyboard, mouse or touch screen, was used
+  // last: the ship then flies and aims with the sticks.
   bool padInUse() const { return padInUse_ && padConnected(); }
   bool padConnectedThisFrame() const { return padConnected_; }
   // The driving pad was unplugged this frame.

@@ -152,7 +152,7 @@ AccessSetings* AddAccessSetingView(World& world) {
       if (AccessSetings* a = self.get()) a->SetPercent(which, v);
     }).UnRegisterWhenGameObjectDestroyed(root);
     Text* percent = ui::CreateText(panel, "Percent", "", 38.f, ui::DefaultTheme().text, TextAlign::Right);
-    percent->rectTransform()->Place({0.5f, 1.f}, {0.5f, 1.f}, {365.f, -RowY(row)}, {110.f, kControlSize.y});
+    percent->rectTransform()->Place({0.5f, 1.f}, {0.5f, 1.f}, {372.f, -RowY(row)}, {126.f, kControlSize.y});
     percent->wrap(false);
     view->sliders[static_cast<std::size_t>(row)] = slider;
     view->percents[static_cast<std::size_t>(row)] = percent;

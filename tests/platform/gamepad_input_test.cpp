@@ -79,6 +79,9 @@ TEST(GamepadInputTest, PluggingInTakesOverAndTriggersReadAsButtons) {
   in.Push(Axis(4, PadAxis::RightX, 0.9f));
   in.BeginFrame();
   EXPECT_TRUE(in.padInUse());
+  in.Push(Pad(InputEventType::TouchDown, 9));
+  in.BeginFrame();
+  EXPECT_FALSE(in.padInUse()) << "a thumb on the screen takes the ship back";
 }
 
 TEST(GamepadInputTest, ASecondPadDrivesOnceUsedAndOnlyTheDrivingPadUnpluggedIsALoss) {

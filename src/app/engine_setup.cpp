@@ -15,6 +15,7 @@
 #include "platform/ui/ui_system.h"
 #include "platform/window_mode.h"
 #include "platform/world.h"
+#include "ui/access_settings.h"
 
 namespace rift {
 namespace {
@@ -51,6 +52,7 @@ void InstallEngineServices(World& world, Backend& backend, EngineServices& servi
   UserSettings::Activate(services.settings.get());
   // The stored switch for the view's shake on hits (on unless turned off).
   PlayerSettings::Current().screenShake = services.settings->GetFloat(PlayerSettings::kScreenShakeKey, 1.f) != 0.f;
+  ApplyAccessSettings(*services.settings, world.input());
   // A window opens full screen when the player chose so last time.
   if (draw) WindowMode::fullscreen(services.settings->GetFloat(WindowMode::kSettingKey, 0.f) != 0.f);
   RenderSystem* render = draw ? &world.AddModule<RenderSystem>(services.drawList) : nullptr;

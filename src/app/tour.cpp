@@ -11,7 +11,9 @@
 #include "platform/world.h"
 #include "ui/console.h"
 #include "platform/game_object.h"
+#include "ui/access_settings.h"
 #include "ui/home_panel.h"
+#include "ui/seting.h"
 
 namespace rift {
 
@@ -70,6 +72,15 @@ bool ShowSettings(TourStage& s) {
   return true;
 }
 
+bool ShowComfort(TourStage& s) {
+  if (!ShowSettings(s)) return false;
+  auto views = s.world().FindObjectsOfType<Seting>(true);
+  if (views.empty() || !views.front()->accessView) return false;
+  views.front()->accessView->Open();
+  s.Frames(2);
+  return true;
+}
+
 bool ShowFight(TourStage& s) {
   s.Fight();
   return LevelMgr::Instance() != nullptr;
@@ -116,6 +127,7 @@ const std::vector<TourScreen>& TourScreens() {
       {"home", ShowHome},
       {"consent", ShowConsent},
       {"settings", ShowSettings},
+      {"comfort", ShowComfort},
       {"missions", [](TourStage& s) { return FromHome(s, &HomePanel::openMissions, &HomePanel::OpenMissions); }},
       {"upgrades", [](TourStage& s) { return FromHome(s, &HomePanel::openUpgrades, &HomePanel::OpenUpgrades); }},
       {"hud", ShowFight},

@@ -82,6 +82,7 @@ class Player : public CharaBase, public IPlayerBuffTarget, public IWeaponShip, p
   float noMoveTime_3 = 0.f;              // game time from which standing still counts
   float Ep_lowSpeedUpBuffValue = 0.f;    // Ep_EPLowSpeedUpValue
   float angleToMouse = 0.f;              // turn toward the mouse in the last physics step
+  bool padDriving_ = false;              // the last physics step read the gamepad
   bool isDead = false;
   float wormholeWeaponChargeNum = 0.f;   // WormholeWeaponChargeNum, read by wormholes
   // The controls in use, chosen on the first frame from the settings and
@@ -176,6 +177,7 @@ class Player : public CharaBase, public IPlayerBuffTarget, public IWeaponShip, p
   // Per frame and per physics step.
   void NotHurtUpdate(float dt);
   void FireFromDesktop();
+  void FireFromPad();
   void MoveStep();
   void TurnTowardMouse();
   void Died();

@@ -1,5 +1,7 @@
 #include "combat/player_controls.h"
 
+#include <algorithm>
+
 #include "platform/input.h"
 
 namespace rift {
@@ -29,6 +31,22 @@ DesktopFire ReadDesktopFire(const InputState& input, bool mouseOverUi, bool keyb
     fire.special = input.GetMouseButtonDown(1);
   }
   if (!keyboardTaken) fire.wormhole = input.GetKeyDown(KeyCode::Space);
+  return fire;
+}
+
+Vector2 ShipPadMoveStep(Vector2 stick, float speed, float dt) {
+  // The stick already has its dead zone taken out; a full push is full speed.
+  const float length = stick.magnitude();
+  if (length <= 0.f) return {};
+  return stick * (std::min(length, 1.f) / length * speed * dt);
+}
+
+DesktopFire ReadPadFire(const InputState& input) {
+  DesktopFire fire;
+  fire.main = input.GetPadButton(PadButton::RightTrigger) || input.GetPadButton(PadButton::A);
+  fire.special = input.GetPadButtonDown(PadButton::LeftTrigger) || input.GetPadButtonDown(PadButton::X);
+  fire.wormhole = input.GetPadButtonDown(PadButton::RightShoulder) || input.GetPadButtonDown(PadButton::LeftShoulder) ||
+                  input.GetPadButtonDown(PadButton::Y);
   return fire;
 }
 

@@ -41,6 +41,14 @@ struct DesktopFire {
 };
 DesktopFire ReadDesktopFire(const InputState& input, bool mouseOverUi, bool keyboardTaken);
 
+// Gamepad controls, whatever the scheme, while the pad is what the player
+// touched last: the left stick moves the ship, slower for a slight push; the
+// right stick turns it (resting, it keeps its heading); the right trigger or
+// A held fires the main weapon; the left trigger or X fires the special
+// weapon, and either shoulder or Y the wormhole weapon, once per press.
+Vector2 ShipPadMoveStep(Vector2 stick, float speed, float dt);
+DesktopFire ReadPadFire(const InputState& input);
+
 // The signed turn in degrees (counter-clockwise positive) that makes `up`
 // point from `position` toward `target`; 0 when the target is on the spot.
 float TurnToward(Vector2 position, Vector2 up, Vector2 target);

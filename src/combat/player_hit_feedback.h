@@ -1,7 +1,8 @@
 #pragma once
 // What the player sees when the ship is hit: the ship flashes red for a
-// moment and, unless the player switched it off (PlayerSettings), the view
-// gives a short shake. Sits on the ship's object and listens to the ship's
+// moment and the view gives a short shake, each as strong as the player's
+// comfort settings say (PlayerSettings). It also draws the ship's true
+// hitbox when the player asked for it. Sits on the ship's object and listens to the ship's
 // onHitByEnemy.
 #include "platform/component.h"
 #include "platform/event.h"
@@ -19,6 +20,7 @@ class PlayerHitFeedback : public Component {
   static constexpr float kShakeSeconds = 0.25f;
   // A white silhouette of the ship, tinted and faded over it.
   static constexpr const char* kFlashSprite = "ship_flash";
+  static constexpr const char* kHitboxSprite = "hitbox";
 
   void OnHit();
   // The flash overlay's current opacity (0 when idle).
@@ -31,6 +33,8 @@ class PlayerHitFeedback : public Component {
 
  private:
   void MakeFlashOverlay();
+  void MakeHitboxOverlay();
+  static float FlashPeak();
 
   Handle<SpriteRenderer> flash_;
   float flashLeft_ = 0.f;

@@ -1,5 +1,5 @@
 // The ship's controls: reading the chosen scheme, moving inside the arena,
-// turning toward the mouse or a drag, and tap-to-aim.
+// turning toward the mouse, a drag or the right stick, and tap-to-aim.
 #include "characters/arena.h"
 #include "characters/enemy_roster.h"
 #include "combat/player.h"
@@ -37,7 +37,16 @@ void Player::HookFireButtons() {
 
 void Player::Update() {
   if (!isDead) NotHurtUpdate(Time::deltaTime());
-  if (controlScheme == ControlScheme::Desktop) FireFromDesktop();
+  if (world().input().padInUse()) FireFromPad();
+  else if (controlScheme == ControlScheme::Desktop) FireFromDesktop();
+}
+
+void Player::FireFromPad() {
+  if (Time::timeScale() <= 0.f) return;
+  const DesktopFire fire = ReadPadFire(world().input());
+  if (fire.main) TouchInput(PlayerWeaponType::主武器);
+  if (fire.special) TouchInput(PlayerWeaponType::特殊武器);
+  if (fire.wormhole) TouchInput(PlayerWeaponType::虫洞武器);
 }
 
 void Player::FireFromDesktop() {
@@ -55,7 +64,13 @@ void Player::FireFromDesktop() {
 void Player::FixedUpdate() {
   if (isDead || !isCanMove) return;
   angleToMouse = 0.f;
-  if (controlScheme == ControlScheme::Touch) {
+  padDriving_ = world().input().padInUse();
+  if (padDriving_) {
+    // A pad plugged in mid-run takes over from the keyboard or the stick.
+    moveVector3 = world().input().leftStick();
+    const Vector2 aim = world().input().rightStick();
+    if (aim.sqrMagnitude() > 0.f) RotToV2(aim);
+  } else if (controlScheme == ControlScheme::Touch) {
     // The stick only moves the ship; it turns through the fire buttons.
     moveVector3 = touchControlsOwner_ && touchControls_ ? touchControls_->MoveStickValue() : Vector2{};
   } else {
@@ -76,7 +91,9 @@ void Player::TurnTowardMouse() {
 
 void Player::MoveStep() {
   Transform* t = transform();
-  t->Translate(ShipMoveStep(controlScheme, moveVector3, Speed(), Time::fixedDeltaTime()), Space::World);
+  const float dt = Time::fixedDeltaTime();
+  t->Translate(padDriving_ ? ShipPadMoveStep(moveVector3, Speed(), dt) : ShipMoveStep(controlScheme, moveVector3, Speed(), dt),
+               Space::World);
   t->position(ClampToArena(t->position()));
 }
 

@@ -11,8 +11,18 @@ struct PlayerSettings {
   // Off for players who get queasy from a shaking view; the hit flash stays.
   bool screenShake = true;
 
-  // Key of the shake switch among the stored user settings (1 on, 0 off).
+  // Comfort: how strong the view's shake and the red flash on a hit are
+  // (0 none, 1 full), and whether the ship's true hitbox is drawn over it.
+  float shakeStrength = 1.f;
+  float flashStrength = 1.f;
+  bool showHitbox = false;
+
+  // Keys among the stored user settings (the shake switch 1 on, 0 off; the
+  // strengths 0..1; the hitbox 1 shown).
   static constexpr const char* kScreenShakeKey = "screenShake";
+  static constexpr const char* kShakeStrengthKey = "shakeStrength";
+  static constexpr const char* kFlashStrengthKey = "flashStrength";
+  static constexpr const char* kShowHitboxKey = "showHitbox";
 
   // The settings in force for this program.
   static PlayerSettings& Current();

@@ -215,7 +215,7 @@ void RenWuBanView::Update() {
     rift::Button* b = row ? row->Button.get() : nullptr;
     if (b && b->interactable()) b->onClick.Raise();
   }
-  if (Input::GetKeyDown(KeyCode::Escape) || Input::GetKeyDown(KeyCode::Backspace))
+  if (Input::GetMenuKeyDown(KeyCode::Escape) || Input::GetKeyDown(KeyCode::Backspace))
     if (rift::Button* back = GoBackBtn.get()) back->onClick.Raise();
 }
 

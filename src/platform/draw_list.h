@@ -31,6 +31,10 @@ struct TextRun {
   std::string text;        // UTF-8
   float x = 0, y = 0, w = 0, h = 0;
   float size = 16.f;       // font pixel size
+  // When the text at `size` would overflow its box, the back-end may shrink
+  // it down to this size (0: never); the player's larger UI text grows only
+  // where there is room for it.
+  float fitSize = 0.f;
   Color color;
   TextAlign align = TextAlign::Left;
   TextVAlign valign = TextVAlign::Top;

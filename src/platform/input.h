@@ -1,7 +1,7 @@
 #pragma once
-// Keyboard, mouse and touch as the back-end reports them. Events queue up
-// between frames and are applied at the start of the next frame, so input is
-// part of the frame's deterministic inputs.
+// Keyboard, mouse, touch and gamepads as the back-end reports them. Events
+// queue up between frames and are applied at the start of the next frame, so
+// input is part of the frame's deterministic inputs.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -27,8 +27,20 @@ enum class KeyCode : std::uint16_t {
 enum class InputEventType : std::uint8_t {
   KeyDown, KeyUp, MouseMove, MouseDown, MouseUp, MouseWheel,
   TouchDown, TouchMove, TouchUp, TextInput,
-  FocusLost, FocusGained, WillEnterBackground, Resized, Quit
+  FocusLost, FocusGained, WillEnterBackground, Resized, Quit,
+  PadConnected, PadDisconnected, PadButtonDown, PadButtonUp, PadAxisMoved
 };
+
+// A gamepad's buttons in the common layout (A the bottom face button, B the
+// right one). The triggers also read as buttons, held past half-way.
+enum class PadButton : std::uint8_t {
+  A, B, X, Y, Back, Start, LeftShoulder, RightShoulder, LeftStick, RightStick,
+  DPadUp, DPadDown, DPadLeft, DPadRight, LeftTrigger, RightTrigger,
+  Count
+};
+
+// Stick axes in [-1, 1] with y up (pushed forward is +1); triggers in [0, 1].
+enum class PadAxis : std::uint8_t { LeftX, LeftY, RightX, RightY, LeftTrigger, RightTrigger, Count };
 
 // One input event. Positions are in window pixels, origin at the bottom left,
 // y up (the engine's screen convention).
@@ -36,11 +48,18 @@ struct InputEvent {
   InputEventType type;
   KeyCode key = KeyCode::None;
   int button = 0;               // mouse button: 0 left, 1 right, 2 middle
-  std::int64_t pointerId = 0;   // finger id for touch events
+  std::int64_t pointerId = 0;   // finger id for touch events, pad id for pad events
   Vector2 position;
   Vector2 delta;                // wheel scroll
   std::string text;             // UTF-8 for TextInput
+  PadButton padButton = PadButton::A;
+  PadAxis padAxis = PadAxis::LeftX;
+  float value = 0.f;            // the axis's new position
 };
+
+// The key a menu reads for a pad press: the D-pad for the arrows, A for
+// Enter, B for Escape; KeyCode::None for every other event.
+KeyCode MenuKeyOf(const InputEvent& e);
 
 struct Touch {
   std::int64_t fingerId = 0;
@@ -65,6 +84,9 @@ class InputState {
   bool GetKey(KeyCode k) const { return held_[Index(k)]; }
   bool GetKeyDown(KeyCode k) const { return down_[Index(k)]; }
   bool GetKeyUp(KeyCode k) const { return up_[Index(k)]; }
+  // A menu's key pressed this frame on the keyboard or as its pad button
+  // (see MenuKeyOf): screens that read keys themselves use this.
+  bool GetMenuKeyDown(KeyCode k) const;
   // "Horizontal" (A/D, arrows) and "Vertical" (S/W, arrows): -1, 0 or 1.
   float GetAxisRaw(std::string_view axis) const;
   float GetAxis(std::string_view axis) const { return GetAxisRaw(axis); }
@@ -84,13 +106,39 @@ class InputState {
   // This frame's events, in arrival order, for the UI's pointer routing.
   const std::vector<InputEvent>& frameEvents() const { return frame_; }
 
+  // Gamepads. Several may be plugged in; the one connected or used last
+  // drives, and the others are ignored until they are used.
+  bool padConnected() const { return !pads_.empty(); }
+  bool GetPadButton(PadButton b) const { return padHeld_[PadIndex(b)]; }
+  bool GetPadButtonDown(PadButton b) const { return padDown_[PadIndex(b)]; }
+  bool GetPadButtonUp(PadButton b) const { return padUp_[PadIndex(b)]; }
+  float GetPadAxisRaw(PadAxis a) const { return axes_[static_cast<std::size_t>(a)]; }
+  // The sticks with the dead zone taken out: 0 inside it, then growing from
+  // 0 so a slight push past the edge is a slow move, not a jump.
+  Vector2 leftStick() const;
+  Vector2 rightStick() const;
+  // The fraction of a stick's travel that counts as resting, in [0, 0.9].
+  float padDeadZone() const { return deadZone_; }
+  void padDeadZone(float zone);
+  // Whether the pad, rather than keyboard, mouse or touch screen, was used
+  // last: the ship then flies and aims with the sticks.
+  bool padInUse() const { return padInUse_ && padConnected(); }
+  bool padConnectedThisFrame() const { return padConnected_; }
+  // The driving pad was unplugged this frame.
+  bool padDisconnectedThisFrame() const { return padLost_; }
+
   bool focusLostThisFrame() const { return focusLost_; }
   bool backgroundThisFrame() const { return background_; }
   bool quitRequested() const { return quit_; }
 
  private:
   static std::size_t Index(KeyCode k) { return static_cast<std::size_t>(k); }
+  static std::size_t PadIndex(PadButton b) { return static_cast<std::size_t>(b); }
   void Apply(const InputEvent& e);
+  void ApplyPad(const InputEvent& e);
+  void SetPadButton(PadButton b, bool held);
+  void ReleasePad();
+  Vector2 Stick(PadAxis x, PadAxis y) const;
 
   static constexpr std::size_t kKeys = static_cast<std::size_t>(KeyCode::Count);
   std::array<bool, kKeys> held_{}, down_{}, up_{};
@@ -101,6 +149,13 @@ class InputState {
   std::string typed_;
   bool touchSupported_ = false;
   bool focusLost_ = false, background_ = false, quit_ = false;
+
+  static constexpr std::size_t kPadButtons = static_cast<std::size_t>(PadButton::Count);
+  std::array<bool, kPadButtons> padHeld_{}, padDown_{}, padUp_{};
+  std::array<float, static_cast<std::size_t>(PadAxis::Count)> axes_{};
+  std::vector<std::int64_t> pads_;  // connected, in order; the back drives
+  float deadZone_ = 0.2f;
+  bool padInUse_ = false, padConnected_ = false, padLost_ = false;
 };
 
 // Read access for game code, through the current world.
@@ -109,6 +164,7 @@ class Input {
   static bool GetKey(KeyCode k);
   static bool GetKeyDown(KeyCode k);
   static bool GetKeyUp(KeyCode k);
+  static bool GetMenuKeyDown(KeyCode k);
   static float GetAxis(std::string_view axis);
   static float GetAxisRaw(std::string_view axis);
   static Vector2 mousePosition();
@@ -118,6 +174,8 @@ class Input {
   static int touchCount();
   static const std::vector<Touch>& touches();
   static bool touchSupported();
+  static bool GetPadButton(PadButton b);
+  static bool GetPadButtonDown(PadButton b);
 };
 
 }  // namespace rift

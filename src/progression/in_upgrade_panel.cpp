@@ -103,10 +103,10 @@ void InUpgradePanel::Update() {
 void InUpgradePanel::ReadKeys() {
   // A pause or guide screen over this one (time stands still) has the keys.
   if (Time::timeScale() <= 0.f) return;
-  if (Input::GetKeyDown(KeyCode::LeftArrow) || Input::GetKeyDown(KeyCode::UpArrow)) MoveFocus(-1);
-  if (Input::GetKeyDown(KeyCode::RightArrow) || Input::GetKeyDown(KeyCode::DownArrow)) MoveFocus(+1);
-  if (Input::GetKeyDown(KeyCode::Return)) PressFocus();
-  else if (Input::GetKeyDown(KeyCode::Escape)) Leave();
+  if (Input::GetMenuKeyDown(KeyCode::LeftArrow) || Input::GetMenuKeyDown(KeyCode::UpArrow)) MoveFocus(-1);
+  if (Input::GetMenuKeyDown(KeyCode::RightArrow) || Input::GetMenuKeyDown(KeyCode::DownArrow)) MoveFocus(+1);
+  if (Input::GetMenuKeyDown(KeyCode::Return)) PressFocus();
+  else if (Input::GetMenuKeyDown(KeyCode::Escape)) Leave();
 }
 
 bool InUpgradePanel::Selectable(int index) const {

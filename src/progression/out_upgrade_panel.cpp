@@ -158,7 +158,7 @@ void OutUpgradePanel::Update() {
     rift::Button* b = v ? v->Button.get() : nullptr;
     if (b && b->interactable()) b->onClick.Raise();
   }
-  if (Input::GetKeyDown(KeyCode::Escape) || Input::GetKeyDown(KeyCode::Backspace))
+  if (Input::GetMenuKeyDown(KeyCode::Escape) || Input::GetKeyDown(KeyCode::Backspace))
     if (rift::Button* back = GoBackBtn.get()) back->onClick.Raise();
 }
 

@@ -56,9 +56,11 @@ void PauseControl::RequestPause() {
 
 void PauseControl::Update() {
   const InputState& in = world().input();
-  if (in.focusLostThisFrame() || in.backgroundThisFrame()) RequestPause();
+  // An unplugged pad leaves the ship with nobody at the controls.
+  if (in.focusLostThisFrame() || in.backgroundThisFrame() || in.padDisconnectedThisFrame()) RequestPause();
   UiSystem* ui = UiSystem::Of(world());
-  if (!Input::GetKeyDown(KeyCode::P) || (ui && ui->IsEditingText())) return;
+  const bool toggle = Input::GetKeyDown(KeyCode::P) || in.GetPadButtonDown(PadButton::Start);
+  if (!toggle || (ui && ui->IsEditingText())) return;
   PausePanel* panel = pausePanel.get();
   if (panel && panel->gameObject()->activeSelf()) panel->Resume();
   else RequestPause();

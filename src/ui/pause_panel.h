@@ -4,9 +4,9 @@
 // records the moment it opens, since a paused game is often a game about to
 // be closed.
 //
-// `PauseControl` asks for the pause: Escape or P during play, and the window
-// losing focus or the phone sending the game to the background. P resumes
-// too.
+// `PauseControl` asks for the pause: Escape, P or a pad's Start during play,
+// the window losing focus, the phone sending the game to the background, and
+// the driving gamepad being unplugged. P and Start resume too.
 #include "frame/cv_controller.h"
 #include "platform/component.h"
 #include "platform/object.h"

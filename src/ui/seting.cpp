@@ -13,6 +13,7 @@
 #include "platform/ui/ui_screen.h"
 #include "platform/window_mode.h"
 #include "platform/world.h"
+#include "ui/access_settings.h"
 #include "ui/screen_kit.h"
 
 namespace rift {
@@ -96,6 +97,7 @@ void Seting::OnDestroy() {
 void Seting::Open() { gameObject()->SetActive(true); }
 
 void Seting::Close() {
+  if (AccessSetings* a = accessView.get(); a && a->gameObject()->activeSelf()) a->Close();
   if (UserSettings* s = UserSettings::Active()) s->Save();
   gameObject()->SetActive(false);
 }
@@ -122,7 +124,7 @@ Seting* AddSetingView(World& world) {
   screens::Layer layer = screens::CreateLayer(world, "Seting", screens::kSettingsLayer);
   GameObject* root = layer.canvas->gameObject();
   screens::AddShade(layer.root(), 0.7f);
-  Transform* panel = screens::AddPanel(layer.root(), "Panel", {screens::kPanelWidth, 860.f})->transform();
+  Transform* panel = screens::AddPanel(layer.root(), "Panel", {screens::kPanelWidth, 980.f})->transform();
   screens::AddTerm(panel, "Title", "settings.title", 40.f, {820.f, 90.f}, 64.f, screens::kTitleColor);
 
   auto* view = root->AddComponent<Seting>();
@@ -157,13 +159,20 @@ Seting* AddSetingView(World& world) {
   });
   InRow(shake->rectTransform(), 3);
 
-  screens::AddButton(panel, "Close", "settings.close", 700.f, [self] {
+  // Controls and comfort have a page of their own.
+  AccessSetings* access = AddAccessSetingView(world);
+  Handle<AccessSetings> accessHandle(access);
+  screens::AddButton(panel, "Access", "access.open", RowY(4), [accessHandle] {
+    if (AccessSetings* a = accessHandle.get()) a->Open();
+  });
+  screens::AddButton(panel, "Close", "settings.close", RowY(5), [self] {
     if (Seting* s = self.get()) s->Close();
   });
   layer.screen->onBack.Add([self] {
     if (Seting* s = self.get()) s->Close();
   });
 
+  view->accessView = access;
   view->Slider_ = slider;
   view->Dropdown_ = dropdown;
   view->volumeText = percent;

@@ -1,6 +1,7 @@
 #pragma once
 // The settings view (`Seting`): sound volume, language (the four the game
-// offers, switched at once), full screen and the view's shake on hits. Every
+// offers, switched at once), full screen, the view's shake on hits, and the
+// page of controls and comfort settings (ui/access_settings.h). Every
 // choice is kept in the stored user settings, so it holds at the next start.
 // It opens over the home screen or the pause screen and closes with its
 // button or Escape.
@@ -10,6 +11,7 @@
 
 namespace rift {
 
+class AccessSetings;
 class Button;
 class Dropdown;
 class LocalizedText;
@@ -26,6 +28,7 @@ class Seting : public CVcontroller {
   Handle<Dropdown> Dropdown_;  // language
   Handle<Text> volumeText;
   Handle<LocalizedText> fullscreenState, shakeState;
+  Handle<AccessSetings> accessView;  // controls and comfort
 
   // Index 0 English, 1 Chinese, 2 Japanese, 3 Korean; any other index
   // changes nothing.

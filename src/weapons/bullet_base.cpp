@@ -7,7 +7,9 @@
 #include "platform/log.h"
 #include "platform/physics/box_collider2d.h"
 #include "platform/physics/circle_collider2d.h"
+#include "platform/render/sprite.h"
 #include "platform/render/sprite_renderer.h"
+#include "weapons/colour_palettes.h"
 #include "platform/time.h"
 #include "weapons/jing_du.h"
 #include "weapons/pool_mgr.h"
@@ -193,6 +195,14 @@ void BulletBase::MoveForward() {
 
 float BulletBase::Age() const { return Time::time() - birth_; }
 
+void BulletBase::Awake() {
+  // The template's look, before any shot tints or dresses it.
+  if (const auto* look = gameObject()->GetComponent<SpriteRenderer>()) {
+    ownSprite_ = look->sprite();
+    ownColour_ = look->color();
+  }
+}
+
 void BulletBase::FindSpriteRenderer() {
   spriteRenderer_ = gameObject()->GetComponent<SpriteRenderer>();
   FindCollider();
@@ -203,6 +213,28 @@ void BulletBase::FindCollider() {
   collider_ = gameObject()->GetComponent<Collider2D>();
   if (auto* circle = dynamic_cast<CircleCollider2D*>(collider_)) colliderBase_ = {circle->radius(), 0.f};
   else if (auto* box = dynamic_cast<BoxCollider2D*>(collider_)) colliderBase_ = box->size();
+}
+
+void BulletBase::DressForSide(bool hostile, bool tinted) {
+  // Looked up here rather than learnt: the size rules learn the sprite at
+  // the bullet's first frame, which may come after its first shot.
+  SpriteRenderer* sprite = spriteRenderer_ ? spriteRenderer_ : gameObject()->GetComponent<SpriteRenderer>();
+  if (!sprite || !ownSprite_) return;  // dressed only once its own look is known
+  const ColourPalette& palette = Palette(ActivePalette());
+  if (hostile) {
+    static const std::string kName = kHostileSprite;  // built once: no allocation per shot
+    if (const Sprite* hostileLook = SpriteLibrary::Instance().Get(kName)) sprite->sprite(hostileLook);
+    if (!tinted) sprite->color(palette.hostileBullet.WithAlpha(ownColour_.a));
+    return;
+  }
+  sprite->sprite(ownSprite_);
+  if (tinted) return;
+  Color c = ownColour_;
+  if (ActivePalette() != PaletteKind::Standard) {
+    const Color tint = palette.friendlyBullet;
+    c = {c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a};
+  }
+  sprite->color(c);
 }
 
 void BulletBase::ScaleCollider(float factor) {

@@ -19,6 +19,7 @@ namespace rift {
 
 class CharaBase;
 class Collider2D;
+class Sprite;
 class SpriteRenderer;
 
 class BulletBase : public CVcontroller, public IBullet, public IUsePool {
@@ -135,6 +136,13 @@ class BulletBase : public CVcontroller, public IBullet, public IUsePool {
   const std::vector<CharaBase*>& used() const { return used_; }
   std::vector<CharaBase*>& used() { return used_; }
   SpriteRenderer* spriteRenderer() const { return spriteRenderer_; }
+  // Ship and enemy shots share the pools; each shot is dressed for its side
+  // as it leaves: an enemy's is a hollow diamond in the palette's hostile
+  // colour, the ship's keeps its own arrow-head, tinted by the palette. A
+  // shot its cannon `tinted` (freeze blue, corrosion green...) keeps that
+  // colour, which tells what it does.
+  void DressForSide(bool hostile, bool tinted);
+  static constexpr const char* kHostileSprite = "bullet_hostile";
 
   // Per-shot values weapons, kinds and wormholes write directly.
   int initAtkValue = 0;
@@ -178,6 +186,9 @@ class BulletBase : public CVcontroller, public IBullet, public IUsePool {
   // Seconds of game time since activation.
   float Age() const;
 
+ protected:
+  void Awake() override;
+
  private:
   void FindSpriteRenderer();
   void FindCollider();
@@ -210,6 +221,8 @@ class BulletBase : public CVcontroller, public IBullet, public IUsePool {
   const TagList* targetTags_ = &NoTargets;
   TagList ownTargetTags_;
   SpriteRenderer* spriteRenderer_ = nullptr;
+  const Sprite* ownSprite_ = nullptr;  // the template's, before any dressing
+  Color ownColour_;
   Collider2D* collider_ = nullptr;
   Vector2 colliderBase_;  // circle radius in x, or box size, at growth 0
   float birth_ = 0.f;

@@ -54,9 +54,16 @@ const std::vector<BulletBase*>& WeaponBase::Fire(int charaJingDu, Vector2 direct
   for (BulletBase* bullet : fired_) {
     bullet->isCritical(false);  // a critical belongs to the shot that makes it, never to an earlier life
     ClearKindMarks(*bullet);
-    ApplyExtras(*bullet);
+    const bool tinted = ApplyExtras(*bullet);
+    if (DressesForSide(bulletType)) bullet->DressForSide(!IsExactlyPlayerWeapon(), tinted);
   }
   return fired_;
+}
+
+bool WeaponBase::DressesForSide(BulletType type) {
+  // Plain and reinforced shots are the ones both sides fire; missiles, bombs
+  // and wormholes have looks of their own.
+  return type == BulletType::普通弹 || type == BulletType::加强弹;
 }
 
 bool WeaponBase::IsExactlyPlayerWeapon() const { return dynamic_cast<const PlayerWeapon*>(this) != nullptr; }
@@ -119,7 +126,8 @@ void WeaponBase::ClearKindMarks(BulletBase& bullet) const {
   if (auto* common = dynamic_cast<CommonBullet*>(&bullet)) common->ClearWeaponMarks();
 }
 
-void WeaponBase::ApplyExtras(BulletBase& bullet) {
+bool WeaponBase::ApplyExtras(BulletBase& bullet) {
+  bool tinted = false;
   auto* common = dynamic_cast<CommonBullet*>(&bullet);
   auto* reinforced = dynamic_cast<JiaQiangBullet*>(&bullet);
   switch (weaponType) {
@@ -138,25 +146,30 @@ void WeaponBase::ApplyExtras(BulletBase& bullet) {
     case WeaponType::强力炮:
       if (!reinforced || !IsExactlyPlayerWeapon()) break;
       reinforced->Tint(kPowerRed);
+      tinted = true;
       if (IWeaponShip* ship = gameObject()->GetComponent<IWeaponShip>()) bullet.extraIncreasePercent += ship->EPpct() * 0.3f;
       break;
     case WeaponType::腐蚀炮:
       if (!reinforced) break;
       reinforced->Tint(kCorrosionGreen);
+      tinted = true;
       WeaponRiders::Corrode(bullet);
       break;
     case WeaponType::冷冻炮:
       if (!reinforced) break;
       reinforced->Tint(kFreezeBlue);
+      tinted = true;
       WeaponRiders::Slow(bullet);
       break;
     case WeaponType::远程炮:
       if (!reinforced) break;
       reinforced->Tint(kLongRangeCyan);
+      tinted = true;
       reinforced->extra2FarEnemy = extra2FarEnemy;
       break;
     default: break;
   }
+  return tinted;
 }
 
 }  // namespace rift

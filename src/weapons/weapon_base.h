@@ -72,12 +72,14 @@ class WeaponBase : public CVcontroller, public IWeapon {
   // The ship-only extras (power and wormhole-energy cannons) apply to
   // exactly this class, not to enemy weapons of the same type.
   bool IsExactlyPlayerWeapon() const;
+  static bool DressesForSide(BulletType type);
 
  private:
   void PlaceVolley(int charaJingDu, Vector2 direction, Vector2 localBirthPoint, float jianGe);
   void Launch(BulletBase& bullet) const;
   void PlayFireSound() const;
-  void ApplyExtras(BulletBase& bullet);
+  // True when it tinted the bullet with its cannon's colour.
+  bool ApplyExtras(BulletBase& bullet);
   // Marks of an earlier weapon (numbering, distance bonuses, tint) would
   // otherwise ride along on a pooled bullet: every volley starts clean.
   void ClearKindMarks(BulletBase& bullet) const;

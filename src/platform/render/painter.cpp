@@ -189,6 +189,7 @@ void Painter::Text(std::string_view text, const Rect& box, const TextStyle& styl
   run.w = std::fabs(p1.x - p0.x);
   run.h = std::fabs(p1.y - p0.y);
   run.size = style.size * view_.LengthScale();
+  run.fitSize = style.fitSize * view_.LengthScale();
   run.color = style.color;
   run.align = style.align;
   run.valign = style.valign;

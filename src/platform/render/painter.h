@@ -17,6 +17,7 @@ namespace rift {
 
 struct TextStyle {
   float size = 24.f;  // layer units
+  float fitSize = 0.f;  // layer units: the smallest it may shrink to (see TextRun)
   Color color = Color::white();
   TextAlign align = TextAlign::Left;
   TextVAlign valign = TextVAlign::Top;

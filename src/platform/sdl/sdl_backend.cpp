@@ -119,6 +119,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlOptions& options, std::s
     return nullptr;
   }
   b->audio_ = std::make_unique<SdlAudio>();
+  b->pads_ = std::make_unique<SdlGamepads>();
   // Text input stays off until a text field asks for it, so typing WASD
   // never opens an input method's window during play.
   SDL_StopTextInput();
@@ -130,6 +131,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlOptions& options, std::s
 
 SdlBackend::~SdlBackend() {
   audio_.reset();
+  pads_.reset();
   text_.reset();
   if (offscreen_) SDL_DestroyTexture(offscreen_);
   if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -225,6 +227,7 @@ void SdlBackend::SettleInFrame() {
 void SdlBackend::PumpEvents(InputState& input) {
   SDL_Event ev;
   while (SDL_PollEvent(&ev)) {
+    if (pads_ && pads_->Handle(ev, input)) continue;
     InputEvent e = Event(InputEventType::Quit);
     switch (ev.type) {
       case SDL_QUIT:

@@ -3,8 +3,8 @@
 // that fits the display's usable area in its orientation (F11 toggles
 // fullscreen), input events in the engine's form (window pixels,
 // bottom-left origin), the draw list presented with SDL_RenderGeometry, text
-// through SDL2_ttf, PNG screenshots through SDL2_image and sound through
-// SDL2_mixer.
+// through SDL2_ttf, PNG screenshots through SDL2_image, sound through
+// SDL2_mixer and gamepads through SDL's game controllers.
 #include <SDL.h>
 
 #include <memory>
@@ -13,6 +13,7 @@
 
 #include "platform/backend.h"
 #include "platform/sdl/sdl_audio.h"
+#include "platform/sdl/sdl_gamepads.h"
 #include "platform/sdl/sdl_text.h"
 #include "platform/sdl/window_fit.h"
 
@@ -104,6 +105,7 @@ class SdlBackend final : public Backend {
   int offscreenW_ = 0, offscreenH_ = 0;
   std::unique_ptr<SdlText> text_;
   std::unique_ptr<SdlAudio> audio_;
+  std::unique_ptr<SdlGamepads> pads_;
   std::string fontPath_;
   bool pace_ = true;
   bool vsync_ = false;

@@ -158,7 +158,14 @@ void SdlText::Draw(const TextRun& run) {
   int px = std::clamp(static_cast<int>(std::lround(run.size)), 4, 400);
   int wrap = run.wrap ? std::max(1, static_cast<int>(run.w)) : 0;
   if (run.text.empty() && !run.caret) return;
-  Entry& e = Lookup(run, px, wrap);
+  Entry* fitted = &Lookup(run, px, wrap);
+  // Larger text steps down until it fits its box, never below its own size.
+  const int floorPx = run.fitSize > 0.f ? std::clamp(static_cast<int>(std::lround(run.fitSize)), 4, px) : px;
+  while (px > floorPx && Overflows(*fitted, run)) {
+    px = std::max(floorPx, px - std::max(1, px / 12));
+    fitted = &Lookup(run, px, wrap);
+  }
+  Entry& e = *fitted;
   e.lastUsed = frame_;
   auto toByte = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f); };
   const Uint8 r = toByte(run.color.r), g = toByte(run.color.g), b = toByte(run.color.b), a = toByte(run.color.a);
@@ -192,6 +199,14 @@ void SdlText::Draw(const TextRun& run) {
     SDL_FRect bar{std::round(caretX + 2.f), caretY + e.lineHeight * 0.1f, w, e.lineHeight * 0.8f};
     SDL_RenderFillRectF(renderer_, &bar);
   }
+}
+
+bool SdlText::Overflows(const Entry& e, const TextRun& run) {
+  const float height = static_cast<float>(std::max<std::size_t>(e.lines.size(), 1)) * static_cast<float>(e.lineHeight);
+  if (height > run.h + 1.f) return true;
+  for (const Line& l : e.lines)
+    if (static_cast<float>(l.width) > run.w + 1.f) return true;
+  return false;
 }
 
 void SdlText::EndFrame() {

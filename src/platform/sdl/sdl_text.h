@@ -47,6 +47,7 @@ class SdlText {
 
   TTF_Font* FontFor(int px);
   Entry& Lookup(const TextRun& run, int px, int wrapWidth);
+  static bool Overflows(const Entry& e, const TextRun& run);
   void Build(Entry& e, TTF_Font* font);
   void BreakParagraph(Entry& e, TTF_Font* font, std::size_t begin, std::size_t end);
   int Width(TTF_Font* font, std::size_t begin, std::size_t end, const std::string& text);

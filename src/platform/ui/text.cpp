@@ -2,13 +2,26 @@
 
 #include "platform/ui/rect_transform.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace rift {
+namespace {
+float g_scale = 1.f;
+}  // namespace
+
+float Text::scale() { return g_scale; }
+void Text::scale(float factor) { g_scale = std::isfinite(factor) ? std::clamp(factor, 1.f, 2.f) : 1.f; }
 
 void Text::PaintUi(Painter& painter, const RectTransform& node) {
   Color c = DrawColor(node);
   if (c.a <= 0.f || (text_.empty() && !caret_)) return;
   TextStyle style;
   style.size = fontSize_ * node.layoutScale().y;
+  if (g_scale != 1.f) {
+    style.fitSize = style.size;
+    style.size *= g_scale;
+  }
   style.align = align_;
   style.valign = valign_;
   style.wrap = wrap_;

@@ -29,6 +29,11 @@ class Text : public Graphic {
 
   void PaintUi(Painter& painter, const RectTransform& node) override;
 
+  // The player's UI text size (1, 1.25, 1.5): every label grows by it and
+  // shrinks back toward its own size where its box has no room.
+  static float scale();
+  static void scale(float factor);
+
  private:
   std::string text_;
   float fontSize_ = 28.f;

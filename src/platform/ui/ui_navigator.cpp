@@ -129,7 +129,9 @@ void UiNavigator::Update(const std::vector<InputEvent>& events, bool textEditing
     if (e.type == InputEventType::KeyDown && (e.key == KeyCode::LeftShift || e.key == KeyCode::RightShift)) shift = true;
     if (e.type == InputEventType::KeyUp && (e.key == KeyCode::LeftShift || e.key == KeyCode::RightShift)) shift = false;
     if (e.type == InputEventType::MouseMove) ringVisible_ = false;
-    if (e.type != InputEventType::KeyDown || textEditing) continue;
+    // A pad's D-pad, A and B stand for the arrows, Enter and Escape.
+    const KeyCode key = e.type == InputEventType::KeyDown ? e.key : MenuKeyOf(e);
+    if (key == KeyCode::None || textEditing) continue;
     // The screen may change inside a handler (Escape closing a dialog).
     top = TopScreen();
     Selectable* f = focus_.get();
@@ -137,15 +139,15 @@ void UiNavigator::Update(const std::vector<InputEvent>& events, bool textEditing
       Focus(nullptr);
       f = nullptr;
     }
-    switch (e.key) {
+    switch (key) {
       case KeyCode::Escape: Back(top); break;
       case KeyCode::Tab: Step(top, shift ? -1 : 1); break;
       case KeyCode::UpArrow:
       case KeyCode::DownArrow:
       case KeyCode::LeftArrow:
       case KeyCode::RightArrow: {
-        const int dx = e.key == KeyCode::RightArrow ? 1 : e.key == KeyCode::LeftArrow ? -1 : 0;
-        const int dy = e.key == KeyCode::UpArrow ? 1 : e.key == KeyCode::DownArrow ? -1 : 0;
+        const int dx = key == KeyCode::RightArrow ? 1 : key == KeyCode::LeftArrow ? -1 : 0;
+        const int dy = key == KeyCode::UpArrow ? 1 : key == KeyCode::DownArrow ? -1 : 0;
         if (f && f->OnNavigate(dx, dy)) {
           ringVisible_ = true;
           break;

@@ -4,7 +4,8 @@
 // reading order: rows top to bottom, each left to right), Enter presses the
 // focused widget, Escape goes back (the screen's `onBack`). A focused widget
 // may keep an arrow for itself: a slider's Left and Right change its value,
-// an open drop-down's Up and Down change the choice.
+// an open drop-down's Up and Down change the choice. A gamepad's D-pad, A
+// and B do the same as the arrows, Enter and Escape.
 //
 // The focus moves to the first widget whenever another screen comes on top,
 // so Enter alone starts a game from the home screen; a screen that comes

@@ -138,9 +138,6 @@ void BulletBase::OnEnable() {
   RegisterCollider();
 }
 
-// The collider is looked up at once, so the first activation can enter the
-// bullet in the by-collider table; the sprite waits for the first frame.
-void BulletBase::Awake() { FindCollider(); }
 
 void BulletBase::Start() {
   FindSpriteRenderer();
@@ -195,8 +192,12 @@ void BulletBase::MoveForward() {
 
 float BulletBase::Age() const { return Time::time() - birth_; }
 
+// The collider is looked up at once, so the first activation can enter the
+// bullet in the by-collider table; the sprite renderer waits for the first
+// frame, but the template's look is noted now, before any shot tints or
+// dresses it.
 void BulletBase::Awake() {
-  // The template's look, before any shot tints or dresses it.
+  FindCollider();
   if (const auto* look = gameObject()->GetComponent<SpriteRenderer>()) {
     ownSprite_ = look->sprite();
     ownColour_ = look->color();

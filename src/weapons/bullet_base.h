@@ -161,11 +161,12 @@ class BulletBase : public CVcontroller, public IBullet, public IUsePool {
  protected:
   // Activation: birth time and place, empty strike list.
   void OnEnable() override;
-  // First frame: the sprite renderer (and collider) become known. Until
-  // then MinSize and MaxSize answer 999 and a growth is only stored; a
-  // growth stored that way is applied here, so the first shot of a fresh
-  // pooled bullet is as big as every later one.
+  // Waking: the collider (for the by-collider table) and the template's look.
   void Awake() override;
+  // First frame: the sprite renderer becomes known. Until then MinSize and
+  // MaxSize answer 999 and a growth is only stored; a growth stored that way
+  // is applied here, so the first shot of a fresh pooled bullet is as big as
+  // every later one.
   void Start() override;
   // Life: ends once delayToFly + MaxFlyTime have passed since activation.
   void Update() override;
@@ -185,9 +186,6 @@ class BulletBase : public CVcontroller, public IBullet, public IUsePool {
   void MoveForward();
   // Seconds of game time since activation.
   float Age() const;
-
- protected:
-  void Awake() override;
 
  private:
   void FindSpriteRenderer();

@@ -19,7 +19,7 @@ namespace rift {
 
 class CharaBase;
 class Collider2D;
-class Sprite;
+struct Sprite;
 class SpriteRenderer;
 
 class BulletBase : public CVcontroller, public IBullet, public IUsePool {

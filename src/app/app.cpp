@@ -20,6 +20,7 @@
 #include "platform/headless/headless_backend.h"
 #include "platform/i18n/localization.h"
 #include "platform/log.h"
+#include "platform/fx_random.h"
 #include "platform/random.h"
 #include "platform/save_store.h"
 #include "platform/window_mode.h"
@@ -295,6 +296,7 @@ int RunApp(const Options& o) {
   Log::SetVerbose(o.verbose);
   const unsigned seed = o.seed.value_or(static_cast<unsigned>(std::time(nullptr)));
   Random::InitState(seed);
+  FxRandom::InitState(seed);
   // The ship's controls: the device decides unless --touch or --desktop forces them.
   // The bot plays with the keyboard and mouse, so it always gets those.
   PlayerSettings::Current().controls = o.autoplay       ? ControlPreference::Desktop

@@ -10,10 +10,12 @@
 #include "frame/run_record.h"
 #include "platform/game_object.h"
 #include "platform/random.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/time.h"
 #include "platform/world.h"
 #include "weapons/bullet_base.h"
 #include "weapons/damage_text.h"
+#include "weapons/fx_pool.h"
 #include "weapons/pool_mgr.h"
 #include "weapons/weapon_base.h"
 
@@ -181,7 +183,24 @@ void EnemyBase::Died() {
       pools->GetHeart(at);
     }
   }
+  ShowDeathBlast(at);
   gameObject()->SetActive(false);
+}
+
+// The blast is sized and coloured by the enemy's own sprite; a boss's is
+// bigger and slows the clock for a moment.
+void EnemyBase::ShowDeathBlast(Vector2 at) {
+  FxPool* fx = FxPool::Instance();
+  if (!fx) return;
+  const SpriteRenderer* look = spriterenderer.get();
+  const float size = look ? std::max(look->size().x, look->size().y) : 1.f;
+  const Color color = FxPool::MainColour(look ? look->sprite() : nullptr);
+  if (IsBoss()) {
+    fx->BigExplosion(at, size * 0.5f, color);
+    fx->SlowClock(kBossSlowScale, kBossSlowSeconds);
+  } else {
+    fx->Explosion(at, size * 0.5f, color);
+  }
 }
 
 void EnemyBase::OnDisable() {

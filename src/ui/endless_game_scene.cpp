@@ -34,7 +34,7 @@ const LevelConfigInfos& LevelTable() { return Tables().LevelConfigInfos; }
 
 void BuildEndlessGameScene(World& world) {
   const TemplateLibrary& templates = PlayTemplates();
-  world.CreateGameObject("AudioMgr")->AddComponent<AudioMgr>();
+  world.CreateGameObject("AudioMgr")->AddComponent<AudioMgr>()->music = Music::Fight;
   world.CreateGameObject("PoolMgr")->AddComponent<PoolMgr>(templates);
   world.CreateGameObject("FxPool")->AddComponent<FxPool>();
   SpawnPlayerShip(world, templates);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "frame/audio_mgr.h"
 #include "frame/game_state.h"
 #include "levels/level_mgr.h"
 #include "platform/game_object.h"
@@ -124,6 +125,9 @@ void FeelBanners::Update() {
 
 void FeelBanners::Show(const BannerCue& cue) {
   showing_ = cue;
+  // The boss brings its own music; a new level or a cleared one brings the fight's back.
+  if (AudioMgr* audio = AudioMgr::instance.get())
+    audio->PlayMusic(cue.kind == BannerCue::Kind::BossIncoming ? Music::Boss : Music::Fight);
   shownAt_ = Time::unscaledTime();
   const std::string number = std::to_string(cue.number), total = std::to_string(cue.total);
   if (TextTokens* t = titleTokens.get()) {

@@ -25,6 +25,8 @@ class Seting : public CVcontroller {
   Handle<Slider> Slider_;      // sound volume
   Handle<Dropdown> Dropdown_;  // language
   Handle<Text> volumeText;
+  Handle<Slider> musicSlider;  // music volume
+  Handle<Text> musicText;
   Handle<LocalizedText> fullscreenState, shakeState;
 
   // Index 0 English, 1 Chinese, 2 Japanese, 3 Korean; any other index
@@ -44,7 +46,7 @@ class Seting : public CVcontroller {
  private:
   void ShowStates();
   void ShowLanguage();
-  EventToken volumeWatch_, languageWatch_;
+  EventToken volumeWatch_, musicWatch_, languageWatch_;
 };
 
 // Builds the view on a layer of its own, hidden.

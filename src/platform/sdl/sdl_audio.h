@@ -20,10 +20,19 @@ class SdlAudio final : public AudioOut {
 
   bool available() const override { return open_; }
   void Play(const AudioClip& clip, float volume) override;
+  void Play(const AudioClip& clip, float volume, float pitch) override;
+  // Music plays on two reserved channels, so a crossfade is one fading out
+  // while the other fades in; effects never take them.
+  void PlayMusic(const AudioClip* clip, float volume, float fadeSeconds) override;
+  void SetMusicVolume(float volume) override;
   const std::string& unavailableReason() const { return reason_; }
 
  private:
-  Mix_Chunk* ChunkFor(const AudioClip& clip);
+  // The clip converted to the device's format, played `pitch` times as
+  // fast (one copy per clip and pitch).
+  Mix_Chunk* ChunkFor(const AudioClip& clip, float pitch = 1.f);
+  static constexpr int kMusicChannels[2] = {0, 1};
+  int musicSide_ = -1;  // index into kMusicChannels of the channel playing, -1 none
 
   bool open_ = false;
   std::string reason_;

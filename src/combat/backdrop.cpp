@@ -53,12 +53,13 @@ void Backdrop::Paint(Painter& painter) {
                      eye.y + Wrap(c.p.y - eye.y * (1.f - kCloudDepth), kTile)};
     fx::Glow(list, xf, at, c.radius, c.color, c.color.WithAlpha(0.f), 32);
   }
+  fx::QuadBatch quads(list, xf);
   for (const Star& s : stars_) {
     const Vector2 at{eye.x + Wrap(s.p.x - eye.x * (1.f - s.depth), kTile),
                      eye.y + Wrap(s.p.y - eye.y * (1.f - s.depth), kTile)};
     if (at.x < view.x - 0.2f || at.x > view.xMax() + 0.2f || at.y < view.y - 0.2f || at.y > view.yMax() + 0.2f) continue;
     const float twinkle = 0.75f + 0.25f * std::sin(now * 2.1f + s.phase);
-    fx::Quad(list, xf, at, {s.size, 0.f}, s.size, Color{0.8f, 0.88f, 1.f, s.brightness * twinkle});
+    quads.Add(at, {s.size, 0.f}, s.size, Color{0.8f, 0.88f, 1.f, s.brightness * twinkle});
   }
 }
 

@@ -6,6 +6,8 @@
 #include "characters/float_to_int.h"
 #include "characters/hp_commands.h"
 #include "combat/player.h"
+#include "combat/player_camera.h"
+#include "combat/player_settings.h"
 #include "frame/record_commands.h"
 #include "frame/run_record.h"
 #include "platform/game_object.h"
@@ -198,6 +200,9 @@ void EnemyBase::ShowDeathBlast(Vector2 at) {
   if (IsBoss()) {
     fx->BigExplosion(at, size * 0.5f, color);
     fx->SlowClock(kBossSlowScale, kBossSlowSeconds);
+    // The shake is a comfort setting; the blast itself always shows.
+    if (PlayerSettings::Current().screenShake)
+      if (PlayerCamera* camera = PlayerCamera::OfMainCamera()) camera->Shake(0.5f, 0.6f);
   } else {
     fx->Explosion(at, size * 0.5f, color);
   }

@@ -211,6 +211,7 @@ void FxPool::Paint(Painter& painter) {
     const float radius = r.r0 + (r.r1 - r.r0) * ease;
     fx::Ring(list, view, r.p, radius, r.width * (1.f - 0.6f * t), r.c.WithAlpha(r.c.a * (1.f - t)), 32);
   }
+  fx::QuadBatch quads(list, view);
   for (int i = 0; i < particleCount_; ++i) {
     const Particle& p = particles_[static_cast<std::size_t>(i)];
     const float fade = 1.f - p.age / p.life;
@@ -218,10 +219,10 @@ void FxPool::Paint(Painter& painter) {
     if (p.streak) {
       // Length follows speed, so a spark stretches as it flies and shrinks as it slows.
       const Vector2 axis = p.v * 0.025f + p.v.normalized() * p.size;
-      fx::Quad(list, view, p.p, axis, p.size * 0.6f, c);
+      quads.Add(p.p, axis, p.size * 0.6f, c);
     } else {
       const float s = p.size * (0.5f + 0.5f * fade);
-      fx::Quad(list, view, p.p, {s, 0.f}, s, c);
+      quads.Add(p.p, {s, 0.f}, s, c);
     }
   }
 }

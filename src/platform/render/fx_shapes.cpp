@@ -31,6 +31,30 @@ void Vertex(DrawList& list, const Affine2& view, Vector2 p, Color c) {
 }
 }  // namespace
 
+QuadBatch::QuadBatch(DrawList& list, const Affine2& view) : list_(list), view_(view) { list_.BeginShape(0, 0); }
+
+QuadBatch::~QuadBatch() { list_.EndShape(); }
+
+void QuadBatch::Add(Vector2 center, Vector2 axis, float halfWidth, Color c) {
+  if (c.a <= 0.f) return;
+  const float len2 = axis.x * axis.x + axis.y * axis.y;
+  const float k = len2 > 1e-12f ? halfWidth / std::sqrt(len2) : 0.f;
+  const Vector2 n = len2 > 1e-12f ? Vector2{-axis.y * k, axis.x * k} : Vector2{0.f, halfWidth};
+  // Place the centre once and move by the view's linear part.
+  const Vector2 o = view_.Apply(center);
+  const Vector2 a{view_.a * axis.x + view_.c * axis.y, view_.b * axis.x + view_.d * axis.y};
+  const Vector2 m{view_.a * n.x + view_.c * n.y, view_.b * n.x + view_.d * n.y};
+  auto byte = [](float v) { return static_cast<std::uint8_t>((v < 0.f ? 0.f : v > 1.f ? 1.f : v) * 255.f + 0.5f); };
+  const std::uint8_t r = byte(c.r), g = byte(c.g), b = byte(c.b), al = byte(c.a);
+  auto& v = list_.vertices;
+  v.push_back({o.x + a.x, o.y + a.y, r, g, b, al, 0.f, 0.f});
+  v.push_back({o.x + m.x, o.y + m.y, r, g, b, al, 0.f, 0.f});
+  v.push_back({o.x - a.x, o.y - a.y, r, g, b, al, 0.f, 0.f});
+  v.push_back({o.x - m.x, o.y - m.y, r, g, b, al, 0.f, 0.f});
+  for (std::uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) list_.AddIndex(next_ + i);
+  next_ += 4;
+}
+
 void Quad(DrawList& list, const Affine2& view, Vector2 center, Vector2 axis, float halfWidth, Color c) {
   if (c.a <= 0.f) return;
   const float len = std::sqrt(axis.x * axis.x + axis.y * axis.y);

@@ -16,6 +16,23 @@ inline constexpr int kCircleTable = 32;
 // A quad centred on `center`, `axis` from the centre to one end, `halfWidth`
 // across it. A streak when `axis` is long, a dot when it is short.
 void Quad(DrawList& list, const Affine2& view, Vector2 center, Vector2 axis, float halfWidth, Color c);
+// Many quads as one shape: vertices go straight into the list with their
+// colour converted once per quad, which is what keeps thousands of
+// particles cheap. The shape closes when the batch goes out of scope.
+class QuadBatch {
+ public:
+  QuadBatch(DrawList& list, const Affine2& view);
+  ~QuadBatch();
+  QuadBatch(const QuadBatch&) = delete;
+  QuadBatch& operator=(const QuadBatch&) = delete;
+  void Add(Vector2 center, Vector2 axis, float halfWidth, Color c);
+
+ private:
+  DrawList& list_;
+  Affine2 view_;
+  std::uint32_t next_ = 0;  // vertices added, relative to the shape's start
+};
+
 // A disc fading from `inner` at the centre to `outer` at the rim: flashes,
 // glows and nebulae.
 void Glow(DrawList& list, const Affine2& view, Vector2 center, float radius, Color inner, Color outer, int segments = 16);

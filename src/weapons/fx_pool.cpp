@@ -77,7 +77,8 @@ void FxPool::Explosion(Vector2 at, float radius, Color color) {
   Flash& glow = Take(flashes_, flashCount_, flashCursor_);
   glow = {at, 0.f, 0.55f, radius * 3.2f, color.WithAlpha(0.45f)};
   RingFx& r = Take(rings_, ringCount_, ringCursor_);
-  r = {at, 0.f, 0.5f, radius * 0.5f, radius * 3.f, radius * 0.3f, Brighter(color, 0.3f)};
+  // The shock ring burns between the hull's colour and the fire's.
+  r = {at, 0.f, 0.5f, radius * 0.5f, radius * 3.f, radius * 0.3f, Color::Lerp(color, kSparkHot, 0.55f)};
   Debris(at, radius, color, std::clamp(static_cast<int>(radius * 30.f), 14, 60), radius * 9.f);
 }
 

@@ -24,9 +24,11 @@ shots=(
 )
 
 pids=()
+datas=()
 for shot in "${shots[@]}"; do
   read -r name seconds width height <<<"$shot"
   data="$(mktemp -d)"
+  datas+=("$data")
   xvfb-run -a -s "-screen 0 ${width}x${height}x24" "$game" --data-dir "$data" \
     --autoplay --seed "$seed" --speed max --seconds "$seconds" --lang en \
     --screenshot "$out/$name.png" >"$data/out.txt" 2>&1 &
@@ -34,7 +36,11 @@ for shot in "${shots[@]}"; do
 done
 status=0
 for pid in "${pids[@]}"; do wait "$pid" || status=1; done
-# The shots ran in throw-away data folders (fresh records, first-run guide
-# closed by the bot), so nothing of the player's own is touched.
+# Each shot ran in a throw-away data folder (fresh records, the first-run
+# guide closed by the bot), so nothing of the player's own is touched.
+if ((status != 0)); then
+  for data in "${datas[@]}"; do cat "$data/out.txt" >&2 || true; done
+fi
+rm -rf "${datas[@]}"
 ((status == 0)) || { echo "screenshots: a shot failed" >&2; exit 1; }
 echo "screenshots: ${#shots[@]} pictures in $out"

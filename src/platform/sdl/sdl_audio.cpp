@@ -53,16 +53,21 @@ SdlAudio::SdlAudio() {
 SdlAudio::~SdlAudio() {
   if (!open_) return;
   Mix_HaltChannel(-1);
-  for (auto& [name, chunk] : chunks_) Mix_FreeChunk(chunk);
+  for (auto& [name, pitches] : chunks_)
+    for (PitchedChunk& p : pitches)
+      if (p.chunk) Mix_FreeChunk(p.chunk);
   Mix_CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 Mix_Chunk* SdlAudio::ChunkFor(const AudioClip& clip, float pitch) {
   // Pitch comes in a few fixed steps, so the cache stays small.
-  const int cents = static_cast<int>(std::lround((pitch - 1.f) * 100.f));
-  const std::string key = cents == 0 ? clip.name : clip.name + "@" + std::to_string(cents);
-  if (auto it = chunks_.find(key); it != chunks_.end()) return it->second;
+  const int cents = std::clamp(static_cast<int>(std::lround((pitch - 1.f) * 100.f)), -kMaxCents, kMaxCents);
+  auto it = chunks_.find(std::string_view(clip.name));
+  if (it == chunks_.end()) it = chunks_.emplace(clip.name, decltype(it->second){}).first;
+  PitchedChunk& slot = it->second[static_cast<std::size_t>(cents + kMaxCents)];
+  if (slot.tried) return slot.chunk;
+  slot.tried = true;
   // Read as if recorded faster, the converter resamples it higher.
   const int sourceRate = static_cast<int>(std::lround(clip.sampleRate * (1.f + cents / 100.f)));
   Mix_Chunk* chunk = nullptr;
@@ -80,7 +85,7 @@ Mix_Chunk* SdlAudio::ChunkFor(const AudioClip& clip, float pitch) {
       }
     }
   }
-  chunks_[key] = chunk;
+  slot.chunk = chunk;
   return chunk;
 }
 

@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <array>
 #include <map>
 #include <string>
 
@@ -38,7 +39,14 @@ class SdlAudio final : public AudioOut {
   std::string reason_;
   int freq_ = 0, channels_ = 0;
   Uint16 format_ = 0;
-  std::map<std::string, Mix_Chunk*, std::less<>> chunks_;  // converted once per clip
+  // Converted once per clip and pitch step (whole percents, -kMaxCents to
+  // +kMaxCents); looked up by the clip's name without building a string.
+  static constexpr int kMaxCents = 12;
+  struct PitchedChunk {
+    Mix_Chunk* chunk = nullptr;
+    bool tried = false;
+  };
+  std::map<std::string, std::array<PitchedChunk, 2 * kMaxCents + 1>, std::less<>> chunks_;
 };
 
 }  // namespace rift

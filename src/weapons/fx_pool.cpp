@@ -90,7 +90,7 @@ void FxPool::BigExplosion(Vector2 at, float radius, Color color) {
     Explosion(at + off, radius * 0.5f, i % 2 ? kSparkHot : color);
   }
   RingFx& r = Take(rings_, ringCount_, ringCursor_);
-  r = {at, 0.f, 0.9f, radius, radius * 6.f, 0.35f, Color{1.f, 1.f, 1.f, 0.7f}};
+  r = {at, 0.f, 0.9f, radius, radius * 6.f, 0.35f, Color{1.f, 0.88f, 0.65f, 0.75f}};
   Debris(at, radius, kSparkHot, 60, radius * 9.f);
 }
 

@@ -25,6 +25,7 @@
 #include "platform/headless/headless_backend.h"
 #include "platform/i18n/localization.h"
 #include "platform/log.h"
+#include "platform/fx_random.h"
 #include "platform/random.h"
 #include "platform/save_store.h"
 #include "platform/window_mode.h"
@@ -376,6 +377,7 @@ int RunApp(const Options& given) {
   }
   const unsigned seed = *o.seed;
   Random::InitState(seed);
+  FxRandom::InitState(seed);
   // The ship's controls: the device decides unless --touch or --desktop forces them.
   // The bot plays with the keyboard and mouse, so it always gets those.
   PlayerSettings::Current().controls = session.replaying() ? session.recordedControls()

@@ -42,7 +42,7 @@ void RegisterScenes(World& world, const Options& options) {
     hub->AddComponent<TimeSystem>();
     AddHomeSceneObjects(w);
     w.CreateGameObject("AdsMgr")->AddComponent<AdsMgr>();
-    w.CreateGameObject("AudioMgr")->AddComponent<AudioMgr>();
+    w.CreateGameObject("AudioMgr")->AddComponent<AudioMgr>()->music = Music::Home;
     HomePanel* home = AddHomePanel(w);
     home->openMissions = [&w] { OpenMissionPanel(w); };
     home->openUpgrades = [&w] { OpenOutUpgradePanel(w); };

@@ -7,15 +7,19 @@
 #include "characters/float_to_int.h"
 #include "characters/hp_commands.h"
 #include "combat/player.h"
+#include "combat/player_camera.h"
+#include "combat/player_settings.h"
 #include "frame/saturating.h"
 #include "frame/record_commands.h"
 #include "frame/run_record.h"
 #include "platform/game_object.h"
 #include "platform/random.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/time.h"
 #include "platform/world.h"
 #include "weapons/bullet_base.h"
 #include "weapons/damage_text.h"
+#include "weapons/fx_pool.h"
 #include "weapons/pool_mgr.h"
 #include "weapons/weapon_base.h"
 
@@ -190,7 +194,27 @@ void EnemyBase::Died() {
       pools->GetHeart(at);
     }
   }
+  ShowDeathBlast(at);
   gameObject()->SetActive(false);
+}
+
+// The blast is sized and coloured by the enemy's own sprite; a boss's is
+// bigger and slows the clock for a moment.
+void EnemyBase::ShowDeathBlast(Vector2 at) {
+  FxPool* fx = FxPool::Instance();
+  if (!fx) return;
+  const SpriteRenderer* look = spriterenderer.get();
+  const float size = look ? std::max(look->size().x, look->size().y) : 1.f;
+  const Color color = FxPool::MainColour(look ? look->sprite() : nullptr);
+  if (IsBoss()) {
+    fx->BigExplosion(at, size * 0.5f, color);
+    fx->SlowClock(kBossSlowScale, kBossSlowSeconds);
+    // The shake is a comfort setting; the blast itself always shows.
+    if (PlayerSettings::Current().screenShake)
+      if (PlayerCamera* camera = PlayerCamera::OfMainCamera()) camera->Shake(0.5f, 0.6f);
+  } else {
+    fx->Explosion(at, size * 0.5f, color);
+  }
 }
 
 void EnemyBase::OnDisable() {

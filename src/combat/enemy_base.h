@@ -33,6 +33,9 @@ class EnemyBase : public CharaBase {
   static constexpr float HardAtk = 20.f;
   // Chance that an ordinary enemy leaves a heart; a boss always leaves three.
   static constexpr float kHeartChance = 0.1f;
+  // A boss's end slows the clock to this scale for this many real seconds.
+  static constexpr float kBossSlowScale = 0.3f;
+  static constexpr float kBossSlowSeconds = 0.7f;
   static constexpr int kBossHearts = 3;
 
   // Base hit points, attack and gold of a difficulty; false for a value
@@ -96,6 +99,7 @@ class EnemyBase : public CharaBase {
   bool ApplyBulletHit(IBullet& ibullet);
   bool ApplyPlainHit(float value);
   void Died();
+  void ShowDeathBlast(Vector2 at);
 
  private:
   void AdvanceWindows(float step);

@@ -10,6 +10,7 @@
 #include "combat/enemy_base.h"
 #include "combat/enemy_healer.h"
 #include "combat/enemy_shooter.h"
+#include "combat/engine_trail.h"
 #include "frame/tables/level_table.h"
 #include "frame/tables/weapon_table.h"
 #include "platform/game_object.h"
@@ -24,6 +25,9 @@ namespace rift::EnemyTemplates {
 namespace {
 
 constexpr std::string_view kKind = "enemy";
+// Enemies at least this fast (units a second) carry an engine trail.
+constexpr float kTrailSpeed = 1.8f;
+constexpr Color kEnemyTrail{1.f, 0.45f, 0.3f, 0.6f};
 
 // Turns its object at a steady rate: the look of a drone that keeps its place.
 class EnemySpin : public Component {
@@ -162,6 +166,8 @@ void Build(GameObject& go, const Template& t, const WeaponConfigFile& weapons) {
   enemy->jingDu = s.jingDu;
   if (auto* boss = dynamic_cast<BossBase*>(enemy)) boss->bossname = s.bossname;
   if (s.spin != 0.f) go.AddComponent<EnemySpin>(s.spin);
+  // The quicker chasers leave a trail, so a swarm's motion reads at a glance.
+  if (s.basicSpeed >= kTrailSpeed) go.AddComponent<EngineTrail>(kEnemyTrail, 0.22f);
   // A shooter takes its weapon on its first frame; any other class with a
   // weapon (a boss's opening weapon) is given it now.
   if (s.weaponType != WeaponType::无) {

@@ -3,6 +3,8 @@
 #include <string_view>
 
 #include "combat/arena_edge.h"
+#include "combat/backdrop.h"
+#include "combat/engine_trail.h"
 #include "combat/player.h"
 #include "combat/player_camera.h"
 #include "combat/player_hit_feedback.h"
@@ -48,6 +50,7 @@ void Build(GameObject& go, const Template& t) {
   ship->basicSpeed = s.basicSpeed;
   ship->jingDu = s.jingDu;
   go.AddComponent<PlayerHitFeedback>();
+  go.AddComponent<EngineTrail>(Color{0.45f, 0.8f, 1.f, 0.75f}, 0.3f);
 }
 
 }  // namespace
@@ -66,6 +69,7 @@ constexpr float kPlayViewHalfHeight = 8.f;
 
 GameObject* SpawnPlayerShip(World& world, const TemplateLibrary& library, const std::string& templateName) {
   GameObject* arena = world.CreateGameObject("Arena");
+  arena->AddComponent<Backdrop>();
   arena->AddComponent<ArenaEdge>();
   GameObject* ship = Instantiate(world, library.Get(templateName));
   ship->transform()->position(Vector2::zero());

@@ -24,6 +24,14 @@ void AudioMgr::Awake() {
   fill(clipExplosion, Sound::Explosion);
 }
 
+void AudioMgr::Start() {
+  if (music != Music::None) PlayMusic(music);
+}
+
+void AudioMgr::PlayMusic(Music track) {
+  if (AudioKit* kit = AudioKit::Of(world())) kit->PlayMusic(track);
+}
+
 void AudioMgr::OnDestroy() {
   if (instance == this) instance.reset();
 }

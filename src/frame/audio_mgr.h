@@ -4,6 +4,7 @@
 // without an audio manager is simply silent.
 //
 // Clips left unassigned by the scene take the audio kit's synthesised ones.
+#include "platform/audio/audio_kit.h"
 #include "platform/component.h"
 #include "platform/object.h"
 
@@ -37,8 +38,15 @@ class AudioMgr : public Component {
   void PlayUpgrade() { Play(clipEnterUpgrade); }
   void PlayExplosion8() { Play(clipExplosion); }
 
+  // The loop this scene plays from its first frame (set by the scene's
+  // assembly; None leaves the music as it is).
+  Music music = Music::None;
+  // Crossfades to another loop (the boss's, and back).
+  void PlayMusic(Music track);
+
  protected:
   void Awake() override;
+  void Start() override;
   void OnDestroy() override;
 
  private:

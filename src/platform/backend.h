@@ -25,6 +25,18 @@ class AudioOut {
   virtual bool available() const = 0;
   // Plays once at `volume` in [0, 1]; never fails (silent without a device).
   virtual void Play(const AudioClip& clip, float volume) = 0;
+  // The same a little higher or lower: `pitch` 1 is as recorded. An output
+  // that cannot shift pitch plays it as recorded.
+  virtual void Play(const AudioClip& clip, float volume, float pitch) {
+    (void)pitch;
+    Play(clip, volume);
+  }
+  // Loops `clip` as the music, fading out what plays and fading it in over
+  // `fadeSeconds` (null: the music fades out). Silent outputs ignore it.
+  virtual void PlayMusic(const AudioClip* clip, float volume, float fadeSeconds) {
+    (void)clip, (void)volume, (void)fadeSeconds;
+  }
+  virtual void SetMusicVolume(float volume) { (void)volume; }
 };
 
 class Backend {

@@ -13,9 +13,11 @@
 #include "progression/in_upgrade_panel.h"
 #include "progression/level_in_upgrade_system.h"
 #include "ui/console.h"
+#include "ui/feel_banners.h"
 #include "ui/game_over_panel.h"
 #include "ui/gaming_panel.h"
 #include "ui/pause_panel.h"
+#include "weapons/fx_pool.h"
 #include "weapons/pool_mgr.h"
 
 namespace rift {
@@ -32,13 +34,15 @@ const LevelConfigInfos& LevelTable() { return Tables().LevelConfigInfos; }
 
 void BuildEndlessGameScene(World& world) {
   const TemplateLibrary& templates = PlayTemplates();
-  world.CreateGameObject("AudioMgr")->AddComponent<AudioMgr>();
+  world.CreateGameObject("AudioMgr")->AddComponent<AudioMgr>()->music = Music::Fight;
   world.CreateGameObject("PoolMgr")->AddComponent<PoolMgr>(templates);
+  world.CreateGameObject("FxPool")->AddComponent<FxPool>();
   SpawnPlayerShip(world, templates);
   PlaceObstacles(world, templates);
 
   auto* levels = world.CreateGameObject("LevelMgr")->AddComponent<LevelMgr>(LevelTable());
   GamingPanel* hud = AddGamingPanel(world);
+  AddFeelBanners(world);
   world.CreateGameObject("LevelInUpgradeSystem")
       ->AddComponent<LevelInUpgradeSystem>(Tables().LevelInUpgradeConfigs, Tables().WeaponConfigFile);
   levels->InUpgradePanel = AddInUpgradePanel(world);

@@ -20,7 +20,7 @@ namespace rift {
 namespace {
 
 constexpr float kRowsTop = 170.f;
-constexpr float kRowStep = 130.f;
+constexpr float kRowStep = 115.f;
 constexpr Vector2 kControlSize{400.f, 96.f};
 
 float RowY(int row) { return kRowsTop + kRowStep * static_cast<float>(row); }
@@ -61,6 +61,21 @@ void Seting::Start() {
       if (Text* t = label.get()) t->text(std::to_string(static_cast<int>(std::lround(v * 100.f))) + "%");
     });
   }
+  // The music's slider works the same way on the music's own volume.
+  if (AudioKit* kit = AudioKit::Of(world())) {
+    Handle<Slider> slider = musicSlider;
+    Handle<Text> label = musicText;
+    musicWatch_ = kit->musicVolume().RegisterWithInitValue([slider, label](float v) {
+      if (Slider* s = slider.get()) s->SetValueWithoutNotify(v);
+      if (Text* t = label.get()) t->text(std::to_string(static_cast<int>(std::lround(v * 100.f))) + "%");
+    });
+  }
+  if (Slider* s = musicSlider.get()) {
+    World* w = &world();
+    s->onValueChanged.Add([w](float v) {
+      if (AudioKit* kit = AudioKit::Of(*w)) kit->musicVolume().Value(v);
+    }).UnRegisterWhenGameObjectDestroyed(gameObject());
+  }
   if (Slider* s = Slider_.get()) {
     World* w = &world();
     s->onValueChanged.Add([w](float v) {
@@ -91,6 +106,7 @@ void Seting::ShowLanguage() {
 
 void Seting::OnDestroy() {
   volumeWatch_.UnRegister();
+  musicWatch_.UnRegister();
   languageWatch_.UnRegister();
 }
 
@@ -124,7 +140,7 @@ Seting* AddSetingView(World& world) {
   screens::Layer layer = screens::CreateLayer(world, "Seting", screens::kSettingsLayer);
   GameObject* root = layer.canvas->gameObject();
   screens::AddShade(layer.root(), 0.7f);
-  Transform* panel = screens::AddPanel(layer.root(), "Panel", {screens::kPanelWidth, 980.f})->transform();
+  Transform* panel = screens::AddPanel(layer.root(), "Panel", {screens::kPanelWidth, 1000.f})->transform();
   screens::AddTerm(panel, "Title", "settings.title", 40.f, {820.f, 90.f}, 64.f, screens::kTitleColor);
 
   auto* view = root->AddComponent<Seting>();
@@ -159,13 +175,20 @@ Seting* AddSetingView(World& world) {
   });
   InRow(shake->rectTransform(), 3);
 
+  RowCaption(panel, "settings.music", 4);
+  Slider* music = ui::CreateSlider(panel, "MusicSlider", 0.f, 1.f, 0.6f);
+  music->rectTransform()->Place({0.5f, 1.f}, {0.5f, 1.f}, {150.f, -RowY(4) - 26.f}, {300.f, 44.f});
+  Text* musicPercent = ui::CreateText(panel, "MusicPercent", "", 40.f, ui::DefaultTheme().text, TextAlign::Right);
+  musicPercent->rectTransform()->Place({0.5f, 1.f}, {0.5f, 1.f}, {365.f, -RowY(4)}, {110.f, kControlSize.y});
+  musicPercent->wrap(false);
+
   // Controls and comfort have a page of their own.
   AccessSetings* access = AddAccessSetingView(world);
   Handle<AccessSetings> accessHandle(access);
-  screens::AddButton(panel, "Access", "access.open", RowY(4), [accessHandle] {
+  screens::AddButton(panel, "Access", "access.open", RowY(5), [accessHandle] {
     if (AccessSetings* a = accessHandle.get()) a->Open();
   });
-  screens::AddButton(panel, "Close", "settings.close", RowY(5), [self] {
+  screens::AddButton(panel, "Close", "settings.close", RowY(6), [self] {
     if (Seting* s = self.get()) s->Close();
   });
   layer.screen->onBack.Add([self] {
@@ -176,6 +199,8 @@ Seting* AddSetingView(World& world) {
   view->Slider_ = slider;
   view->Dropdown_ = dropdown;
   view->volumeText = percent;
+  view->musicSlider = music;
+  view->musicText = musicPercent;
   view->fullscreenState = screens::ButtonLabel(full)->gameObject()->GetComponent<LocalizedText>();
   view->shakeState = screens::ButtonLabel(shake)->gameObject()->GetComponent<LocalizedText>();
   root->SetActive(false);

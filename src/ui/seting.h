@@ -27,6 +27,8 @@ class Seting : public CVcontroller {
   Handle<Slider> Slider_;      // sound volume
   Handle<Dropdown> Dropdown_;  // language
   Handle<Text> volumeText;
+  Handle<Slider> musicSlider;  // music volume
+  Handle<Text> musicText;
   Handle<LocalizedText> fullscreenState, shakeState;
   Handle<AccessSetings> accessView;  // controls and comfort
 
@@ -47,7 +49,7 @@ class Seting : public CVcontroller {
  private:
   void ShowStates();
   void ShowLanguage();
-  EventToken volumeWatch_, languageWatch_;
+  EventToken volumeWatch_, musicWatch_, languageWatch_;
 };
 
 // Builds the view on a layer of its own, hidden.

@@ -1,9 +1,14 @@
 #include "weapons/di_ren_jing_shi.h"
 
+#include <algorithm>
+
 #include "platform/game_object.h"
+#include "platform/fx_random.h"
 #include "platform/log.h"
+#include "platform/time.h"
 #include "platform/tween/tween.h"
 #include "platform/world.h"
+#include "weapons/fx_pool.h"
 #include "weapons/pool_mgr.h"
 
 namespace rift {
@@ -14,6 +19,14 @@ void DiRenJingShi::OnEnable() {
   if (maxSize_ <= 0.f) return;
   TweenSystem::Of(world()).Scale(transform(), maxSize_, Time);
   Invoke("Finishi", [this] { Finishi(); }, Time);
+}
+
+void DiRenJingShi::Update() {
+  // Motes drawn in toward the marker while it grows, about twenty a second.
+  FxPool* fx = FxPool::Instance();
+  const float dt = rift::Time::deltaTime();
+  if (!fx || dt <= 0.f || FxRandom::value() > dt * 20.f) return;
+  fx->Shimmer(transform()->position(), std::max(0.4f, maxSize_ * 0.6f));
 }
 
 void DiRenJingShi::Finishi() {

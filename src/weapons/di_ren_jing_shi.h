@@ -34,6 +34,7 @@ class DiRenJingShi : public Component, public IUsePool {
  protected:
   void OnEnable() override;
   void OnDisable() override;
+  void Update() override;
 
  private:
   ObjectPool* pool_ = nullptr;

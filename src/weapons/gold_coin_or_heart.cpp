@@ -6,6 +6,7 @@
 #include "frame/economy_commands.h"
 #include "platform/game_object.h"
 #include "platform/time.h"
+#include "weapons/fx_pool.h"
 #include "weapons/player_ship.h"
 #include "weapons/pool_mgr.h"
 
@@ -34,6 +35,8 @@ void GoldCoinOrHeart::PayOut() {
     SendCommand(AddGoldCmd(value));
   }
   if (AudioMgr* audio = AudioMgr::instance.get()) audio->PlayCoin();
+  if (FxPool* fx = FxPool::Instance())
+    fx->Glint(transform()->position(), isHeart ? Color{1.f, 0.35f, 0.45f, 1.f} : Color{1.f, 0.85f, 0.3f, 1.f});
   gameObject()->SetActive(false);
 }
 

@@ -9,6 +9,7 @@
 #include "platform/log.h"
 #include "platform/physics/contact_world.h"
 #include "platform/random.h"
+#include "weapons/fx_pool.h"
 #include "platform/template.h"
 #include "platform/world.h"
 #include "weapons/bullet_base.h"
@@ -205,6 +206,7 @@ GameObject* PoolMgr::GetGold(int gold, Vector2 position) {
 void PoolMgr::GetHitEft(Vector2 position) {
   BuildPools();
   TakeActive(*hitEffectPool, position);
+  if (FxPool* fx = FxPool::Instance()) fx->Sparks(position, Color{1.f, 0.75f, 0.35f, 1.f});
 }
 
 DamageText* PoolMgr::GetDamageText(Vector2 position) { return TakeNumber(DamageTextPool, damageText, position); }

@@ -5,7 +5,9 @@
 #include "combat/boss_four_weapon.h"
 #include "frame/runtime_data_model.h"
 #include "levels/play_fixture.h"
+#include "platform/time.h"
 #include "weapons/enemy_weapon.h"
+#include "weapons/fx_pool.h"
 #include "weapons/gold_coin_or_heart.h"
 
 namespace rift::testing {
@@ -80,6 +82,26 @@ TEST_F(BossTest, ALockedBossKeepsItsBarAndADeadOneDropsThreeHearts) {
   for (GoldCoinOrHeart* p : world.FindObjectsOfType<GoldCoinOrHeart>()) (p->isHeart ? hearts : coins)++;
   EXPECT_EQ(hearts, 3);
   EXPECT_EQ(coins, 20);  // 60 gold in big coins
+}
+
+// A boss's end is a bigger blast than a plain enemy's, and it slows the
+// clock for a moment and then gives it back.
+TEST_F(BossTest, ABossEndsInABigBlastThatBrieflySlowsTheClock) {
+  auto* fx = Make("fx")->AddComponent<FxPool>();
+  EnemyBase* plain = AddTemplateEnemy("enemy_dart", {3.f, 3.f});
+  Frames(1);
+  plain->ChangeHP(1e6f);
+  const int plainBlast = fx->liveParticles();
+  EXPECT_GT(plainBlast, 0);
+  EXPECT_FLOAT_EQ(Time::timeScale(), 1.f);
+  Frames(120);  // the plain blast is gone
+
+  boss->ChangeHP(1e6f);
+  EXPECT_GT(fx->liveParticles(), plainBlast);
+  EXPECT_TRUE(fx->clockSlowed());
+  EXPECT_FLOAT_EQ(Time::timeScale(), EnemyBase::kBossSlowScale);
+  Frames(60);  // one real second
+  EXPECT_FLOAT_EQ(Time::timeScale(), 1.f);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "platform/audio/audio_kit.h"
 #include "platform/headless/headless_backend.h"
+#include "platform/random.h"
 #include "platform/settings/user_settings.h"
 #include "support/temp_folder.h"
 #include "support/world_fixture.h"
@@ -56,6 +57,94 @@ TEST(AudioKitTest, VolumeIsStoredAndReadBack) {
     UserSettings settings(&store);
     AudioKit kit(out, &settings);
     EXPECT_FLOAT_EQ(kit.soundVolume().Value(), 0.35f);
+  }
+  std::filesystem::remove_all(dir);
+}
+
+// An output with a device, recording what the kit asks of it.
+class DeviceAudio final : public AudioOut {
+ public:
+  bool available() const override { return true; }
+  void Play(const AudioClip& clip, float) override { played.push_back(clip.name); }
+  void Play(const AudioClip& clip, float volume, float pitch) override {
+    pitches.push_back(pitch);
+    Play(clip, volume);
+  }
+  void PlayMusic(const AudioClip* clip, float volume, float fade) override {
+    music.push_back(clip ? clip->name : "none");
+    musicClips.push_back(clip);
+    lastVolume = volume;
+    lastFade = fade;
+  }
+  void SetMusicVolume(float v) override { lastVolume = v; }
+  std::vector<std::string> played, music;
+  std::vector<const AudioClip*> musicClips;
+  std::vector<float> pitches;
+  float lastVolume = -1.f, lastFade = -1.f;
+};
+
+TEST(AudioKitTest, RapidFireWobblesInPitchWithoutTouchingTheGamesRandom) {
+  DeviceAudio out;
+  AudioKit kit(out);
+  Random::InitState(5);
+  const std::uint32_t untouched = Random::NextBits();
+  Random::InitState(5);
+  for (int i = 0; i < 40; ++i) kit.Play(Sound::FireCommon);
+  EXPECT_EQ(Random::NextBits(), untouched);
+  std::set<float> distinct(out.pitches.begin(), out.pitches.end());
+  EXPECT_GE(distinct.size(), 3u);
+  for (float p : out.pitches) {
+    EXPECT_GE(p, 1.f - AudioKit::kPitchSpread - 1e-4f);
+    EXPECT_LE(p, 1.f + AudioKit::kPitchSpread + 1e-4f);
+  }
+}
+
+TEST(AudioKitTest, MusicCrossfadesBetweenLoopsAtItsOwnVolume) {
+  DeviceAudio out;
+  AudioKit kit(out);
+  kit.musicVolume().Value(0.4f);
+  kit.PlayMusic(Music::Home);
+  kit.PlayMusic(Music::Home);  // already playing: nothing new
+  kit.PlayMusic(Music::Fight);
+  kit.PlayMusic(Music::Boss);
+  kit.PlayMusic(Music::None);
+  EXPECT_EQ(out.music, (std::vector<std::string>{"music_home", "music_fight", "music_boss", "none"}));
+  EXPECT_FLOAT_EQ(out.lastVolume, 0.4f);
+  EXPECT_FLOAT_EQ(out.lastFade, AudioKit::kMusicFade);
+  // Loops of a few seconds, each its own.
+  for (std::size_t i = 0; i < 3; ++i) {
+    const AudioClip& c = *out.musicClips[i];
+    const float seconds = static_cast<float>(c.samples.size()) / static_cast<float>(c.sampleRate);
+    EXPECT_GT(seconds, 4.f) << c.name;
+    EXPECT_LT(seconds, 20.f) << c.name;
+  }
+  kit.musicVolume().Value(0.1f);
+  EXPECT_FLOAT_EQ(out.lastVolume, 0.1f);
+}
+
+TEST(AudioKitTest, WithoutADeviceMusicIsNeitherMadeNorSent) {
+  RecordingAudio out;
+  AudioKit kit(out);
+  kit.PlayMusic(Music::Fight);
+  EXPECT_EQ(kit.music(), Music::Fight);
+  EXPECT_TRUE(out.played.empty());
+}
+
+TEST(AudioKitTest, MusicVolumeIsStoredApartFromTheSoundVolume) {
+  auto dir = std::filesystem::temp_directory_path() / "rift_music_settings";
+  std::filesystem::remove_all(dir);
+  SaveStore store(dir);
+  RecordingAudio out;
+  {
+    UserSettings settings(&store);
+    AudioKit kit(out, &settings);
+    kit.musicVolume().Value(0.25f);
+  }
+  {
+    UserSettings settings(&store);
+    AudioKit kit(out, &settings);
+    EXPECT_FLOAT_EQ(kit.musicVolume().Value(), 0.25f);
+    EXPECT_FLOAT_EQ(kit.soundVolume().Value(), 0.8f);
   }
   std::filesystem::remove_all(dir);
 }

@@ -1,6 +1,10 @@
 #include "platform/audio/audio_kit.h"
 
+#include <cmath>
+
+#include "platform/audio/music.h"
 #include "platform/audio/synth.h"
+#include "platform/fx_random.h"
 #include "platform/settings/user_settings.h"
 #include "platform/world.h"
 
@@ -21,6 +25,11 @@ AudioKit::AudioKit(AudioOut& out, UserSettings* settings) : out_(out), settings_
   volume_.Register([this](float v) {
     if (settings_) settings_->SetFloat(kVolumeKey, Level(v));
   });
+  if (settings_) musicVolume_.SetValueWithoutEvent(Mathf::Clamp01(settings_->GetFloat(kMusicVolumeKey, musicVolume_.Value())));
+  musicVolume_.Register([this](float v) {
+    if (settings_) settings_->SetFloat(kMusicVolumeKey, Level(v));
+    out_.SetMusicVolume(Level(v));
+  });
 }
 
 AudioKit::~AudioKit() { Flush(); }
@@ -33,7 +42,31 @@ float AudioKit::Level(float v) { return v != v ? 0.f : Mathf::Clamp01(v); }
 
 void AudioKit::PlayOneShot(const AudioClip& clip) {
   float v = Level(volume_.Value());
-  if (v > 0.f) out_.Play(clip, v);
+  if (v <= 0.f) return;
+  // Five steps either side, so a back-end can keep one converted copy of each.
+  const float step = std::round(FxRandom::Range(-5.f, 5.f)) / 5.f;
+  out_.Play(clip, v, 1.f + kPitchSpread * step);
+}
+
+namespace {
+// Rendered once per program, on first use: a few seconds of synthesis.
+const AudioClip& Track(Music track) {
+  static const AudioClip home = synth::MusicHome();
+  static const AudioClip fight = synth::MusicFight();
+  static const AudioClip boss = synth::MusicBoss();
+  switch (track) {
+    case Music::Home: return home;
+    case Music::Boss: return boss;
+    default: return fight;
+  }
+}
+}  // namespace
+
+void AudioKit::PlayMusic(Music track) {
+  if (track == music_) return;
+  music_ = track;
+  if (!out_.available()) return;
+  out_.PlayMusic(track == Music::None ? nullptr : &Track(track), Level(musicVolume_.Value()), kMusicFade);
 }
 
 void AudioKit::Flush() {

@@ -21,6 +21,9 @@ enum class Sound {
   ButtonClick, FireCommon, FireHeavy, FireBomb, FireWormhole, Hurt, Coin, WormholeEffected, Upgrade, Explosion
 };
 
+// The loops that play under a scene.
+enum class Music { None, Home, Fight, Boss };
+
 class AudioKit final : public WorldModule {
  public:
   explicit AudioKit(AudioOut& out, UserSettings* settings = nullptr);
@@ -28,8 +31,21 @@ class AudioKit final : public WorldModule {
   static AudioKit* Of(World& world);
 
   const AudioClip& Clip(Sound sound) const;
-  // Plays a clip once at the current volume.
+  // Plays a clip once at the current volume, a little higher or lower each
+  // time (within ±kPitchSpread), so rapid fire does not drone. The wobble
+  // comes from FxRandom, never from the game's Random.
   void PlayOneShot(const AudioClip& clip);
+  static constexpr float kPitchSpread = 0.06f;
+
+  // Crossfades to `track` (kMusicFade seconds); asking for the one playing
+  // changes nothing. Tracks are synthesised the first time they are asked
+  // for, and only when there is a sound device.
+  void PlayMusic(Music track);
+  Music music() const { return music_; }
+  static constexpr float kMusicFade = 1.2f;
+  // The music's own volume in [0, 1], stored like the sound volume.
+  BindableProperty<float>& musicVolume() { return musicVolume_; }
+  static constexpr const char* kMusicVolumeKey = "musicVolume";
   void Play(Sound sound) { PlayOneShot(Clip(sound)); }
 
   BindableProperty<float>& soundVolume() { return volume_; }
@@ -48,6 +64,8 @@ class AudioKit final : public WorldModule {
   AudioOut& out_;
   UserSettings* settings_;
   BindableProperty<float> volume_{0.8f};
+  BindableProperty<float> musicVolume_{0.6f};
+  Music music_ = Music::None;
   std::map<Sound, AudioClip> clips_;
   double lastSave_ = -1e9;
 };

@@ -1,6 +1,9 @@
 #include "platform/sdl/sdl_audio.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <string>
 
 #include "platform/log.h"
 
@@ -34,7 +37,10 @@ SdlAudio::SdlAudio() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
   } else {
     open_ = Mix_QuerySpec(&freq_, &format_, &channels_) != 0;
-    if (open_) Mix_AllocateChannels(24);
+    if (open_) {
+      Mix_AllocateChannels(26);
+      Mix_ReserveChannels(2);  // the music's two channels
+    }
     else reason_ = Mix_GetError();
   }
   if (!open_) {
@@ -46,17 +52,27 @@ SdlAudio::SdlAudio() {
 SdlAudio::~SdlAudio() {
   if (!open_) return;
   Mix_HaltChannel(-1);
-  for (auto& [name, chunk] : chunks_) Mix_FreeChunk(chunk);
+  for (auto& [name, pitches] : chunks_)
+    for (PitchedChunk& p : pitches)
+      if (p.chunk) Mix_FreeChunk(p.chunk);
   Mix_CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-Mix_Chunk* SdlAudio::ChunkFor(const AudioClip& clip) {
-  if (auto it = chunks_.find(clip.name); it != chunks_.end()) return it->second;
+Mix_Chunk* SdlAudio::ChunkFor(const AudioClip& clip, float pitch) {
+  // Pitch comes in a few fixed steps, so the cache stays small.
+  const int cents = std::clamp(static_cast<int>(std::lround((pitch - 1.f) * 100.f)), -kMaxCents, kMaxCents);
+  auto it = chunks_.find(std::string_view(clip.name));
+  if (it == chunks_.end()) it = chunks_.emplace(clip.name, decltype(it->second){}).first;
+  PitchedChunk& slot = it->second[static_cast<std::size_t>(cents + kMaxCents)];
+  if (slot.tried) return slot.chunk;
+  slot.tried = true;
+  // Read as if recorded faster, the converter resamples it higher.
+  const int sourceRate = static_cast<int>(std::lround(clip.sampleRate * (1.f + cents / 100.f)));
   Mix_Chunk* chunk = nullptr;
   SDL_AudioCVT cvt;
   int len = static_cast<int>(clip.samples.size() * sizeof(std::int16_t));
-  if (len > 0 && SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, 1, clip.sampleRate, format_, static_cast<Uint8>(channels_), freq_) >= 0) {
+  if (len > 0 && SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, 1, sourceRate, format_, static_cast<Uint8>(channels_), freq_) >= 0) {
     cvt.len = len;
     cvt.buf = static_cast<Uint8*>(SDL_malloc(static_cast<std::size_t>(len) * static_cast<std::size_t>(cvt.len_mult)));
     if (cvt.buf) {
@@ -68,13 +84,37 @@ Mix_Chunk* SdlAudio::ChunkFor(const AudioClip& clip) {
       }
     }
   }
-  chunks_[clip.name] = chunk;
+  slot.chunk = chunk;
   return chunk;
 }
 
-void SdlAudio::Play(const AudioClip& clip, float volume) {
+void SdlAudio::Play(const AudioClip& clip, float volume) { Play(clip, volume, 1.f); }
+
+void SdlAudio::PlayMusic(const AudioClip* clip, float volume, float fadeSeconds) {
+  if (!open_) return;
+  const int ms = static_cast<int>(fadeSeconds * 1000.f);
+  if (musicSide_ >= 0) Mix_FadeOutChannel(kMusicChannels[musicSide_], ms);
+  if (!clip) {
+    musicSide_ = -1;
+    return;
+  }
+  Mix_Chunk* chunk = ChunkFor(*clip);
+  if (!chunk) return;
+  musicSide_ = musicSide_ == 0 ? 1 : 0;
+  const int channel = kMusicChannels[musicSide_];
+  Mix_HaltChannel(channel);  // the tail of an older fade on this side
+  Mix_Volume(channel, static_cast<int>(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME + 0.5f));
+  Mix_FadeInChannel(channel, chunk, -1, ms);
+}
+
+void SdlAudio::SetMusicVolume(float volume) {
+  if (!open_ || musicSide_ < 0) return;
+  Mix_Volume(kMusicChannels[musicSide_], static_cast<int>(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME + 0.5f));
+}
+
+void SdlAudio::Play(const AudioClip& clip, float volume, float pitch) {
   if (!open_ || volume <= 0.f) return;
-  Mix_Chunk* chunk = ChunkFor(clip);
+  Mix_Chunk* chunk = ChunkFor(clip, pitch);
   if (!chunk) return;
   int channel = Mix_PlayChannel(-1, chunk, 0);
   if (channel >= 0) Mix_Volume(channel, static_cast<int>(volume * MIX_MAX_VOLUME + 0.5f));

@@ -22,17 +22,19 @@ class BuffStorage {
   BuffStorage(const BuffStorage<U>&) noexcept {}
 
   T* allocate(std::size_t n) {
-    if (n == 1 && !Free().empty()) {
-      void* p = Free().back();
-      Free().pop_back();
+    if (n == 1 && !gone_ && !Free().blocks.empty()) {
+      void* p = Free().blocks.back();
+      Free().blocks.pop_back();
       return static_cast<T*>(p);
     }
     return static_cast<T*>(::operator new(n * sizeof(T)));
   }
   void deallocate(T* p, std::size_t n) noexcept {
-    if (n != 1) return ::operator delete(p);
+    // A buff let go while the program ends, after the list is gone, goes
+    // straight back to the heap.
+    if (n != 1 || gone_) return ::operator delete(p);
     try {
-      Free().push_back(p);
+      Free().blocks.push_back(p);
     } catch (...) {
       ::operator delete(p);
     }
@@ -43,11 +45,21 @@ class BuffStorage {
   }
 
  private:
-  // One list per allocated type (the shared block holding a buff kind).
-  static std::vector<void*>& Free() {
-    static std::vector<void*> free;
+  // One list per allocated type (the shared block holding a buff kind); at
+  // the program's end it gives its blocks back.
+  struct FreeList {
+    std::vector<void*> blocks;
+    ~FreeList() {
+      for (void* p : blocks) ::operator delete(p);
+      gone_ = true;
+    }
+  };
+  static FreeList& Free() {
+    static FreeList free;
     return free;
   }
+  // Trivial, so it can still be read after the list itself is destroyed.
+  static inline bool gone_ = false;
 };
 
 template <class T, class... Args>

@@ -15,6 +15,20 @@ if [[ ${RIFTSHOT_WEB:-} == 0 ]]; then
   exit 0
 fi
 
+# CI runs on a clean machine with 2 cores and 45 minutes. There the rest of
+# the tests (the normal build, the sanitizer build and their runs) take about
+# 32 minutes, and the browser part needs its libraries built from source
+# (about 7.5 minutes), the game built for the browser (about 7.5 more) and
+# Chromium installed: past the budget. So CI runs the browser tests only
+# when asked (RIFTSHOT_WEB=1) or when the machine already keeps the built
+# libraries; everywhere else they run by default.
+cache="${RIFTSHOT_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/riftshot-web}"
+if [[ ${CI:-} == true && ${RIFTSHOT_WEB:-} != 1 && ! -f $cache/prefix/.built-v1 ]]; then
+  echo "web tests: SKIPPED in CI: a clean 2-core machine needs about 15 more minutes for the browser"
+  echo "web tests: libraries and build (about 32 minutes go to the rest); RIFTSHOT_WEB=1 runs them"
+  exit 0
+fi
+
 "$root/scripts/web.sh"
 
 sudo_cmd=()

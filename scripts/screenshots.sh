@@ -23,8 +23,23 @@ shots=(
   "boss_phone 150 390 844"
 )
 
+# name, scene, seconds, window width, window height: the wormhole showcase,
+# whose kinds take turns every 10 s
+scene_shots=(
+  "wormholes_deflect_desktop wormholes 6 1280 720"
+  "wormholes_rebound_desktop wormholes 26 1280 720"
+)
+
 pids=()
 datas=()
+for shot in "${scene_shots[@]}"; do
+  read -r name scene seconds width height <<<"$shot"
+  data="$(mktemp -d)"
+  datas+=("$data")
+  xvfb-run -a -s "-screen 0 ${width}x${height}x24" "$game" --data-dir "$data" \
+    --scene "$scene" --seconds "$seconds" --lang en --screenshot "$out/$name.png" >"$data/out.txt" 2>&1 &
+  pids+=($!)
+done
 for shot in "${shots[@]}"; do
   read -r name seconds width height <<<"$shot"
   data="$(mktemp -d)"
@@ -43,4 +58,4 @@ if ((status != 0)); then
 fi
 rm -rf "${datas[@]}"
 ((status == 0)) || { echo "screenshots: a shot failed" >&2; exit 1; }
-echo "screenshots: ${#shots[@]} pictures in $out"
+echo "screenshots: $((${#shots[@]} + ${#scene_shots[@]})) pictures in $out"

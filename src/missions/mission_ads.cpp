@@ -1,17 +1,13 @@
 #include "missions/mission_ads.h"
 
+#include "frame/ads_mgr.h"
 #include "platform/ads/rewarded_ads.h"
 #include "platform/world.h"
 
 namespace rift {
 
-MissionAdsPlug& MissionAds() {
-  static MissionAdsPlug plug;
-  return plug;
-}
-
 void ShowRewardedVideo() {
-  if (MissionAds().showRewarded) return MissionAds().showRewarded();
+  if (AdsMgr* ads = AdsMgr::instance.get()) return ads->PlayShowRewardAD();
   if (World::HasCurrent()) RewardedAds::Of(World::Current()).Show(kRewardPlacement);
 }
 

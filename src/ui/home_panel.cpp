@@ -1,8 +1,11 @@
 #include "ui/home_panel.h"
 
+#include "combat/player_controls.h"
+#include "combat/player_settings.h"
 #include "frame/player_data.h"
 #include "levels/scene_flow.h"
 #include "platform/game_object.h"
+#include "platform/i18n/localized_text.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/world.h"
 #include "ui/screen_kit.h"
@@ -26,6 +29,10 @@ void HomePanel::OpenSettings() {
 void HomePanel::Quit() { screens::QuitApplication(world()); }
 
 void HomePanel::Start() {
+  // The device is known by the first frame: a touch screen gets the stick's words.
+  const bool touch =
+      ChooseControlScheme(PlayerSettings::Current().controls, world().input().touchSupported()) == ControlScheme::Touch;
+  if (LocalizedText* hint = controlsHint.get(); hint && touch) hint->term("home.controls.touch");
   // Screens handed over after the build: their buttons come alive.
   if (Button* b = btnRenWuBan.get()) b->interactable(static_cast<bool>(openMissions));
   if (Button* b = btnUpgrade.get()) b->interactable(static_cast<bool>(openUpgrades));
@@ -67,6 +74,7 @@ HomePanel* AddHomePanel(World& world) {
 
   Text* controls = screens::AddTerm(root, "Controls", "home.controls", 0.f, {900.f, 110.f}, 32.f,
                                     ui::DefaultTheme().mutedText);
+  home->controlsHint = controls->gameObject()->GetComponent<LocalizedText>();
   // One line across a wide window, wrapped on a narrow one.
   RectTransform* hint = controls->rectTransform();
   hint->anchorMin({0.f, 0.f});

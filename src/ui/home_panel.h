@@ -15,6 +15,7 @@ namespace rift {
 
 class Button;
 class GameObject;
+class LocalizedText;
 class Seting;
 class World;
 class YinSiXieYi;
@@ -30,6 +31,9 @@ class HomePanel : public CVcontroller {
   Handle<Seting> setingView;
   std::function<void()> openMissions;
   std::function<void()> openUpgrades;
+  // The controls line at the bottom, told on the first frame which scheme
+  // the ship will fly with (touch or keyboard and mouse).
+  Handle<LocalizedText> controlsHint;
 
   // Loads the play scene, then starts the run.
   void StartGame();

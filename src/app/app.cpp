@@ -145,7 +145,8 @@ void LogFrameStats(const FrameStats& st) {
   char rate[32];
   std::snprintf(rate, sizeof rate, "%.1f", fps);
   Log::Info("frames: " + std::to_string(st.frames) + " at " + rate + " fps; per frame: draw " + ms(st.drawSeconds / n) +
-            ", present " + ms(st.presentSeconds / n) + ", longest gap " + ms(st.worstFrame) + "; " +
+            ", present " + ms(st.presentSeconds / n) + ", p99 gap " + ms(st.P99Gap()) + " (of the last " + std::to_string(st.gapsKept) +
+            "), longest gap " + ms(st.worstFrame) + "; " +
             std::to_string(st.drawCalls) + " draw calls");
 }
 

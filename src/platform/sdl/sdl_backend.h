@@ -7,6 +7,7 @@
 // SDL2_mixer and gamepads through SDL's game controllers.
 #include <SDL.h>
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -46,6 +47,15 @@ struct FrameStats {
   double worstFrame = 0.0;      // the longest time between two presents
   double firstPresent = 0.0, lastPresent = 0.0;
   std::size_t drawCalls = 0;    // of the last frame
+  // The most recent gaps between presents, oldest overwritten first: a fixed
+  // ring so keeping them costs nothing per frame.
+  static constexpr std::size_t kRecentGaps = 4096;
+  std::array<float, kRecentGaps> recentGaps{};
+  std::size_t gapsKept = 0;  // of recentGaps, up to kRecentGaps
+  std::size_t nextGap = 0;   // where the next gap goes
+  void AddGap(double seconds);
+  // The gap that 99 % of the kept ones do not exceed (0 with none kept).
+  double P99Gap() const;
 };
 
 class SdlBackend final : public Backend {

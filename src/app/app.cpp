@@ -8,6 +8,7 @@
 #include <tuple>
 
 #include "app/engine_setup.h"
+#include "app/fps_overlay.h"
 #include "app/replay_session.h"
 #include "app/loop_driver.h"
 #include "app/run_loop.h"
@@ -25,6 +26,7 @@
 #include "platform/headless/headless_backend.h"
 #include "platform/i18n/localization.h"
 #include "platform/log.h"
+#include "platform/render/render_system.h"
 #include "platform/fx_random.h"
 #include "platform/random.h"
 #include "platform/save_store.h"
@@ -218,6 +220,12 @@ int RunWindow(World& world, EngineServices& services, const Options& o, ReplaySe
     return 1;
   }
   InstallEngineServices(world, *used, services, true);
+  // On the heap for the program's life: in a page the frames outlive this function.
+  static std::unique_ptr<FpsOverlay> fps;
+  if (o.fps) {
+    fps = std::make_unique<FpsOverlay>([b = backend.get()] { return b->Now(); });
+    RenderSystem::Of(world)->AddLayer(fps.get());
+  }
   // A screenshot keeps the window's own size, whatever the player chose.
   if (screenshot) WindowMode::fullscreen(false);
   LoopSettings s;
@@ -238,6 +246,7 @@ int RunWindow(World& world, EngineServices& services, const Options& o, ReplaySe
                                ReportShipInPage();
                              });
   BookUnfinishedRun(o.runs);
+  if (fps) RenderSystem::Of(world)->RemoveLayer(fps.get());
   LogFrameStats(backend->stats());
   if (!screenshot && !session.replaying()) StoreWindow(*services.settings, backend->placement());
   if (int code = session.Finish(world, r, *o.seed, 0); code != 0) return code;

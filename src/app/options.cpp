@@ -63,6 +63,7 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
     else if (a == "--touch") o.forceTouch = true;
     else if (a == "--desktop") o.forceDesktop = true;
     else if (a == "--verbose") o.verbose = true;
+    else if (a == "--fps") o.fps = true;
     else if (a == "--frames") {
       long n = 0;
       if (!value(v)) break;
@@ -126,6 +127,7 @@ std::string CheckSceneAndScreenshot(const Options& o) {
   // Only the window back-end draws; a headless run has no frame to save.
   if (o.headless && !o.screenshotPath.empty())
     return "--screenshot needs the window back-end: drop --headless (with no display, run it under xvfb-run -a)";
+  if (o.headless && o.fps) return "--fps shows its figures in the window: drop --headless";
   return {};
 }
 
@@ -160,6 +162,8 @@ usage: riftshot [options]
                      ja, ko); kept as the language setting, which the settings
                      screen changes too
   --debug            the back-quote key (`) opens the debug console in a run
+  --fps              show the frame time (median of the last second) and the
+                     number of live bullets at the window's left edge
   --tour DIR         render every screen in every language at 1280x720 and
                      390x844 into DIR as PNG files, then exit (needs a display:
                      xvfb-run -a riftshot --tour shots/)

@@ -30,6 +30,7 @@ struct Options {
   bool verbose = false;              // information lines on the terminal too
   std::string language;              // --lang: one of the game's four languages, by name
   bool debug = false;                // the debug console opens with the back-quote key
+  bool fps = false;                  // the window shows frame time and live bullets
   std::string tourDir;               // render every screen into this folder and exit
 };
 

@@ -151,6 +151,14 @@ void PoolMgr::InitEnemyWithDIff() {
   }
 }
 
+std::size_t PoolMgr::LiveBullets() const {
+  std::size_t live = 0;
+  for (const auto* pool : {&commonBulletPool, &jaiQiangBulletPool, &missileBulletPool, &bombBulletPool, &raoDongBulletPool,
+                           &fanTanBulletPool, &shunYiBulletPool, &yanMieBulletPool})
+    if (*pool) live += (*pool)->TotalCreated() - (*pool)->CurCount();
+  return live;
+}
+
 ObjectPool* PoolMgr::BulletPool(BulletType type) const {
   switch (type) {
     case BulletType::普通弹: return commonBulletPool.get();

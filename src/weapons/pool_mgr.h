@@ -156,6 +156,9 @@ class PoolMgr : public Component {
 
   // The pool of a bullet kind (null before Start or for a bad kind).
   ObjectPool* BulletPool(BulletType type) const;
+  // Bullets of every kind handed out and not yet given back: the live ones,
+  // counted from the pools' books without visiting any object.
+  std::size_t LiveBullets() const;
 
  protected:
   void Awake() override;

@@ -43,7 +43,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadOptions{"screenshot_without_a_window_either_order", {"--screenshot", "x.png", "--autoplay", "--headless"},
                    "--screenshot needs the window back-end: drop --headless (with no display, run it under "
                    "xvfb-run -a)"},
-        BadOptions{"both_control_schemes", {"--touch", "--desktop"}, "--touch and --desktop exclude each other"}),
+        BadOptions{"both_control_schemes", {"--touch", "--desktop"}, "--touch and --desktop exclude each other"},
+        BadOptions{"fps_without_a_window", {"--fps", "--headless"}, "--fps shows its figures in the window: drop --headless"}),
     [](const ::testing::TestParamInfo<BadOptions>& p) { return std::string(p.param.name); });
 
 TEST(Options, EveryNamedSceneParsesAndIsRegistered) {

@@ -11,16 +11,6 @@
 namespace rift {
 
 AudioKit::AudioKit(AudioOut& out, UserSettings* settings) : out_(out), settings_(settings) {
-  clips_[Sound::ButtonClick] = synth::ButtonClick();
-  clips_[Sound::FireCommon] = synth::FireCommon();
-  clips_[Sound::FireHeavy] = synth::FireHeavy();
-  clips_[Sound::FireBomb] = synth::FireBomb();
-  clips_[Sound::FireWormhole] = synth::FireWormhole();
-  clips_[Sound::Hurt] = synth::Hurt();
-  clips_[Sound::Coin] = synth::Coin();
-  clips_[Sound::WormholeEffected] = synth::WormholeEffected();
-  clips_[Sound::Upgrade] = synth::Upgrade();
-  clips_[Sound::Explosion] = synth::Explosion();
   if (settings_) volume_.SetValueWithoutEvent(Mathf::Clamp01(settings_->GetFloat(kVolumeKey, volume_.Value())));
   volume_.Register([this](float v) {
     if (settings_) settings_->SetFloat(kVolumeKey, Level(v));
@@ -36,7 +26,33 @@ AudioKit::~AudioKit() { Flush(); }
 
 AudioKit* AudioKit::Of(World& world) { return world.GetModule<AudioKit>(); }
 
-const AudioClip& AudioKit::Clip(Sound sound) const { return clips_.at(sound); }
+namespace {
+AudioClip Synthesise(Sound sound) {
+  switch (sound) {
+    case Sound::ButtonClick: return synth::ButtonClick();
+    case Sound::FireCommon: return synth::FireCommon();
+    case Sound::FireHeavy: return synth::FireHeavy();
+    case Sound::FireBomb: return synth::FireBomb();
+    case Sound::FireWormhole: return synth::FireWormhole();
+    case Sound::Hurt: return synth::Hurt();
+    case Sound::Coin: return synth::Coin();
+    case Sound::WormholeEffected: return synth::WormholeEffected();
+    case Sound::Upgrade: return synth::Upgrade();
+    case Sound::Explosion: return synth::Explosion();
+  }
+  return synth::ButtonClick();
+}
+}  // namespace
+
+// Each sound is synthesised when first asked for: a run that never plays
+// one (a short headless run) skips the work, and start-up does not wait for
+// all of them. Every clip has its own fixed noise seed, so when it is made
+// changes nothing it sounds like.
+const AudioClip& AudioKit::Clip(Sound sound) const {
+  auto found = clips_.find(sound);
+  if (found == clips_.end()) found = clips_.emplace(sound, Synthesise(sound)).first;
+  return found->second;
+}
 
 float AudioKit::Level(float v) { return v != v ? 0.f : Mathf::Clamp01(v); }
 

@@ -66,7 +66,7 @@ class AudioKit final : public WorldModule {
   BindableProperty<float> volume_{0.8f};
   BindableProperty<float> musicVolume_{0.6f};
   Music music_ = Music::None;
-  std::map<Sound, AudioClip> clips_;
+  mutable std::map<Sound, AudioClip> clips_;  // synthesised on first request
   double lastSave_ = -1e9;
 };
 

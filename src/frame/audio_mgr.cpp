@@ -7,21 +7,6 @@ namespace rift {
 
 void AudioMgr::Awake() {
   instance = this;
-  AudioKit* kit = AudioKit::Of(world());
-  if (!kit) return;
-  auto fill = [kit](const AudioClip*& clip, Sound sound) {
-    if (!clip) clip = &kit->Clip(sound);
-  };
-  fill(clipBtnClickedOk, Sound::ButtonClick);
-  fill(clipCommonBullet, Sound::FireCommon);
-  fill(clipFireQiangLIbullet, Sound::FireHeavy);
-  fill(clipFireBombBullet, Sound::FireBomb);
-  fill(clipWormhole, Sound::FireWormhole);
-  fill(clipHurt, Sound::Hurt);
-  fill(clipCoin, Sound::Coin);
-  fill(clipWormholeWorked, Sound::WormholeEffected);
-  fill(clipEnterUpgrade, Sound::Upgrade);
-  fill(clipExplosion, Sound::Explosion);
 }
 
 void AudioMgr::Start() {
@@ -36,9 +21,8 @@ void AudioMgr::OnDestroy() {
   if (instance == this) instance.reset();
 }
 
-void AudioMgr::Play(const AudioClip* clip) {
-  if (!clip) return;
-  if (AudioKit* kit = AudioKit::Of(world())) kit->PlayOneShot(*clip);
+void AudioMgr::Play(const AudioClip* clip, Sound sound) {
+  if (AudioKit* kit = AudioKit::Of(world())) kit->PlayOneShot(clip ? *clip : kit->Clip(sound));
 }
 
 }  // namespace rift

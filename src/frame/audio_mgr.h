@@ -3,7 +3,8 @@
 // through `AudioMgr::instance`, checking first that one exists: a scene
 // without an audio manager is simply silent.
 //
-// Clips left unassigned by the scene take the audio kit's synthesised ones.
+// Clips left unassigned by the scene take the audio kit's synthesised ones,
+// asked for when first played (the kit synthesises each on first request).
 #include "platform/audio/audio_kit.h"
 #include "platform/component.h"
 #include "platform/object.h"
@@ -27,16 +28,16 @@ class AudioMgr : public Component {
   const AudioClip* clipEnterUpgrade = nullptr;
   const AudioClip* clipExplosion = nullptr;
 
-  void PlayBtnClickedSound() { Play(clipBtnClickedOk); }
-  void PlayFireCommonBullet() { Play(clipCommonBullet); }     // ordinary bullets
-  void PlayFireQiangLiBullet() { Play(clipFireQiangLIbullet); }  // missiles and reinforced bullets
-  void PlayFireBombBullet() { Play(clipFireBombBullet); }
-  void PlayFireWormhole() { Play(clipWormhole); }
-  void PlayHurt() { Play(clipHurt); }
-  void PlayCoin() { Play(clipCoin); }
-  void PlayWormholeEffected() { Play(clipWormholeWorked); }
-  void PlayUpgrade() { Play(clipEnterUpgrade); }
-  void PlayExplosion8() { Play(clipExplosion); }
+  void PlayBtnClickedSound() { Play(clipBtnClickedOk, Sound::ButtonClick); }
+  void PlayFireCommonBullet() { Play(clipCommonBullet, Sound::FireCommon); }     // ordinary bullets
+  void PlayFireQiangLiBullet() { Play(clipFireQiangLIbullet, Sound::FireHeavy); }  // missiles and reinforced bullets
+  void PlayFireBombBullet() { Play(clipFireBombBullet, Sound::FireBomb); }
+  void PlayFireWormhole() { Play(clipWormhole, Sound::FireWormhole); }
+  void PlayHurt() { Play(clipHurt, Sound::Hurt); }
+  void PlayCoin() { Play(clipCoin, Sound::Coin); }
+  void PlayWormholeEffected() { Play(clipWormholeWorked, Sound::WormholeEffected); }
+  void PlayUpgrade() { Play(clipEnterUpgrade, Sound::Upgrade); }
+  void PlayExplosion8() { Play(clipExplosion, Sound::Explosion); }
 
   // The loop this scene plays from its first frame (set by the scene's
   // assembly; None leaves the music as it is).
@@ -50,8 +51,9 @@ class AudioMgr : public Component {
   void OnDestroy() override;
 
  private:
-  // Once, through the audio kit at the stored volume; silent without a kit.
-  void Play(const AudioClip* clip);
+  // Once, through the audio kit at the stored volume: `clip` when the scene
+  // set one, else the kit's `sound`; silent without a kit.
+  void Play(const AudioClip* clip, Sound sound);
 };
 
 }  // namespace rift

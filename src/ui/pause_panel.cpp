@@ -1,5 +1,6 @@
 #include "ui/pause_panel.h"
 
+#include "combat/player_controls.h"
 #include "frame/cv_game.h"
 #include "frame/runtime_data_model.h"
 #include "levels/level_mgr.h"
@@ -59,7 +60,7 @@ void PauseControl::Update() {
   // An unplugged pad leaves the ship with nobody at the controls.
   if (in.focusLostThisFrame() || in.backgroundThisFrame() || in.padDisconnectedThisFrame()) RequestPause();
   UiSystem* ui = UiSystem::Of(world());
-  const bool toggle = Input::GetKeyDown(KeyCode::P) || in.GetPadButtonDown(PadButton::Start);
+  const bool toggle = PausePressed(in);
   if (!toggle || (ui && ui->IsEditingText())) return;
   PausePanel* panel = pausePanel.get();
   if (panel && panel->gameObject()->activeSelf()) panel->Resume();

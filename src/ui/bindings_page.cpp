@@ -56,7 +56,13 @@ void BindingsPage::Close() {
   gameObject()->SetActive(false);
 }
 
-void BindingsPage::OnEnable() { Wait(-1, Waiting::Nothing); }
+void BindingsPage::OnEnable() {
+  languageWatch_ = Localization::Instance().onLanguageChanged.Add([this] { Show(); });
+  Wait(-1, Waiting::Nothing);
+}
+
+void BindingsPage::OnDisable() { languageWatch_.UnRegister(); }
+void BindingsPage::OnDestroy() { languageWatch_.UnRegister(); }
 
 // While a row waits, the keyboard is the row's: Enter, Tab and the arrows
 // are keys to bind, not moves among the widgets (Escape still reaches the

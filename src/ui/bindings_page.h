@@ -8,6 +8,7 @@
 #include <string>
 
 #include "frame/cv_controller.h"
+#include "platform/event.h"
 #include "platform/object.h"
 
 namespace rift {
@@ -45,6 +46,8 @@ class BindingsPage : public CVcontroller {
 
  protected:
   void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override;
   void Update() override;
   void OfferFrame();
 
@@ -54,6 +57,7 @@ class BindingsPage : public CVcontroller {
 
   int waitingRow_ = -1;
   Waiting waiting_ = Waiting::Nothing;
+  EventToken languageWatch_;  // the waiting label and "none" are translated here
   bool armed_ = false;  // the press that chose the row is not the binding
 };
 

@@ -64,6 +64,31 @@ TEST(DesktopFireTest, BoundKeysFireAndACompanionGivesWayToThePlayersChoice) {
   EXPECT_FALSE(ReadDesktopFire(spaceOnly, false, false, bindings).wormhole) << "Space was let go";
 }
 
+TEST(PadFireTest, ABoundButtonReplacesTheDefaultAndItsCompanions) {
+  InputBindings bindings(ShipBindingDefaults());
+  auto fireOf = [&](PadButton b) {
+    InputState input;
+    InputEvent e{};
+    e.pointerId = 1;
+    e.type = InputEventType::PadConnected;
+    input.Push(e);
+    e.type = InputEventType::PadButtonDown;
+    e.padButton = b;
+    input.Push(e);
+    input.BeginFrame();
+    return ReadPadFire(input, bindings);
+  };
+  EXPECT_TRUE(fireOf(PadButton::A).main) << "A fires beside the right trigger by default";
+  EXPECT_TRUE(fireOf(PadButton::Y).wormhole);
+  bindings.SetPad(ship_action::kFireMain, PadButton::B);
+  bindings.SetPad(ship_action::kPause, PadButton::Y);  // Y leaves the wormhole slot
+  EXPECT_TRUE(fireOf(PadButton::B).main);
+  EXPECT_FALSE(fireOf(PadButton::RightTrigger).main);
+  EXPECT_FALSE(fireOf(PadButton::A).main) << "a rebound action drops its companions";
+  EXPECT_FALSE(fireOf(PadButton::Y).wormhole);
+  EXPECT_TRUE(fireOf(PadButton::LeftShoulder).wormhole) << "the wormhole slot keeps its default and the rest";
+}
+
 class PlayerControlsTest : public ShipTest {};
 
 TEST_F(PlayerControlsTest, TheShipObeysAReboundMoveKey) {

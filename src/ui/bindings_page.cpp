@@ -8,6 +8,7 @@
 #include "platform/i18n/localized_text.h"
 #include "platform/input.h"
 #include "platform/settings/input_bindings.h"
+#include "platform/time.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_factory.h"
@@ -22,6 +23,10 @@ constexpr float kRowsTop = 130.f;
 constexpr float kRowStep = 92.f;
 constexpr Vector2 kSlotSize{250.f, 78.f};
 constexpr Color kConflictColor{1.f, 0.42f, 0.35f, 1.f};
+
+// The frame of the last press a page waited for (or took), -1 for none.
+long g_inputFrame = -1;
+bool g_waiting = false;
 
 float RowY(int row) { return kRowsTop + kRowStep * static_cast<float>(row); }
 
@@ -61,13 +66,23 @@ void BindingsPage::OnEnable() {
   Wait(-1, Waiting::Nothing);
 }
 
-void BindingsPage::OnDisable() { languageWatch_.UnRegister(); }
+void BindingsPage::OnDisable() {
+  languageWatch_.UnRegister();
+  // A page that goes with its scene mid-wait must not keep the pause toggle.
+  if (waiting_ != Waiting::Nothing) g_waiting = false;
+  waiting_ = Waiting::Nothing;
+  waitingRow_ = -1;
+}
 void BindingsPage::OnDestroy() { languageWatch_.UnRegister(); }
 
 // While a row waits, the keyboard is the row's: Enter, Tab and the arrows
 // are keys to bind, not moves among the widgets (Escape still reaches the
 // page, to give up).
+bool BindingsPage::TakesInput() { return g_waiting || g_inputFrame == Time::frameCount(); }
+
 void BindingsPage::Wait(int row, Waiting what) {
+  if (waiting_ != Waiting::Nothing || what != Waiting::Nothing) g_inputFrame = Time::frameCount();
+  g_waiting = what != Waiting::Nothing;
   waitingRow_ = row;
   waiting_ = what;
   armed_ = false;

@@ -36,6 +36,10 @@ class BindingsPage : public CVcontroller {
   void Back();
   void RestoreDefaults();
 
+  // Whether some page waits for a press, or took one, this frame: the run's
+  // pause toggle under the settings leaves that press to the page.
+  static bool TakesInput();
+
   int waitingRow() const { return waitingRow_; }
   Waiting waiting() const { return waiting_; }
 

@@ -11,6 +11,7 @@
 #include "platform/ui/ui_screen.h"
 #include "platform/ui/ui_system.h"
 #include "platform/world.h"
+#include "ui/bindings_page.h"
 #include "ui/screen_kit.h"
 #include "ui/seting.h"
 
@@ -60,7 +61,8 @@ void PauseControl::Update() {
   // An unplugged pad leaves the ship with nobody at the controls.
   if (in.focusLostThisFrame() || in.backgroundThisFrame() || in.padDisconnectedThisFrame()) RequestPause();
   UiSystem* ui = UiSystem::Of(world());
-  const bool toggle = PausePressed(in);
+  // A press the keys page is waiting for (or just took) is the page's.
+  const bool toggle = PausePressed(in) && !BindingsPage::TakesInput();
   if (!toggle || (ui && ui->IsEditingText())) return;
   PausePanel* panel = pausePanel.get();
   if (panel && panel->gameObject()->activeSelf()) panel->Resume();

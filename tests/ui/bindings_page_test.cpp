@@ -79,6 +79,16 @@ TEST_F(BindingsPageTest, AChosenRowTakesTheNextKeyAndTheClashMarksBothRows) {
   EXPECT_EQ(stored.Key(ship_action::kPause), KeyCode::Space);
   EXPECT_EQ(stored.Pad(ship_action::kFireMain), PadButton::B);
 
+  // The run's pause toggle leaves a press the page waits for to the page.
+  Frames(1);
+  EXPECT_FALSE(BindingsPage::TakesInput());
+  page->Choose(7, BindingsPage::Waiting::Key);
+  EXPECT_TRUE(BindingsPage::TakesInput());
+  page->gameObject()->SetActive(false);
+  Frames(1);
+  EXPECT_FALSE(BindingsPage::TakesInput()) << "a page gone mid-wait gives the keys back";
+  page->Open();
+
   Tap(ButtonOf("bindings.defaults"));
   EXPECT_EQ(bindings.Key(ship_action::kPause), KeyCode::P);
   EXPECT_EQ(page->marks[7]->text(), "");

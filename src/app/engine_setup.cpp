@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "combat/player_controls.h"
 #include "combat/player_settings.h"
 #include "platform/ads/rewarded_ads.h"
 #include "platform/audio/audio_kit.h"
@@ -10,6 +11,7 @@
 #include "platform/i18n/localization.h"
 #include "platform/render/render_system.h"
 #include "platform/save_store.h"
+#include "platform/settings/input_bindings.h"
 #include "platform/settings/user_settings.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/ui_system.h"
@@ -44,12 +46,16 @@ EngineServices::EngineServices() = default;
 EngineServices::~EngineServices() {
   languageWatch.UnRegister();
   if (UserSettings::Active() == settings.get()) UserSettings::Activate(nullptr);
+  if (InputBindings::Active() == bindings.get()) InputBindings::Activate(nullptr);
   if (settings) settings->Save();
 }
 
 void InstallEngineServices(World& world, Backend& backend, EngineServices& services, bool draw) {
   services.settings = std::make_unique<UserSettings>(SaveStore::HasCurrent() ? &SaveStore::Current() : nullptr);
   UserSettings::Activate(services.settings.get());
+  services.bindings =
+      std::make_unique<InputBindings>(ShipBindingDefaults(), SaveStore::HasCurrent() ? &SaveStore::Current() : nullptr);
+  InputBindings::Activate(services.bindings.get());
   // The stored switch for the view's shake on hits (on unless turned off).
   PlayerSettings::Current().screenShake = services.settings->GetFloat(PlayerSettings::kScreenShakeKey, 1.f) != 0.f;
   ApplyAccessSettings(*services.settings, world.input());

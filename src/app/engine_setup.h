@@ -12,6 +12,7 @@ namespace rift {
 
 class Backend;
 class UserSettings;
+class InputBindings;
 class World;
 
 // Declare it before the world: the world's modules use it until the end.
@@ -19,6 +20,7 @@ struct EngineServices {
   DrawList drawList;
   std::string language;  // --lang: this language instead of the stored one
   std::unique_ptr<UserSettings> settings;
+  std::unique_ptr<InputBindings> bindings;
   EventToken languageWatch;
   EngineServices();
   ~EngineServices();

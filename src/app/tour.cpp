@@ -12,6 +12,7 @@
 #include "ui/console.h"
 #include "platform/game_object.h"
 #include "ui/access_settings.h"
+#include "ui/bindings_page.h"
 #include "ui/home_panel.h"
 #include "ui/seting.h"
 
@@ -81,6 +82,15 @@ bool ShowComfort(TourStage& s) {
   return true;
 }
 
+bool ShowBindings(TourStage& s) {
+  if (!ShowComfort(s)) return false;
+  auto pages = s.world().FindObjectsOfType<BindingsPage>(true);
+  if (pages.empty()) return false;
+  pages.front()->Open();
+  s.Frames(2);
+  return true;
+}
+
 bool ShowFight(TourStage& s) {
   s.Fight();
   return LevelMgr::Instance() != nullptr;
@@ -128,6 +138,7 @@ const std::vector<TourScreen>& TourScreens() {
       {"consent", ShowConsent},
       {"settings", ShowSettings},
       {"comfort", ShowComfort},
+      {"bindings", ShowBindings},
       {"missions", [](TourStage& s) { return FromHome(s, &HomePanel::openMissions, &HomePanel::OpenMissions); }},
       {"upgrades", [](TourStage& s) { return FromHome(s, &HomePanel::openUpgrades, &HomePanel::OpenUpgrades); }},
       {"hud", ShowFight},

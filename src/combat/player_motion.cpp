@@ -68,6 +68,8 @@ void Player::FixedUpdate() {
   if (padDriving_) {
     // A pad plugged in mid-run takes over from the keyboard or the stick.
     moveVector3 = world().input().leftStick();
+    // A move bound to pad buttons drives while the stick rests.
+    if (moveVector3.sqrMagnitude() <= 0.f) moveVector3 = ReadPadMoveButtons(world().input(), ShipBindings());
     const Vector2 aim = world().input().rightStick();
     if (aim.sqrMagnitude() > 0.f) RotToV2(aim);
   } else if (controlScheme == ControlScheme::Touch) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "combat/player_settings.h"
 #include "platform/game_object.h"
@@ -15,6 +16,7 @@
 #include "platform/ui/ui_factory.h"
 #include "platform/ui/ui_screen.h"
 #include "platform/world.h"
+#include "ui/bindings_page.h"
 #include "ui/screen_kit.h"
 #include "weapons/colour_palettes.h"
 
@@ -168,9 +170,19 @@ AccessSetings* AddAccessSetingView(World& world) {
   view->textSizeState = choice("TextSize", AccessSetings::TextSize, &AccessSetings::NextTextSize);
   view->paletteState = choice("Palette", AccessSetings::Colours, &AccessSetings::NextPalette);
 
-  screens::AddButton(panel, "Close", "settings.close", RowY(AccessSetings::kRows) + 10.f, [self] {
+  // Keys and pad buttons have a page of their own, beside the way out.
+  const float buttonsY = RowY(AccessSetings::kRows) + 10.f;
+  Handle<BindingsPage> bindings(AddBindingsPage(world));
+  Button* open = screens::AddButton(panel, "Bindings", "bindings.open", buttonsY, [bindings] {
+    if (BindingsPage* p = bindings.get()) p->Open();
+  });
+  Button* close = screens::AddButton(panel, "Close", "settings.close", buttonsY, [self] {
     if (AccessSetings* a = self.get()) a->Close();
   });
+  for (auto [button, x] : {std::pair{open, -205.f}, std::pair{close, 205.f}}) {
+    button->rectTransform()->anchoredPosition({x, -buttonsY});
+    button->rectTransform()->sizeDelta({390.f, button->rectTransform()->sizeDelta().y});
+  }
   layer.screen->onBack.Add([self] {
     if (AccessSetings* a = self.get()) a->Close();
   });

@@ -1,5 +1,6 @@
 #include "ui/pause_panel.h"
 
+#include "combat/player_controls.h"
 #include "frame/cv_game.h"
 #include "frame/runtime_data_model.h"
 #include "levels/level_mgr.h"
@@ -10,6 +11,7 @@
 #include "platform/ui/ui_screen.h"
 #include "platform/ui/ui_system.h"
 #include "platform/world.h"
+#include "ui/bindings_page.h"
 #include "ui/screen_kit.h"
 #include "ui/seting.h"
 
@@ -59,7 +61,8 @@ void PauseControl::Update() {
   // An unplugged pad leaves the ship with nobody at the controls.
   if (in.focusLostThisFrame() || in.backgroundThisFrame() || in.padDisconnectedThisFrame()) RequestPause();
   UiSystem* ui = UiSystem::Of(world());
-  const bool toggle = Input::GetKeyDown(KeyCode::P) || in.GetPadButtonDown(PadButton::Start);
+  // A press the keys page is waiting for (or just took) is the page's.
+  const bool toggle = PausePressed(in) && !BindingsPage::TakesInput();
   if (!toggle || (ui && ui->IsEditingText())) return;
   PausePanel* panel = pausePanel.get();
   if (panel && panel->gameObject()->activeSelf()) panel->Resume();

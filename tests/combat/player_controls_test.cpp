@@ -6,6 +6,7 @@
 #include "frame/tables/game_tables.h"
 #include "levels/level_mgr.h"
 #include "platform/render/camera.h"
+#include "platform/settings/input_bindings.h"
 #include "player_fixture.h"
 
 namespace rift::testing::ship {
@@ -43,7 +44,67 @@ TEST(DesktopFireTest, MouseButtonsAndSpaceFireTheirSlotsButNotThroughTheHud) {
   EXPECT_FALSE(fire.special || fire.wormhole) << "the other slots fire once per press";
 }
 
+TEST(DesktopFireTest, BoundKeysFireAndACompanionGivesWayToThePlayersChoice) {
+  InputBindings bindings(ShipBindingDefaults());
+  bindings.SetKey(ship_action::kFireMain, KeyCode::J);
+  bindings.SetKey(ship_action::kFireWormhole, KeyCode::K);
+  bindings.SetKey(ship_action::kMoveUp, KeyCode::UpArrow);  // the down arrow stays with "down"
+  InputState input;
+  for (KeyCode k : {KeyCode::J, KeyCode::Space, KeyCode::K, KeyCode::W, KeyCode::DownArrow})
+    input.Push(KeyEvent(InputEventType::KeyDown, k));
+  input.BeginFrame();
+  const DesktopFire fire = ReadDesktopFire(input, false, false, bindings);
+  EXPECT_TRUE(fire.main);
+  EXPECT_TRUE(fire.wormhole) << "K now fires the wormhole slot";
+  EXPECT_EQ(ReadDesktopMove(input, bindings), Vector2(0.f, -1.f)) << "W no longer moves up";
+
+  InputState spaceOnly;
+  spaceOnly.Push(KeyEvent(InputEventType::KeyDown, KeyCode::Space));
+  spaceOnly.BeginFrame();
+  EXPECT_FALSE(ReadDesktopFire(spaceOnly, false, false, bindings).wormhole) << "Space was let go";
+}
+
+TEST(PadFireTest, ABoundButtonReplacesTheDefaultAndItsCompanions) {
+  InputBindings bindings(ShipBindingDefaults());
+  auto fireOf = [&](PadButton b) {
+    InputState input;
+    InputEvent e{};
+    e.pointerId = 1;
+    e.type = InputEventType::PadConnected;
+    input.Push(e);
+    e.type = InputEventType::PadButtonDown;
+    e.padButton = b;
+    input.Push(e);
+    input.BeginFrame();
+    return ReadPadFire(input, bindings);
+  };
+  EXPECT_TRUE(fireOf(PadButton::A).main) << "A fires beside the right trigger by default";
+  EXPECT_TRUE(fireOf(PadButton::Y).wormhole);
+  bindings.SetPad(ship_action::kFireMain, PadButton::B);
+  bindings.SetPad(ship_action::kPause, PadButton::Y);  // Y leaves the wormhole slot
+  EXPECT_TRUE(fireOf(PadButton::B).main);
+  EXPECT_FALSE(fireOf(PadButton::RightTrigger).main);
+  EXPECT_FALSE(fireOf(PadButton::A).main) << "a rebound action drops its companions";
+  EXPECT_FALSE(fireOf(PadButton::Y).wormhole);
+  EXPECT_TRUE(fireOf(PadButton::LeftShoulder).wormhole) << "the wormhole slot keeps its default and the rest";
+}
+
 class PlayerControlsTest : public ShipTest {};
+
+TEST_F(PlayerControlsTest, TheShipObeysAReboundMoveKey) {
+  InputBindings bindings(ShipBindingDefaults());
+  InputBindings::Activate(&bindings);
+  bindings.SetKey(ship_action::kMoveRight, KeyCode::L);
+  StartRun();
+  Press(KeyCode::D);
+  Play(0.5f);
+  EXPECT_NEAR(ship->transform()->position().x, 0.f, 1e-5f) << "D was given up";
+  Release(KeyCode::D);
+  Press(KeyCode::L);
+  Play(0.5f);
+  EXPECT_GT(ship->transform()->position().x, 0.5f * ship->Speed() * 0.9f);
+  InputBindings::Activate(nullptr);
+}
 
 TEST_F(PlayerControlsTest, MovingDiagonallyIsNoFasterThanAlongOneAxis) {
   StartRun();

@@ -13,7 +13,7 @@ SDL_AUDIODRIVER=dummy xvfb-run -a "$riftshot" --tour "$out"
 rc=$?
 if [ "$rc" -ne 0 ]; then echo "riftshot exited with $rc"; exit 1; fi
 missing=0
-for screen in home consent settings hud pause upgrade gameover console; do
+for screen in home consent settings bindings hud pause upgrade gameover console; do
   for lang in english chinese japanese korean; do
     for size in 1280x720 390x844; do
       file="$out/${screen}_${lang}_${size}.png"

@@ -134,6 +134,9 @@ void UiNavigator::Update(const std::vector<InputEvent>& events, bool textEditing
     if (key == KeyCode::None || textEditing) continue;
     // The screen may change inside a handler (Escape closing a dialog).
     top = TopScreen();
+    // A screen that keeps the keyboard to itself hears only Escape, even
+    // with a widget still focused from before.
+    if (top && !top->navigable() && key != KeyCode::Escape) continue;
     Selectable* f = focus_.get();
     if (f && (!f->isActiveAndEnabled() || !BelongsTo(f->transform(), top))) {
       Focus(nullptr);

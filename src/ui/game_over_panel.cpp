@@ -7,6 +7,8 @@
 #include "frame/set_game_state_cmd.h"
 #include "levels/level_mgr.h"
 #include "levels/scene_flow.h"
+#include "missions/mission_board.h"
+#include "missions/ren_wu_jin_du.h"
 #include "platform/game_object.h"
 #include "platform/i18n/localized_text.h"
 #include "platform/tween/tween.h"
@@ -46,6 +48,23 @@ void GameOverPanel::OnEnable() {
     t->Set("KILLS", std::to_string(run.enemiesKilled));
     t->Set("GOLD", std::to_string(run.goldCollected));
   }
+  ShowMissions();
+}
+
+void GameOverPanel::ShowMissions() {
+  auto board = GetSystem<MissionBoard>();
+  auto model = GetModel<RuntimeDataModel>();
+  if (!board || !model) return;
+  const Handle<RenWuJinDu>* views[3] = {&renWuJinDu, &renWuJinDu2, &renWuJinDu3};
+  const float starts[3] = {model->mission_1startJIndu.Value(), model->mission_2startJIndu.Value(),
+                           model->mission_3startJIndu.Value()};
+  for (std::size_t i = 0; i < 3; ++i) {
+    RenWuJinDu* view = views[i]->get();
+    if (!view) continue;
+    const bool has = static_cast<bool>(board->MissionItems[i]);
+    view->gameObject()->SetActive(has);
+    if (has) view->Show(*board->MissionItems[i], starts[i]);
+  }
 }
 
 GameOverPanel* AddGameOverPanel(World& world) {
@@ -53,7 +72,7 @@ GameOverPanel* AddGameOverPanel(World& world) {
   GameObject* root = layer.canvas->gameObject();
   auto* group = ui::AddCanvasGroup(root, 1.f);
   screens::AddShade(layer.root(), 0.65f);
-  Transform* panel = screens::AddPanel(layer.root(), "Panel", {screens::kPanelWidth, 960.f})->transform();
+  Transform* panel = screens::AddPanel(layer.root(), "Panel", {screens::kPanelWidth, 1070.f})->transform();
   screens::AddTerm(panel, "Title", "gameover.title", 40.f, {820.f, 100.f}, 68.f, {1.f, 0.5f, 0.5f, 1.f});
   TextTokens* figures = screens::AddTokenTerm(panel, "Figures", "gameover.figures", 160.f, {760.f, 240.f}, 42.f,
                                               ui::DefaultTheme().text, TextAlign::Left);
@@ -61,16 +80,22 @@ GameOverPanel* AddGameOverPanel(World& world) {
   // The daily missions' progress (see GameOverPanel::missionArea).
   Image* missions = ui::CreateImage(panel, "MissionArea", {1.f, 1.f, 1.f, 0.04f});
   missions->cornerRadius(16.f);
-  missions->rectTransform()->Place({0.5f, 1.f}, {0.5f, 1.f}, {0.f, -420.f}, {800.f, 260.f});
-  screens::AddTerm(missions->transform(), "Caption", "gameover.missions", 14.f, {760.f, 60.f}, 36.f,
+  missions->rectTransform()->Place({0.5f, 1.f}, {0.5f, 1.f}, {0.f, -400.f}, {820.f, 410.f});
+  screens::AddTerm(missions->transform(), "Caption", "gameover.missions", 10.f, {760.f, 50.f}, 34.f,
                    ui::DefaultTheme().mutedText);
+  RenWuJinDu* rows[3];
+  for (int i = 0; i < 3; ++i) {
+    rows[i] = CreateMissionProgressView(missions->transform(), "RenWuJinDu" + std::to_string(i + 1));
+    rows[i]->gameObject()->GetComponent<RectTransform>()->Place({0.5f, 1.f}, {0.5f, 1.f}, {0.f, -58.f - 114.f * static_cast<float>(i)},
+                                    {790.f, 112.f});
+  }
 
   auto* screen = root->AddComponent<GameOverPanel>();
   Handle<GameOverPanel> self(screen);
-  screens::AddButton(panel, "again", "gameover.again", 710.f, [self] {
+  screens::AddButton(panel, "again", "gameover.again", 826.f, [self] {
     if (GameOverPanel* s = self.get()) s->PlayAgain();
   });
-  Button* home = screens::AddButton(panel, "close", "gameover.home", 834.f, [self] {
+  Button* home = screens::AddButton(panel, "close", "gameover.home", 950.f, [self] {
     if (GameOverPanel* s = self.get()) s->CloseClick();
   });
   screens::MakeSecondary(home);
@@ -80,6 +105,9 @@ GameOverPanel* AddGameOverPanel(World& world) {
   screen->group = group;
   screen->figures = figures;
   screen->missionArea = missions->rectTransform();
+  screen->renWuJinDu = rows[0];
+  screen->renWuJinDu2 = rows[1];
+  screen->renWuJinDu3 = rows[2];
   root->SetActive(false);
   return screen;
 }

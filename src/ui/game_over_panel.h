@@ -8,6 +8,8 @@
 
 namespace rift {
 
+class RenWuJinDu;
+
 class CanvasGroup;
 class TextTokens;
 class RectTransform;
@@ -22,15 +24,17 @@ class GameOverPanel : public CVcontroller {
 
   Handle<CanvasGroup> group;
   Handle<TextTokens> figures;  // LEVELS, TIME, KILLS, GOLD
-  // MISSIONS: the daily missions' progress views go in here (three rows,
-  // `renWuJinDu`, `renWuJinDu2`, `renWuJinDu3`), filled from the run's
-  // start to now each time the screen opens; the mission board's part of
-  // the shell adds them.
+  // The daily missions' progress, one row each, animated from the run's
+  // start to now each time the screen opens.
   Handle<RectTransform> missionArea;
+  Handle<RenWuJinDu> renWuJinDu, renWuJinDu2, renWuJinDu3;
 
  protected:
   void Start() override;
   void OnEnable() override;
+
+ private:
+  void ShowMissions();
 };
 
 // Builds the screen, hidden; the level manager shows it when the ship dies.

@@ -14,6 +14,7 @@
 #include "levels/autoplay_bot.h"
 #include "levels/in_upgrade_screen.h"
 #include "levels/level_mgr.h"
+#include "levels/run_helpers.h"
 #include "levels/scene_flow.h"
 #include "platform/time.h"
 #include "platform/ui/ui_system.h"
@@ -29,7 +30,7 @@
 namespace rift::testing {
 namespace {
 
-class RunFlowTest : public FrameTest {
+class RunFlowTest : public RunHelpers<FrameTest> {
  protected:
   RunFlowTest() {
     // Pointer routing, so clicks reach the screens as in the program.
@@ -45,21 +46,6 @@ class RunFlowTest : public FrameTest {
     Frames(2);
   }
   void Play(float seconds) { Frames(static_cast<int>(seconds * 60.f)); }
-  // Frames until `done` holds, at most `seconds` of them.
-  template <class F>
-  bool Until(F done, float seconds) {
-    for (int i = 0; i < static_cast<int>(seconds * 60.f); ++i) {
-      if (done()) return true;
-      Frames(1);
-    }
-    return done();
-  }
-  void KillEnemies() {
-    if (LevelMgr* levels = LevelMgr::Instance())
-      for (const auto& e : std::vector<Handle<EnemyBase>>(levels->livedEnemy))
-        if (EnemyBase* enemy = e.get(); enemy && enemy->gameObject()->activeSelf()) enemy->ChangeHP(1e6f);
-  }
-  GameState State() { return Model()->CurState.Value(); }
 };
 
 TEST_F(RunFlowTest, FromHomeThroughTwoLevelsToGameOverAndHomeAgain) {

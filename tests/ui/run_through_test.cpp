@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "frame/run_record.h"
+#include "levels/run_helpers.h"
 #include "shell_fixture.h"
 #include "ui/game_over_panel.h"
 #include "ui/yin_si_xie_yi.h"
@@ -12,23 +13,7 @@
 namespace rift::testing {
 namespace {
 
-class RunThroughTest : public ShellTest, public ::testing::WithParamInterface<const char*> {
- protected:
-  template <class F>
-  bool Until(F done, float seconds) {
-    for (int i = 0; i < static_cast<int>(seconds * 60.f); ++i) {
-      if (done()) return true;
-      Frames(1);
-    }
-    return done();
-  }
-  void KillEnemies() {
-    if (LevelMgr* levels = LevelMgr::Instance())
-      for (const auto& e : std::vector<Handle<EnemyBase>>(levels->livedEnemy))
-        if (EnemyBase* enemy = e.get(); enemy && enemy->gameObject()->activeSelf()) enemy->ChangeHP(1e6f);
-  }
-  GameState State() { return Model()->CurState.Value(); }
-};
+class RunThroughTest : public RunHelpers<ShellTest>, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(RunThroughTest, FromHomeToGameOverAndBackWithTheKeyboard) {
   Localization::Instance().CurrentLanguage(GetParam());

@@ -1,0 +1,34 @@
+#pragma once
+// What the tests that play a whole run share: waiting frame by frame for a
+// condition, clearing the level's enemies, and reading the game state.
+#include <vector>
+
+#include "combat/enemy_base.h"
+#include "frame/game_state.h"
+#include "frame/runtime_data_model.h"
+#include "levels/level_mgr.h"
+#include "platform/game_object.h"
+
+namespace rift::testing {
+
+template <class Fixture>
+class RunHelpers : public Fixture {
+ protected:
+  // Frames until `done` holds, at most `seconds` of them.
+  template <class F>
+  bool Until(F done, float seconds) {
+    for (int i = 0; i < static_cast<int>(seconds * 60.f); ++i) {
+      if (done()) return true;
+      this->Frames(1);
+    }
+    return done();
+  }
+  void KillEnemies() {
+    if (LevelMgr* levels = LevelMgr::Instance())
+      for (const auto& e : std::vector<Handle<EnemyBase>>(levels->livedEnemy))
+        if (EnemyBase* enemy = e.get(); enemy && enemy->gameObject()->activeSelf()) enemy->ChangeHP(1e6f);
+  }
+  GameState State() { return this->Model()->CurState.Value(); }
+};
+
+}  // namespace rift::testing

@@ -34,10 +34,35 @@ BuffSystem::Entry* BuffSystem::Find(const CharaBase& charaBase) {
   return nullptr;
 }
 
+std::vector<BuffSystem::BuffList>& BuffSystem::SpareLists() {
+  static std::vector<BuffList> emptied;
+  return emptied;
+}
+
 BuffSystem::Entry& BuffSystem::FindOrAdd(CharaBase& charaBase) {
   if (Entry* e = Find(charaBase)) return *e;
-  Table().push_back({charaBase.instanceId(), Handle<CharaBase>(&charaBase), {}});
-  return Table().back();
+  std::vector<Entry>& table = Table();
+  if (table.capacity() == 0) table.reserve(kEntriesAhead);
+  BuffList buffs;
+  if (std::vector<BuffList>& spare = SpareLists(); !spare.empty()) {
+    buffs = std::move(spare.back());
+    spare.pop_back();
+  } else {
+    buffs.reserve(kBuffsAhead);
+  }
+  table.push_back({charaBase.instanceId(), Handle<CharaBase>(&charaBase), std::move(buffs)});
+  return table.back();
+}
+
+template <class Drop>
+void BuffSystem::DropEntries(Drop drop) {
+  std::vector<Entry>& table = Table();
+  for (Entry& e : table)
+    if (drop(e)) {
+      e.buffs.clear();
+      SpareLists().push_back(std::move(e.buffs));
+    }
+  std::erase_if(table, drop);
 }
 
 void BuffSystem::Add(std::shared_ptr<BuffBase> buff) {
@@ -82,7 +107,7 @@ void BuffSystem::RemoveBuffWithoutTrigger(const CharaBase& charaBase, const IBuf
 
 void BuffSystem::RemoveCharaAllBuff(const CharaBase& charaBase) {
   const ObjectId id = charaBase.instanceId();
-  std::erase_if(Table(), [id](const Entry& e) { return e.id == id; });
+  DropEntries([id](const Entry& e) { return e.id == id; });
 }
 
 bool BuffSystem::HasBuff(const CharaBase& charaBase, const std::type_info& kind) {
@@ -116,7 +141,7 @@ void BuffSystem::FramePass() {
     WalkBuffs(e, now);
   }
   if (charasToDrop_.empty()) return;
-  std::erase_if(Table(), [this](const Entry& entry) {
+  DropEntries([this](const Entry& entry) {
     return std::find(charasToDrop_.begin(), charasToDrop_.end(), entry.id) != charasToDrop_.end();
   });
   charasToDrop_.clear();

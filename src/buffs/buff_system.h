@@ -56,12 +56,20 @@ class BuffSystem : public AbstractSystem {
   void OnInit() override;
 
  private:
+  using BuffList = std::vector<std::shared_ptr<IBuff>>;
   struct Entry {
     ObjectId id;
     Handle<CharaBase> chara;
-    std::vector<std::shared_ptr<IBuff>> buffs;
+    BuffList buffs;
   };
+  // Room made ahead, so the characters of a fight and their buffs reuse
+  // storage: a character gone leaves its emptied list for the next one.
+  static constexpr std::size_t kEntriesAhead = 256;
+  static constexpr std::size_t kBuffsAhead = 16;
   static std::vector<Entry>& Table();
+  static std::vector<BuffList>& SpareLists();
+  template <class Drop>
+  static void DropEntries(Drop drop);
   static Entry* Find(const CharaBase& charaBase);
   static Entry& FindOrAdd(CharaBase& charaBase);
   void WalkBuffs(std::size_t entryIndex, float now);

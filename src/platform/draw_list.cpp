@@ -42,7 +42,9 @@ void DrawList::AddQuad(float x, float y, float w, float h, Color c) {
 }
 
 TextRun& DrawList::AddText(std::string_view text) {
-  if (textCount_ == texts_.size()) texts_.emplace_back();
+  // A new slot's buffer starts wide enough for a HUD line, so the texts that
+  // trade slots from frame to frame do not keep regrowing each other's.
+  if (textCount_ == texts_.size()) texts_.emplace_back().text.reserve(kTextSlotBytes);
   TextRun& run = texts_[textCount_];
   std::string keep = std::move(run.text);
   run = TextRun{};

@@ -98,6 +98,7 @@ class DrawList {
   void PushClip(float x, float y, float w, float h);
   void PopClip();
 
+  static constexpr std::size_t kTextSlotBytes = 64;
   const TextRun& text(std::uint32_t i) const { return texts_[i]; }
   std::size_t textCount() const { return textCount_; }
   // Number of draw calls the list needs (triangle batches and text runs).

@@ -1,6 +1,7 @@
 #pragma once
 // A pool built from a factory, an optional reset and an initial count.
 // Objects are handed out and taken back; the pool never destroys them.
+#include <algorithm>
 #include <cstddef>
 #include <functional>
 #include <utility>
@@ -37,8 +38,11 @@ class SimpleObjectPool {
   std::size_t TotalCreated() const { return created_; }
 
  private:
+  // The free list can always take back every object made, so recycling
+  // never allocates: it grows here, when the pool does.
   T Make() {
     ++created_;
+    if (free_.capacity() < created_) free_.reserve(std::max(created_, 2 * free_.capacity()));
     return factory_();
   }
 

@@ -66,6 +66,10 @@ void ContactList::Link() {
   }
 }
 
+void ContactList::ReserveSlots(std::size_t slots) {
+  if (head_.size() < slots) head_.resize(slots + slots / 2 + 16, -1);
+}
+
 void ContactList::ClearSlot(std::uint32_t slot) {
   if (slot >= head_.size()) head_.resize(slot + 1, -1);
   head_[slot] = -1;

@@ -56,6 +56,8 @@ class ContactList {
     const auto i = static_cast<std::size_t>(k);
     return current_[i].slotLo == slot ? nextLo_[i] : nextHi_[i];
   }
+  // Sizes the per-slot chain heads for this many collider slots.
+  void ReserveSlots(std::size_t slots);
   // A slot taken by a newly enabled collider starts with no contacts.
   void ClearSlot(std::uint32_t slot);
 

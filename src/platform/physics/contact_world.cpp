@@ -50,9 +50,20 @@ ContactWorld& ContactWorld::Of(World& world) {
 void ContactWorld::Register(Collider2D& collider) {
   if (collider.contactId_ == 0) collider.contactId_ = nextId_++;
   const std::uint32_t slot = table_.Acquire(collider);
+  if (table_.slotCount() > reservedSlots_) ReserveStepBuffers();
   list_.ClearSlot(slot);
   collider.contacts_ = this;
   collider.slot_ = static_cast<std::int32_t>(slot);
+}
+
+// The buffers a step fills per collider slot grow when a slot is first made
+// (the frame an object is made), never in a later step of a steady fight.
+void ContactWorld::ReserveStepBuffers() {
+  const std::size_t n = table_.slotCount();
+  snapshot_.Reserve(n);
+  grid_.Reserve(n);
+  list_.ReserveSlots(n);
+  reservedSlots_ = snapshot_.proxy.size();  // with the headroom the buffers took
 }
 
 void ContactWorld::Unregister(Collider2D& collider) {

@@ -101,7 +101,10 @@ class ContactWorld : public WorldModule {
   void NotifyByWalk(std::size_t k, const GameObject* object, Collider2D* self, Collider2D* other, std::size_t from);
   bool SideGone(const Contact& c, std::uint8_t side) const;
 
+  void ReserveStepBuffers();
+
   ColliderTable table_;
+  std::size_t reservedSlots_ = 0;
   LayerMatrix matrix_;
   ColliderSampler sampler_;
   ProxySnapshot snapshot_;

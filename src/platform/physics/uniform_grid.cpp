@@ -50,6 +50,12 @@ void UniformGrid::FindPairs(const ProxySnapshot& proxies, const LayerMatrix& mat
   LargeAgainstLarge();
 }
 
+void UniformGrid::Reserve(std::size_t proxies) {
+  GrowTo(key_, proxies);
+  GrowTo(small_, proxies);
+  if (large_.capacity() < proxies) large_.reserve(proxies + proxies / 2 + 16);
+}
+
 void UniformGrid::Layout(const ProxySnapshot& p) {
   const auto n = static_cast<std::uint32_t>(p.count);
   large_.clear();
@@ -82,7 +88,10 @@ void UniformGrid::Layout(const ProxySnapshot& p) {
     layerOfDense_[static_cast<std::size_t>(usedLayers_++)] = l;
   }
   const std::size_t keys = static_cast<std::size_t>(usedLayers_) * static_cast<std::size_t>(cells_);
-  GrowTo(cellStart_, keys + 1);
+  // Sized at once for the most cells a layer can have (256 KiB a layer), so
+  // a spread that widens in a fight never regrows it.
+  if (cellStart_.size() < keys + 1)
+    cellStart_.resize(static_cast<std::size_t>(usedLayers_) * kMaxCellsPerSide * kMaxCellsPerSide + 1);
   std::uint32_t* start = cellStart_.data();
   std::fill(start, start + keys + 1, 0u);
 

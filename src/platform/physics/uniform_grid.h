@@ -31,6 +31,8 @@ class UniformGrid {
   // Appends every overlapping pair of proxies on different objects whose
   // layers collide. Each pair is found once.
   void FindPairs(const ProxySnapshot& proxies, const LayerMatrix& matrix, std::vector<ContactPair>& out);
+  // Sizes the per-proxy buffers for this many proxies ahead of a step.
+  void Reserve(std::size_t proxies);
 
  private:
   struct Run {

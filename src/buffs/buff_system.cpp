@@ -42,26 +42,40 @@ std::vector<BuffSystem::BuffList>& BuffSystem::SpareLists() {
 BuffSystem::Entry& BuffSystem::FindOrAdd(CharaBase& charaBase) {
   if (Entry* e = Find(charaBase)) return *e;
   std::vector<Entry>& table = Table();
-  if (table.capacity() == 0) table.reserve(kEntriesAhead);
+  std::vector<BuffList>& spare = SpareLists();
+  if (table.capacity() == 0) MakeRoomAhead();
   BuffList buffs;
-  if (std::vector<BuffList>& spare = SpareLists(); !spare.empty()) {
+  if (!spare.empty()) {
     buffs = std::move(spare.back());
     spare.pop_back();
-  } else {
-    buffs.reserve(kBuffsAhead);
   }
   table.push_back({charaBase.instanceId(), Handle<CharaBase>(&charaBase), std::move(buffs)});
   return table.back();
+}
+
+void BuffSystem::MakeRoomAhead() {
+  Table().reserve(kEntriesAhead);
+  std::vector<BuffList>& spare = SpareLists();
+  spare.reserve(kEntriesAhead);
+  while (spare.size() < kEntriesAhead) spare.emplace_back().reserve(kBuffsAhead);
+}
+
+// Spares stay ordered by capacity and the widest goes out first, so the lists
+// that grew under stacked buffs (corrosion stacks by the dozen) serve the
+// next characters instead of new, narrow ones growing again.
+void BuffSystem::KeepSpare(BuffList&& list) {
+  list.clear();
+  std::vector<BuffList>& spare = SpareLists();
+  auto at = std::upper_bound(spare.begin(), spare.end(), list.capacity(),
+                             [](std::size_t c, const BuffList& l) { return c < l.capacity(); });
+  spare.insert(at, std::move(list));
 }
 
 template <class Drop>
 void BuffSystem::DropEntries(Drop drop) {
   std::vector<Entry>& table = Table();
   for (Entry& e : table)
-    if (drop(e)) {
-      e.buffs.clear();
-      SpareLists().push_back(std::move(e.buffs));
-    }
+    if (drop(e)) KeepSpare(std::move(e.buffs));
   std::erase_if(table, drop);
 }
 
@@ -120,7 +134,9 @@ bool BuffSystem::HasBuff(const CharaBase& charaBase, const std::type_info& kind)
                      });
 }
 
-void BuffSystem::ClearAll() { Table().clear(); }
+void BuffSystem::ClearAll() {
+  DropEntries([](const Entry&) { return true; });
+}
 
 const std::vector<std::shared_ptr<IBuff>>& BuffSystem::BuffsOf(const CharaBase& charaBase) {
   static const std::vector<std::shared_ptr<IBuff>> none;

@@ -64,10 +64,14 @@ class BuffSystem : public AbstractSystem {
   };
   // Room made ahead, so the characters of a fight and their buffs reuse
   // storage: a character gone leaves its emptied list for the next one.
-  static constexpr std::size_t kEntriesAhead = 256;
-  static constexpr std::size_t kBuffsAhead = 16;
+  // Corrosion stacks each hit on its own, and a quick corrosion cannon keeps
+  // over a hundred stacks on one target.
+  static constexpr std::size_t kEntriesAhead = 128;
+  static constexpr std::size_t kBuffsAhead = 128;
   static std::vector<Entry>& Table();
   static std::vector<BuffList>& SpareLists();
+  static void MakeRoomAhead();
+  static void KeepSpare(BuffList&& list);
   template <class Drop>
   static void DropEntries(Drop drop);
   static Entry* Find(const CharaBase& charaBase);

@@ -16,6 +16,12 @@ namespace rift {
 // Laid out like the SDL vertex (position, colour, texture coordinate) so a
 // back-end can hand the array to the GPU as it is.
 struct DrawVertex {
+  // Left unset on purpose: the painter appends thousands a frame and writes
+  // every field, so growing the list must not clear them first.
+  DrawVertex() noexcept {}  // NOLINT: not `= default`, which would zero them
+  DrawVertex(float px, float py, std::uint8_t cr, std::uint8_t cg, std::uint8_t cb, std::uint8_t ca, float tu,
+             float tv) noexcept
+      : x(px), y(py), r(cr), g(cg), b(cb), a(ca), u(tu), v(tv) {}
   float x, y;              // window pixels, origin top left, y down
   std::uint8_t r, g, b, a;
   float u, v;

@@ -55,8 +55,30 @@ void Painter::Mesh(const Sprite& sprite, const Affine2& model, Color tint) {
   Emit(verts_.data(), verts_.size(), sprite.indices.data(), sprite.indices.size());
 }
 
-// The hot path of a frame: one pass from the sprite's vertices straight into
-// the list, world and view transforms composed once.
+namespace {
+// Colours from the sprite's packed bytes: copied as they are untinted, else
+// scaled by the tint in bytes (clamped, as the float path clamps).
+void CopyTintedBytes(const std::array<std::uint8_t, 4>* bytes, Color tint, DrawVertex* out, std::size_t count) {
+  if (tint.r == 1.f && tint.g == 1.f && tint.b == 1.f && tint.a == 1.f) {
+    for (std::size_t i = 0; i < count; ++i)
+      out[i].r = bytes[i][0], out[i].g = bytes[i][1], out[i].b = bytes[i][2], out[i].a = bytes[i][3];
+    return;
+  }
+  const float k[4] = {std::max(tint.r, 0.f), std::max(tint.g, 0.f), std::max(tint.b, 0.f), std::max(tint.a, 0.f)};
+  auto scaled = [](std::uint8_t b, float f) {
+    return static_cast<std::uint8_t>(std::min(static_cast<float>(b) * f + 0.5f, 255.f));
+  };
+  for (std::size_t i = 0; i < count; ++i) {
+    out[i].r = scaled(bytes[i][0], k[0]);
+    out[i].g = scaled(bytes[i][1], k[1]);
+    out[i].b = scaled(bytes[i][2], k[2]);
+    out[i].a = scaled(bytes[i][3], k[3]);
+  }
+}
+}  // namespace
+
+// The hot path of a frame: from the sprite's vertices straight into the
+// list, world and view transforms composed once.
 void Painter::MeshUnclipped(const Sprite& sprite, const Affine2& model, Color tint) {
   const std::size_t count = sprite.vertices.size();
   const std::size_t indexCount = sprite.indices.size();
@@ -64,22 +86,21 @@ void Painter::MeshUnclipped(const Sprite& sprite, const Affine2& model, Color ti
   const Affine2 m = view_ * model;
   const std::uint32_t base = list_.BeginShape(0, static_cast<std::uint32_t>(count));
   DrawVertex* out = list_.AppendVertices(count);
-  const bool untinted = tint.r == 1.f && tint.g == 1.f && tint.b == 1.f && tint.a == 1.f &&
-                        sprite.colorBytes.size() == count;
+  const SpriteVertex* in = sprite.vertices.data();
   for (std::size_t i = 0; i < count; ++i) {
-    const Vector2 p = m.Apply(sprite.vertices[i].p);
-    DrawVertex& v = out[i];
-    v.x = p.x;
-    v.y = p.y;
-    if (untinted) {
-      const std::array<std::uint8_t, 4>& b = sprite.colorBytes[i];
-      v.r = b[0], v.g = b[1], v.b = b[2], v.a = b[3];
-    } else {
-      const Color c = Mul(sprite.vertices[i].c, tint);
-      v.r = DrawList::ColorByte(c.r), v.g = DrawList::ColorByte(c.g), v.b = DrawList::ColorByte(c.b),
-      v.a = DrawList::ColorByte(c.a);
-    }
+    const Vector2 p = m.Apply(in[i].p);
+    out[i].x = p.x;
+    out[i].y = p.y;
+    out[i].u = 0.f;
+    out[i].v = 0.f;
   }
+  if (sprite.colorBytes.size() == count) CopyTintedBytes(sprite.colorBytes.data(), tint, out, count);
+  else
+    for (std::size_t i = 0; i < count; ++i) {
+      const Color c = Mul(in[i].c, tint);
+      out[i].r = DrawList::ColorByte(c.r), out[i].g = DrawList::ColorByte(c.g), out[i].b = DrawList::ColorByte(c.b),
+      out[i].a = DrawList::ColorByte(c.a);
+    }
   std::uint32_t* idx = list_.AppendIndices(indexCount);
   for (std::size_t i = 0; i < indexCount; ++i) idx[i] = base + sprite.indices[i];
   list_.EndShape();

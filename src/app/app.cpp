@@ -34,9 +34,12 @@
 #include "platform/world.h"
 #include "ui/console.h"
 #include "ui/game_systems.h"
-#ifdef RIFTSHOT_HAVE_SDL
-#include "platform/sdl/sdl_backend.h"
+#ifdef RIFTSHOT_HAVE_WINDOW
 #include "platform/settings/user_settings.h"
+#include "platform/window_backend.h"
+#endif
+#ifdef RIFTSHOT_WINDOW_BUILT_IN
+#include "platform/sdl/sdl_backend.h"
 #endif
 
 namespace rift {
@@ -130,7 +133,17 @@ int RunHeadless(World& world, EngineServices& services, const Options& o, bool d
   return session.Finish(world, r, *o.seed, 0);
 }
 
-#ifdef RIFTSHOT_HAVE_SDL
+#ifdef RIFTSHOT_HAVE_WINDOW
+// The browser build has its window back-end linked in; the desktop loads it
+// as a module, only when a window is wanted.
+std::unique_ptr<WindowBackend> OpenWindow(const WindowOptions& options, std::string& error, bool* noVideo = nullptr) {
+#ifdef RIFTSHOT_WINDOW_BUILT_IN
+  return SdlBackend::Create(options, error, noVideo);
+#else
+  return OpenWindowModule(options, error, noVideo);
+#endif
+}
+
 // Frames a scene gets to settle (layout, first tweens, text textures) before
 // a screenshot is taken.
 constexpr long kScreenshotFrames = 30;
@@ -189,7 +202,7 @@ void ReportShipInPage() {
 }
 
 int RunWindow(World& world, EngineServices& services, const Options& o, ReplaySession& session) {
-  SdlOptions so;
+  WindowOptions so;
   so.fontPath = o.fontPath;
   const bool screenshot = !o.screenshotPath.empty();
   // A screenshot always shows the fitted window, whatever the player last chose.
@@ -205,7 +218,7 @@ int RunWindow(World& world, EngineServices& services, const Options& o, ReplaySe
   if (auto size = session.recordedScreen()) std::tie(so.width, so.height) = *size;
   std::string error;
   bool noVideo = false;
-  std::unique_ptr<SdlBackend> backend = SdlBackend::Create(so, error, &noVideo);
+  std::unique_ptr<WindowBackend> backend = OpenWindow(so, error, &noVideo);
   if (!backend) {
     std::fprintf(stderr, "riftshot: %s\n", error.c_str());
     if (!noVideo || screenshot) return 1;
@@ -266,16 +279,16 @@ void OpenLogFile() {
   if (!Log::OpenFile(SaveStore::Current().folder() / kLogFileName, error))
     Log::Warning("log: " + error + "; information lines are not kept");
 }
-#ifdef RIFTSHOT_HAVE_SDL
+#ifdef RIFTSHOT_HAVE_WINDOW
 // Shoots every screen of TourScreens() in every language at both sizes.
 int RunTour(World& world, EngineServices& services, const Options& o) {
-  SdlOptions so;
+  WindowOptions so;
   so.fontPath = o.fontPath;
   so.pace = false;
   so.allowOffscreen = true;
   so.hidden = true;
   std::string error;
-  std::unique_ptr<SdlBackend> backend = SdlBackend::Create(so, error);
+  std::unique_ptr<WindowBackend> backend = OpenWindow(so, error);
   if (!backend) {
     std::fprintf(stderr, "riftshot: %s\n", error.c_str());
     return 1;
@@ -292,7 +305,7 @@ int RunTour(World& world, EngineServices& services, const Options& o) {
   }
 
   struct Stage final : TourStage {
-    Stage(World& w, SdlBackend& b, const DrawList& l) : w_(w), b_(b), list_(l) {}
+    Stage(World& w, WindowBackend& b, const DrawList& l) : w_(w), b_(b), list_(l) {}
     World& world() override { return w_; }
     void Frames(int n) override {
       for (int i = 0; i < n; ++i) {
@@ -303,7 +316,7 @@ int RunTour(World& world, EngineServices& services, const Options& o) {
       }
     }
     World& w_;
-    SdlBackend& b_;
+    WindowBackend& b_;
     const DrawList& list_;
   } stage(world, *backend, services.drawList);
 
@@ -340,7 +353,7 @@ int RunTour(World& world, EngineServices& services, const Options& o) {
 
 int RunFrontEnd(World& world, EngineServices& services, const Options& o, ReplaySession& session) {
   if (!o.tourDir.empty()) {
-#ifdef RIFTSHOT_HAVE_SDL
+#ifdef RIFTSHOT_HAVE_WINDOW
     if (!HasDisplay()) {
       std::fprintf(stderr, "riftshot: --tour needs a display (run it under xvfb-run -a)\n");
       return 1;
@@ -362,7 +375,7 @@ int RunFrontEnd(World& world, EngineServices& services, const Options& o, Replay
     std::fprintf(stderr, "riftshot: no display found; running a short headless demo instead\n");
     return RunHeadless(world, services, o, true, session);
   }
-#ifdef RIFTSHOT_HAVE_SDL
+#ifdef RIFTSHOT_HAVE_WINDOW
   return RunWindow(world, services, o, session);
 #else
   std::fprintf(stderr, "riftshot: the window front-end is not available in this build; running headless\n");

@@ -354,23 +354,6 @@ void SdlBackend::Draw(const DrawList& list) {
   stats_.drawCalls = calls;
 }
 
-void FrameStats::AddGap(double seconds) {
-  recentGaps[nextGap] = static_cast<float>(seconds);
-  nextGap = (nextGap + 1) % kRecentGaps;
-  gapsKept = std::min(gapsKept + 1, kRecentGaps);
-}
-
-double FrameStats::P99Gap() const {
-  if (gapsKept == 0) return 0.0;
-  std::array<float, kRecentGaps> sorted = recentGaps;
-  auto end = sorted.begin() + static_cast<std::ptrdiff_t>(gapsKept);
-  // Nearest rank: the smallest gap with at least 99 % of them at or under it.
-  std::size_t rank = (gapsKept * 99 + 99) / 100;
-  auto at = sorted.begin() + static_cast<std::ptrdiff_t>(rank - 1);
-  std::nth_element(sorted.begin(), at, end);
-  return *at;
-}
-
 void SdlBackend::Present(const DrawList& list) {
   double start = Now();
   last_ = &list;

@@ -7,12 +7,12 @@
 // SDL2_mixer and gamepads through SDL's game controllers.
 #include <SDL.h>
 
-#include <array>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "platform/backend.h"
+#include "platform/window_backend.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_gamepads.h"
 #include "platform/sdl/sdl_text.h"
@@ -20,45 +20,10 @@
 
 namespace rift {
 
-struct SdlOptions {
-  std::string title = "Riftshot";
-  // Last run's window (inside, in screen points): kept when it still fits a
-  // display, else the window is fitted to the display afresh.
-  std::optional<WindowRect> placement;
-  // A window of exactly this size whatever the display (tests of a phone or
-  // desktop layout); 0 x 0: fitted to the display.
-  int width = 0, height = 0;
-  std::string fontPath;  // empty: search for the default font
-  // Holds the frame rate near 60 fps when the display does not (no vsync).
-  bool pace = true;
-  // Waits for the display's refresh on present; off for runs paced by the
-  // caller faster than the display (a replay at --speed 4).
-  bool vsync = true;
-  bool hidden = false;
-  // SDL falls back to an invisible off-screen display when the real one
-  // cannot be reached; fine for a screenshot, useless for playing.
-  bool allowOffscreen = false;
-};
+// The SDL back-end opens with the window options of every window back-end.
+using SdlOptions = WindowOptions;
 
-struct FrameStats {
-  long frames = 0;
-  double drawSeconds = 0.0;     // handing the draw list to the renderer
-  double presentSeconds = 0.0;  // the renderer finishing and showing the frame
-  double worstFrame = 0.0;      // the longest time between two presents
-  double firstPresent = 0.0, lastPresent = 0.0;
-  std::size_t drawCalls = 0;    // of the last frame
-  // The most recent gaps between presents, oldest overwritten first: a fixed
-  // ring so keeping them costs nothing per frame.
-  static constexpr std::size_t kRecentGaps = 4096;
-  std::array<float, kRecentGaps> recentGaps{};
-  std::size_t gapsKept = 0;  // of recentGaps, up to kRecentGaps
-  std::size_t nextGap = 0;   // where the next gap goes
-  void AddGap(double seconds);
-  // The gap that 99 % of the kept ones do not exceed (0 with none kept).
-  double P99Gap() const;
-};
-
-class SdlBackend final : public Backend {
+class SdlBackend final : public WindowBackend {
  public:
   // A ready back-end, or nullptr with `error` saying why; `noVideo` is set
   // when the failure was the display itself (not the font), so a caller may
@@ -79,19 +44,14 @@ class SdlBackend final : public Backend {
   // Waiting is done in Present, which knows when the display last flipped.
   void WaitForNextFrame(double, double) override {}
 
-  const FrameStats& stats() const { return stats_; }
+  const FrameStats& stats() const override { return stats_; }
   const std::string& fontPath() const { return fontPath_; }
   void ToggleFullscreen();
-  // The window as it is, or as it was before going fullscreen: what the
-  // next run should open with.
-  WindowRect placement() const;
+  WindowRect placement() const override;
   bool SupportsFullscreen() const override { return true; }
   bool IsFullscreen() const override;
   void SetFullscreen(bool on) override;
-  // Draws into an off-screen picture of `width` x `height` pixels instead of
-  // the window (0 x 0 goes back to the window), so screenshots of any size
-  // come out whatever the display's size. Input positions stay the window's.
-  bool RenderOffscreen(int width, int height);
+  bool RenderOffscreen(int width, int height) override;
 
  private:
   SdlBackend() = default;

@@ -4,15 +4,9 @@
 // exists: plain arithmetic, kept apart from SDL so it can be checked alone.
 #include <optional>
 
-namespace rift {
+#include "platform/window_backend.h"
 
-struct WindowRect {
-  int x = 0, y = 0, w = 0, h = 0;
-  bool operator==(const WindowRect&) const = default;
-  bool Contains(const WindowRect& inner) const {
-    return inner.x >= x && inner.y >= y && inner.x + inner.w <= x + w && inner.y + inner.h <= y + h;
-  }
-};
+namespace rift {
 
 // The room the window manager's frame takes around the window's inside.
 struct WindowBorders {

@@ -8,8 +8,8 @@
 namespace rift {
 
 Vector2 Transform::LocalToParent(Vector2 p) const {
-  if (localScale_.x == 1.f && localScale_.y == 1.f) return localPosition_ + Vector2::Rotate(p, localRotation_);
-  return localPosition_ + Vector2::Rotate(Vector2::Scale(p, localScale_), localRotation_);
+  if (localScale_.x == 1.f && localScale_.y == 1.f) return localPosition_ + Turned(p, localRotation_);
+  return localPosition_ + Turned(Vector2::Scale(p, localScale_), localRotation_);
 }
 
 Vector2 Transform::ParentToLocal(Vector2 p) const {
@@ -58,8 +58,18 @@ Vector2 Transform::InverseTransformPoint(Vector2 world) const {
 }
 
 Vector2 Transform::TransformVector(Vector2 local) const {
-  Vector2 v = Vector2::Rotate(Vector2::Scale(local, localScale_), localRotation_);
+  Vector2 v = Turned(Vector2::Scale(local, localScale_), localRotation_);
   return parent_ ? parent_->TransformVector(v) : v;
+}
+
+void Transform::WorldTurn(float& cosine, float& sine) const {
+  const float degrees = WorldRotation();
+  if (degrees == 0.f) {
+    cosine = 1.f, sine = 0.f;
+    return;
+  }
+  KeepTurn(degrees);
+  cosine = turnCos_, sine = turnSin_;
 }
 
 void Transform::Translate(Vector2 delta, Space space) {

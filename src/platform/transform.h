@@ -2,6 +2,7 @@
 // Position, rotation about z and scale of a game object, relative to its
 // parent. World values are composed on demand from the parent chain, which
 // stays shallow in this game (pools and screens one or two levels deep).
+#include <cmath>
 #include <cstring>
 #include <cstdint>
 #include <string>
@@ -55,7 +56,7 @@ class Transform {
   // vectors rotation and scale.
   Vector2 TransformPoint(Vector2 local) const;
   Vector2 InverseTransformPoint(Vector2 world) const;
-  Vector2 TransformDirection(Vector2 local) const { return Vector2::Rotate(local, WorldRotation()); }
+  Vector2 TransformDirection(Vector2 local) const { return Turned(local, WorldRotation()); }
   Vector2 InverseTransformDirection(Vector2 world) const { return Vector2::Rotate(world, -WorldRotation()); }
   Vector2 TransformVector(Vector2 local) const;
 
@@ -63,6 +64,9 @@ class Transform {
   // Rotation about the world z axis; in 2D, own and world z are the same axis.
   void Rotate(float degrees) { localRotation_ += degrees; }
   void RotateAround(Vector2 worldPoint, float degrees);
+
+  // Cosine and sine of the world rotation, for drawing the object turned.
+  void WorldTurn(float& cosine, float& sine) const;
 
   // Hierarchy.
   Transform* parent() const { return parent_; }
@@ -90,6 +94,21 @@ class Transform {
   }
   Vector2 LocalToParent(Vector2 p) const;
   Vector2 ParentToLocal(Vector2 p) const;
+  // `v` turned by `degrees`, exactly as Vector2::Rotate turns it, with the
+  // cosine and sine of the last angle kept: a bullet moves along its own axis
+  // every step and is drawn turned every frame, but seldom turns.
+  Vector2 Turned(Vector2 v, float degrees) const {
+    if (degrees == 0.f) return v;
+    KeepTurn(degrees);
+    return {v.x * turnCos_ - v.y * turnSin_, v.x * turnSin_ + v.y * turnCos_};
+  }
+  void KeepTurn(float degrees) const {
+    if (BitCast<std::uint32_t>(degrees) == BitCast<std::uint32_t>(turnDegrees_)) return;
+    const float r = degrees * Mathf::Deg2Rad;
+    turnCos_ = std::cos(r);
+    turnSin_ = std::sin(r);
+    turnDegrees_ = degrees;
+  }
 
   // What every placement reads comes first, the child list last.
   GameObject* owner_;
@@ -97,6 +116,7 @@ class Transform {
   Vector2 localPosition_;
   float localRotation_ = 0.f;
   Vector2 localScale_{1.f, 1.f};
+  mutable float turnDegrees_ = 0.f, turnCos_ = 1.f, turnSin_ = 0.f;  // see Turned
   std::vector<Transform*> children_;
 };
 

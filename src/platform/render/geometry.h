@@ -36,6 +36,8 @@ struct Affine2 {
   // Translation, rotation (degrees, counter-clockwise) and scale, applied
   // scale first: the usual model matrix of a 2D transform.
   static Affine2 TRS(Vector2 t, float degrees, Vector2 s);
+  // The same from the rotation's cosine and sine.
+  static Affine2 TRS(Vector2 t, float cs, float sn, Vector2 s) { return {cs * s.x, sn * s.x, -sn * s.y, cs * s.y, t.x, t.y}; }
   // Uniform-ish length scale, for line widths and text sizes.
   float LengthScale() const;
 };

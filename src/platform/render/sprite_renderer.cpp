@@ -22,7 +22,9 @@ void SpriteRenderer::Paint(Painter& painter) {
   Vector2 scale = t->lossyScale();
   Vector2 k{size_.x / sprite_->size.x * scale.x * (flipX_ ? -1.f : 1.f),
             size_.y / sprite_->size.y * scale.y * (flipY_ ? -1.f : 1.f)};
-  painter.Mesh(*sprite_, Affine2::TRS(t->position(), t->eulerZ(), k), color_);
+  float cs, sn;
+  t->WorldTurn(cs, sn);
+  painter.Mesh(*sprite_, Affine2::TRS(t->position(), cs, sn, k), color_);
 }
 
 float WorldText::BoundsRadius() const {

@@ -9,10 +9,12 @@
 #include <algorithm>
 #include <string>
 
+#include "combat/player_controls.h"
 #include "platform/game_object.h"
 #include "platform/i18n/localized_text.h"
 #include "platform/ui/ui_factory.h"
 #include "platform/world.h"
+#include "ui/bound_key_caption.h"
 #include "ui/fire_btn.h"
 #include "ui/gaming_panel.h"
 #include "ui/hud_orientation.h"
@@ -217,7 +219,7 @@ struct Slot {
 enum class CaptionSide { Below, Left };
 
 Slot FireButton(GamingPanel& hud, Transform* parent, const std::string& name, Vector2 center, float diameter,
-                CaptionSide side, const char* keyTerm) {
+                CaptionSide side, const char* keyTerm, const char* action, bool mouseFires) {
   Image* face = ui::CreateImage(parent, name, {0.1f, 0.16f, 0.3f, 0.55f});
   face->rectTransform()->Place({1.f, 0.f}, {0.5f, 0.5f}, center, {diameter, diameter});
   face->cornerRadius(diameter * 0.5f);
@@ -259,7 +261,7 @@ Slot FireButton(GamingPanel& hud, Transform* parent, const std::string& name, Ve
   key->wrap(false);
   key->shadow(kShadow);
   key->rectTransform()->Place({0.5f, 1.f}, {0.5f, 0.f}, {0.f, 6.f}, {diameter + 60.f, 38.f});
-  key->gameObject()->AddComponent<LocalizedText>(keyTerm);
+  key->gameObject()->AddComponent<BoundKeyCaption>(action, keyTerm, mouseFires);
   hud.desktopParts.push_back(key->gameObject());
   return {button, icon, wipe, weaponName, t};
 }
@@ -272,13 +274,15 @@ void BuildFireButtons(GamingPanel& hud, Transform* root) {
   hud.fireCluster = cluster->gameObject();
   Transform* t = cluster->transform();
 
-  Slot main = FireButton(hud, t, "JoyMain", {-200.f, 270.f}, 260.f, CaptionSide::Below, "hud.key.main");
+  Slot main = FireButton(hud, t, "JoyMain", {-200.f, 270.f}, 260.f, CaptionSide::Below, "hud.key.main",
+                         ship_action::kFireMain, true);
   hud.JoyMain = main.button;
   hud.mainWp = main.icon;
   hud.mainWpCD = main.wipe;
   hud.mainWName = main.name;
 
-  Slot special = FireButton(hud, t, "JoyFinal", {-475.f, 225.f}, 190.f, CaptionSide::Below, "hud.key.special");
+  Slot special = FireButton(hud, t, "JoyFinal", {-475.f, 225.f}, 190.f, CaptionSide::Below, "hud.key.special",
+                            ship_action::kFireSpecial, true);
   hud.JoyFinal = special.button;
   hud.finalWp = special.icon;
   hud.finalwpCD = special.wipe;
@@ -287,7 +291,8 @@ void BuildFireButtons(GamingPanel& hud, Transform* root) {
   percent->rectTransform()->Place({0.5f, 0.f}, {0.5f, 0.f}, {0.f, 18.f}, {170.f, 44.f});
   hud.charge = percent;
 
-  Slot worm = FireButton(hud, t, "JoyWW", {-230.f, 535.f}, 190.f, CaptionSide::Left, "hud.key.wormhole");
+  Slot worm = FireButton(hud, t, "JoyWW", {-230.f, 535.f}, 190.f, CaptionSide::Left, "hud.key.wormhole",
+                         ship_action::kFireWormhole, false);
   hud.JoyWW = worm.button;
   hud.wormholeWp = worm.icon;
   hud.wormholeCD = worm.wipe;

@@ -7,7 +7,9 @@
 #include "frame/tables/game_tables.h"
 #include "levels/play_fixture.h"
 #include "platform/game_object.h"
+#include "combat/player_controls.h"
 #include "platform/i18n/localized_text.h"
+#include "platform/settings/input_bindings.h"
 #include "platform/log.h"
 #include "platform/ui/ui_factory.h"
 #include "platform/ui/ui_system.h"
@@ -357,6 +359,40 @@ TEST_F(GamingPanelTest, TheStickIsThereOnlyWithTheTouchControls) {
   EXPECT_EQ(hud->FireButton(PlayerWeaponType::特殊武器), hud->JoyFinal.get());
   EXPECT_EQ(hud->FireButton(PlayerWeaponType::虫洞武器), hud->JoyWW.get());
   EXPECT_EQ(hud->FireButton(PlayerWeaponType::none), nullptr);
+}
+
+TEST_F(GamingPanelTest, TheKeyCaptionsNameTheKeysThePlayerBound) {
+  PlayerSettings::Current().controls = ControlPreference::Desktop;
+  InputBindings bindings(ShipBindingDefaults(), &SaveStore::Current());
+  InputBindings::Activate(&bindings);
+  const std::string language = Localization::Instance().CurrentLanguage();
+  Localization::Instance().CurrentLanguage("English");
+  AddHud();
+  auto caption = [&](const Handle<FireBtn>& slot) {
+    Transform* key = slot->transform()->Find("Key");
+    return key ? key->gameObject()->GetComponent<Text>()->text() : std::string("<none>");
+  };
+  EXPECT_EQ(caption(hud->JoyMain), "Left click");
+  EXPECT_EQ(caption(hud->JoyWW), "Space");
+
+  // Rebound mid-run (the settings are open from the pause screen).
+  bindings.SetKey(ship_action::kFireWormhole, KeyCode::K);
+  bindings.SetKey(ship_action::kFireMain, KeyCode::J);
+  Frames(1);
+  EXPECT_EQ(caption(hud->JoyWW), "K");
+  EXPECT_EQ(caption(hud->JoyMain), "Left click · J") << "the mouse still fires the main weapon";
+  EXPECT_EQ(caption(hud->JoyFinal), "Right click");
+  Localization::Instance().CurrentLanguage("Chinese");
+  EXPECT_EQ(caption(hud->JoyMain), "左键 · J");
+
+  bindings.SetKey(ship_action::kFireWormhole, KeyCode::None);
+  Frames(1);
+  EXPECT_EQ(caption(hud->JoyWW), "") << "an unbound key is not named";
+  bindings.RestoreDefaults();
+  Frames(1);
+  EXPECT_EQ(caption(hud->JoyWW), "空格");
+  Localization::Instance().CurrentLanguage(language);
+  InputBindings::Activate(nullptr);
 }
 
 }  // namespace

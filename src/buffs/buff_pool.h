@@ -4,7 +4,9 @@
 // `MakeBuff<T>(args...)` is `std::make_shared<T>` whose memory, once the last
 // holder lets go, waits for the next buff of the same kind. Storage is only
 // ever taken from the heap when more buffs of a kind live at once than ever
-// before.
+// before, and then sixteen blocks at a time, so a fight's peaks seldom reach
+// the heap; the free list always has room for every block made, so giving
+// one back never allocates.
 #include <cstddef>
 #include <memory>
 #include <new>
@@ -22,12 +24,12 @@ class BuffStorage {
   BuffStorage(const BuffStorage<U>&) noexcept {}
 
   T* allocate(std::size_t n) {
-    if (n == 1 && !gone_ && !Free().blocks.empty()) {
-      void* p = Free().blocks.back();
-      Free().blocks.pop_back();
-      return static_cast<T*>(p);
-    }
-    return static_cast<T*>(::operator new(n * sizeof(T)));
+    if (n != 1 || gone_) return static_cast<T*>(::operator new(n * sizeof(T)));
+    FreeList& free = Free();
+    if (free.blocks.empty()) Grow(free);
+    void* p = free.blocks.back();
+    free.blocks.pop_back();
+    return static_cast<T*>(p);
   }
   void deallocate(T* p, std::size_t n) noexcept {
     // A buff let go while the program ends, after the list is gone, goes
@@ -49,11 +51,18 @@ class BuffStorage {
   // the program's end it gives its blocks back.
   struct FreeList {
     std::vector<void*> blocks;
+    std::size_t made = 0;  // blocks taken from the heap, all of which fit in `blocks`
     ~FreeList() {
       for (void* p : blocks) ::operator delete(p);
       gone_ = true;
     }
   };
+  static constexpr std::size_t kBlocksAtATime = 16;
+  static void Grow(FreeList& free) {
+    free.blocks.reserve(free.made + kBlocksAtATime);
+    for (std::size_t i = 0; i < kBlocksAtATime; ++i) free.blocks.push_back(::operator new(sizeof(T)));
+    free.made += kBlocksAtATime;
+  }
   static FreeList& Free() {
     static FreeList free;
     return free;

@@ -27,6 +27,8 @@ namespace {
 
 constexpr std::array<KeyCode, 5> kKeys{KeyCode::W, KeyCode::A, KeyCode::S, KeyCode::D, KeyCode::Space};
 
+// Wishes to move weaker than this leave the keys up.
+constexpr float kSteerDeadZone = 0.15f;
 // A ship at this fraction of its hit points goes for hearts.
 constexpr float kHurt = 0.6f;
 // Enemies this close make picking up coins unsafe.
@@ -35,16 +37,15 @@ constexpr float kSafeToCollect = 5.f;
 constexpr int kCrowd = 3;
 constexpr float kCrowdRadius = 8.f;
 
-// Gold the bot keeps for the upgrades it wants most.
-constexpr int kShopReserve = 20;
-
 // The bot's order of preference on the upgrade screen (1 first; 0 never):
-// what makes its guns hit harder and longer and its ship last, then the
-// rest of the ship's upgrades, then the wormhole's. It keeps its weapons: it
-// knows how to fight with the loadout it starts with.
+// what makes its main weapon hit harder and longer and its ship last, then
+// the rest of the ship's upgrades, then the wormhole's. It fights from
+// beyond 3.5 m, so the bonus against near enemies (2 m and closer) would
+// never pay and ranks with the rest. It keeps its weapons: it knows how to
+// fight with the loadout it starts with.
 int ShopRank(const IInUpgradeScreen::Card& card) {
-  constexpr std::string_view kFirst[] = {"攻击力提升n%", "每秒能量恢复n", "能量恢复间隔n秒", "生命值提升n%,恢复10%生命值",
-                                         "主武器对近距离的敌人造成额外n%伤害", "主武器对远距离的敌人造成额外n%伤害"};
+  constexpr std::string_view kFirst[] = {"主武器对远距离的敌人造成额外n%伤害", "生命值提升n%,恢复10%生命值", "攻击力提升n%",
+                                         "每秒能量恢复n", "能量恢复间隔n秒"};
   if (card.kind == UpgradeItemType::装备 || card.kind == UpgradeItemType::无) return 0;
   for (std::string_view key : kFirst)
     if (card.key == key) return 1;
@@ -88,7 +89,7 @@ void AutoplayBot::Update() {
   EnemyBase* target = ChooseTarget(at);
   desired_ = AvoidEnemies(at, reach) + Dodge(at, threat) + Collect(at, hpFraction, reach) + AvoidWalls(at) +
              ClearLineOfFire(at, target);
-  Steer(desired_);
+  Steer(threat.count > 0 ? SafestHeading(at, ship->Speed(), desired_) : desired_);
   if (target) Aim(target->transform()->position());
   Fire(*ship, target, std::min(reach, kAimRadius), threat);
 }
@@ -248,12 +249,60 @@ void AutoplayBot::Steer(Vector2 move) {
   // The keyboard gives eight directions: a component counts when it is a
   // fair share of the wish.
   const float m = move.magnitude();
-  const bool any = m > 0.15f;
+  const bool any = m > kSteerDeadZone;
   const float share = 0.38f * m;
   SetKey(KeyCode::D, any && move.x > share);
   SetKey(KeyCode::A, any && move.x < -share);
   SetKey(KeyCode::W, any && move.y > share);
   SetKey(KeyCode::S, any && move.y < -share);
+}
+
+Vector2 AutoplayBot::SafestHeading(Vector2 at, float speed, Vector2 wish) const {
+  // The wish weighs fleeing, keeping range and collecting together: it
+  // stands unless a heading is safer; of equally safe headings, the one
+  // nearest the wish.
+  constexpr float kDiagonal = 0.70710678f;
+  constexpr Vector2 kHeadings[] = {{0.f, 0.f},   {1.f, 0.f},   {kDiagonal, kDiagonal},   {0.f, 1.f},
+                                   {-kDiagonal, kDiagonal}, {-1.f, 0.f}, {-kDiagonal, -kDiagonal}, {0.f, -1.f},
+                                   {kDiagonal, -kDiagonal}};
+  const bool moving = wish.magnitude() > kSteerDeadZone;
+  const Vector2 wishDir = moving ? wish.normalized() : Vector2{};
+  Vector2 best = wish;
+  float bestHits = HitsAlong(at, wishDir * speed);
+  float bestFit = 2.f;  // above any heading's, so the wish wins ties
+  for (const Vector2& heading : kHeadings) {
+    const float hits = HitsAlong(at, heading * speed);
+    if (hits > bestHits + 1e-3f) continue;  // less safe
+    const float fit = Vector2::Dot(heading, wishDir);
+    if (hits < bestHits - 1e-3f || fit > bestFit) {
+      best = heading;
+      bestHits = hits;
+      bestFit = fit;
+    }
+  }
+  return best;
+}
+
+float AutoplayBot::HitsAlong(Vector2 at, Vector2 velocity) const {
+  const float edge = LevelMgr::kArenaHalf - 0.5f;
+  float hits = 0.f;
+  for (const BulletBase* b : bullets_) {
+    const float speed = b->Movespeed();
+    if (speed <= 0.f) continue;
+    const Vector2 start = b->transform()->position();
+    const Vector2 step = b->transform()->up() * speed;
+    for (float t = kLookAheadStep; t <= kDodgeHorizon + 1e-4f; t += kLookAheadStep) {
+      Vector2 ship = at + velocity * t;
+      // The edge of the arena stops the ship.
+      ship.x = Mathf::Clamp(ship.x, -edge, edge);
+      ship.y = Mathf::Clamp(ship.y, -edge, edge);
+      if (Vector2::Distance(ship, start + step * t) < kHitClearance) {
+        hits += kDodgeHorizon + kLookAheadStep - t;
+        break;
+      }
+    }
+  }
+  return hits;
 }
 
 EnemyBase* AutoplayBot::ChooseTarget(Vector2 at) const {
@@ -368,9 +417,10 @@ void AutoplayBot::Shop(GameObject& screenObject) {
   for (int i = 0; buysUpgrades && i < screen->CardCount(); ++i) {
     const IInUpgradeScreen::Card card = screen->CardAt(i);
     if (!card.shown || card.bought || !card.affordable) continue;
+    // Nothing is kept back: gold left at the ship's loss buys nothing, and
+    // the screens draw their offers at random, so no later one is sure to
+    // bring what the bot wants most.
     const int rank = ShopRank(card);
-    // Gold for the upgrades that matter is kept back from the others.
-    if (rank > 1 && screen->GoldHeld() - card.price < kShopReserve) continue;
     if (rank > 0 && (want < 0 || rank < wantRank || (rank == wantRank && card.price < screen->CardAt(want).price))) {
       want = i;
       wantRank = rank;

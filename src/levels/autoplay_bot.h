@@ -1,7 +1,8 @@
 #pragma once
 // A bot that plays the play scene: it flies the ship with the keyboard axes
 // (as a desktop player would), keeping its distance from enemies, slipping
-// sideways out of the path of hostile bullets, staying off the walls and
+// out of the path of hostile bullets (under fire it looks ahead along each
+// heading the keys give and takes the safest), staying off the walls and
 // collecting coins (and hearts when hurt) when it is safe, and moving out
 // from behind obstacles that block its line of fire. It aims with the
 // mouse at the nearest enemy that shoots back, holds the main weapon's button
@@ -49,6 +50,13 @@ class AutoplayBot : public Component {
   // Bullets that would pass this close within this many seconds are dodged.
   static constexpr float kDodgeWidth = 1.1f;
   static constexpr float kDodgeHorizon = 1.3f;
+  // Under fire the bot tries each of the keyboard's eight headings and
+  // standing still, following the ship and the bullets ahead in steps of
+  // this many seconds, and takes the heading that the fewest would hit (a
+  // bullet counts as a hit when it passes within kHitClearance of the ship's
+  // centre); among equally safe headings, the one nearest its wish.
+  static constexpr float kLookAheadStep = 0.1f;
+  static constexpr float kHitClearance = 0.6f;
   // The bot stays this far inside the arena's edge when it can.
   static constexpr float kWallMargin = 4.f;
   // The main weapon pauses below this share of energy until it is back to
@@ -96,6 +104,11 @@ class AutoplayBot : public Component {
   Vector2 ClearLineOfFire(Vector2 at, const EnemyBase* target) const;
   static Vector2 AvoidWalls(Vector2 at);
   void Steer(Vector2 move);
+  // The heading to steer while bullets are on course (see kLookAheadStep).
+  Vector2 SafestHeading(Vector2 at, float speed, Vector2 wish) const;
+  // How badly the bullets in flight would hit a ship leaving `at` with this
+  // velocity: sooner hits weigh more.
+  float HitsAlong(Vector2 at, Vector2 velocity) const;
   EnemyBase* ChooseTarget(Vector2 at) const;
   void Aim(Vector2 target);
   void Fire(const Player& ship, EnemyBase* target, float reach, const Threat& threat);
@@ -104,8 +117,10 @@ class AutoplayBot : public Component {
   void CloseGameOver();
   void CloseGuide();
   // The buying policy on the upgrade screen: of the offers the gold covers,
-  // skill upgrades before weapons, the cheapest first, until none is left;
-  // then it leaves for the next level. It moves the keyboard's choice with
+  // the main weapon's long-range damage, hit points, attack and energy
+  // recovery first, then the ship's other upgrades, then the wormhole's, the
+  // cheapest first within each group, never weapons, keeping no gold back,
+  // until none is left; then it leaves for the next level. It moves the keyboard's choice with
   // the arrow keys and buys with Enter, as a player would.
   void Shop(GameObject& screenObject);
   void Tap(KeyCode key);

@@ -46,6 +46,30 @@ class RunFlowTest : public RunHelpers<FrameTest> {
     Frames(2);
   }
   void Play(float seconds) { Frames(static_cast<int>(seconds * 60.f)); }
+
+  // Lets the bot play to the first upgrade screen, holding `gold` there,
+  // with a special weapon, the wormhole cool-down and the attack on its
+  // cards; returns once the bot has left the screen.
+  void ShopWithCards(int gold, UpgradeItem*& attack, UpgradeItem*& cooldown) {
+    InstallAutoplay(world);
+    ASSERT_TRUE(Until([&] { return State() == GameState::LevelPlaying; }, 5.f));
+    LevelMgr* levels = LevelMgr::Instance();
+    ASSERT_TRUE(Until([&] {
+      KillEnemies();
+      return State() == GameState::InUpgrade;
+    }, 120.f));
+    ASSERT_TRUE(Until([&] { return levels->InUpgradePanel->activeSelf(); }, 3.5f));
+    Model()->Gold.Value(gold);  // after the last coins have flown in
+    auto* panel = levels->InUpgradePanel->GetComponent<InUpgradePanel>();
+    LevelInUpgradeSystem* system = LevelInUpgradeSystem::instance();
+    attack = system->GetUpgradeItemById(1003);
+    cooldown = system->GetUpgradeItemById(7002);
+    ASSERT_TRUE(attack && cooldown);
+    panel->Item(0)->Init(system->GetWeapon(PlayerWeaponType::特殊武器));
+    panel->Item(1)->Init(cooldown);
+    panel->Item(2)->Init(attack);
+    ASSERT_TRUE(Until([&] { return State() == GameState::LevelPlaying; }, 5.f)) << "the bot leaves when done";
+  }
 };
 
 TEST_F(RunFlowTest, FromHomeThroughTwoLevelsToGameOverAndHomeAgain) {
@@ -134,25 +158,10 @@ TEST_F(RunFlowTest, TheBotPlaysARunAndTheDirectorSeesItEnd) {
 }
 
 TEST_F(RunFlowTest, TheBotBuysTheSkillUpgradesItsGoldCoversThenMovesOn) {
-  InstallAutoplay(world);
-  ASSERT_TRUE(Until([&] { return State() == GameState::LevelPlaying; }, 5.f));
-  LevelMgr* levels = LevelMgr::Instance();
-  ASSERT_TRUE(Until([&] {
-    KillEnemies();
-    return State() == GameState::InUpgrade;
-  }, 120.f));
-  Model()->Gold.Value(500);
-  ASSERT_TRUE(Until([&] { return levels->InUpgradePanel->activeSelf(); }, 3.5f));
-  // Two skill upgrades and a weapon on the cards.
-  auto* panel = levels->InUpgradePanel->GetComponent<InUpgradePanel>();
-  LevelInUpgradeSystem* system = LevelInUpgradeSystem::instance();
-  UpgradeItem* attack = system->GetUpgradeItemById(1003);
-  UpgradeItem* cooldown = system->GetUpgradeItemById(7002);
-  ASSERT_TRUE(attack && cooldown);
-  panel->Item(0)->Init(system->GetWeapon(PlayerWeaponType::特殊武器));
-  panel->Item(1)->Init(cooldown);
-  panel->Item(2)->Init(attack);
-  ASSERT_TRUE(Until([&] { return State() == GameState::LevelPlaying; }, 5.f)) << "the bot leaves when done";
+  UpgradeItem* attack = nullptr;
+  UpgradeItem* cooldown = nullptr;
+  ShopWithCards(500, attack, cooldown);
+  if (HasFatalFailure()) return;
   const RunRecord& record = RunRecord::Latest();
   ASSERT_EQ(record.upgradesBought.size(), 2u);
   EXPECT_EQ(record.upgradesBought[0].key, "攻击力提升n%") << "the attack first";
@@ -163,6 +172,18 @@ TEST_F(RunFlowTest, TheBotBuysTheSkillUpgradesItsGoldCoversThenMovesOn) {
   EXPECT_EQ(summary["upgrades_bought"].size(), 2u);
   EXPECT_EQ(summary["upgrades_bought"][0]["key"], "攻击力提升n%");
   EXPECT_EQ(summary["gold_spent"], record.goldSpent);
+}
+
+TEST_F(RunFlowTest, TheBotSpendsItsLastGoldRatherThanKeepItForLater) {
+  // Gold kept back for a better offer on a later screen may never be spent:
+  // the ship can be lost first.
+  UpgradeItem* attack = nullptr;
+  UpgradeItem* cooldown = nullptr;
+  ShopWithCards(22, attack, cooldown);
+  if (HasFatalFailure()) return;
+  ASSERT_EQ(attack->Price() + cooldown->Price(), 22) << "the fixture's prices";
+  EXPECT_EQ(RunRecord::Latest().upgradesBought.size(), 2u);
+  EXPECT_EQ(Model()->Gold.Value(), 0);
 }
 
 }  // namespace

@@ -179,9 +179,9 @@ TEST_F(RunFlowTest, TheBotSpendsItsLastGoldRatherThanKeepItForLater) {
   // the ship can be lost first.
   UpgradeItem* attack = nullptr;
   UpgradeItem* cooldown = nullptr;
-  ShopWithCards(22, attack, cooldown);
+  ShopWithCards(11, attack, cooldown);
   if (HasFatalFailure()) return;
-  ASSERT_EQ(attack->Price() + cooldown->Price(), 22) << "the fixture's prices";
+  ASSERT_EQ(attack->Price() + cooldown->Price(), 11) << "the fixture's prices";
   EXPECT_EQ(RunRecord::Latest().upgradesBought.size(), 2u);
   EXPECT_EQ(Model()->Gold.Value(), 0);
 }

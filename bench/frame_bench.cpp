@@ -55,6 +55,7 @@ constexpr int kEnemies = 100;
 // reach the fight's size.
 constexpr int kWarmupFrames = 900;
 constexpr int kMeasuredFrames = 600;
+constexpr int kJudgedRuns = 3;
 constexpr float kDt = 1.f / 60.f;
 constexpr int kIdlePooled = 20000;
 
@@ -275,14 +276,25 @@ int Run() {
     idle[i] = RunSize(sizes[i], kIdlePooled);
     Print(sizes[i], kIdlePooled, idle[i]);
   }
+  // The 2,000-bullet goals are judged on the middle of three interleaved
+  // runs each: the idle cost is a few per cent, less than a busy machine
+  // drifts between two runs.
+  std::vector<double> plainMs{plain[1].medianMs}, idleMs{idle[1].medianMs};
+  for (int r = 1; r < kJudgedRuns; ++r) {
+    plainMs.push_back(RunSize(sizes[1], 0).medianMs);
+    idleMs.push_back(RunSize(sizes[1], kIdlePooled).medianMs);
+  }
+  const double plainMid = Percentile(plainMs, 0.5), idleMid = Percentile(idleMs, 0.5);
+  std::printf("bullets  2000, %d runs each: middle median %.3f ms plain, %.3f ms with %d idle\n", kJudgedRuns, plainMid,
+              idleMid, kIdlePooled);
   double worstAllocs = 0;
   for (int i = 0; i < 3; ++i) worstAllocs = std::max({worstAllocs, plain[i].allocsPerFrame, idle[i].allocsPerFrame});
-  const double idleCost = idle[1].medianMs / plain[1].medianMs - 1.0;
+  const double idleCost = idleMid / plainMid - 1.0;
   char pct[32];
   std::snprintf(pct, sizeof pct, "%+.1f %%", 100.0 * idleCost);
   char allocs[32];
   std::snprintf(allocs, sizeof allocs, "%.3f per frame", worstAllocs);
-  Goal("2,000 bullets + 100 enemies <= 1.0 ms median", plain[1].medianMs <= 1.0, Ms(plain[1].medianMs));
+  Goal("2,000 bullets + 100 enemies <= 1.0 ms median", plainMid <= 1.0, Ms(plainMid));
   Goal("5,000 bullets + 100 enemies <= 2.5 ms median", plain[2].medianMs <= 2.5, Ms(plain[2].medianMs));
   Goal("20,000 idle pooled objects add under 5 % (2,000 bullets)", idleCost < 0.05, pct);
   Goal("no heap allocation per frame in steady combat", worstAllocs == 0.0, allocs);

@@ -1,7 +1,9 @@
 #include "app/tour.h"
 
 #include <functional>
+#include <vector>
 
+#include "combat/enemy_base.h"
 #include "combat/player.h"
 #include "frame/cv_game.h"
 #include "frame/player_data.h"
@@ -105,13 +107,26 @@ bool ShowPause(TourStage& s) {
   return true;
 }
 
+// The screen as a cleared level opens it: the waves called off, the enemies
+// on the field destroyed (their gold collected), the level's own clearing and
+// delay doing the rest.
 bool ShowUpgradeScreen(TourStage& s) {
   s.Fight();
   LevelMgr* levels = LevelMgr::Instance();
   if (!levels || !levels->InUpgradePanel) return false;
-  levels->EnterInUpPanel(true);
+  levels->m_Waves.clear();
+  levels->levelEnemyLeftToCrate = 0;
+  for (int frame = 0; frame < 10 * 60 && !levels->InUpgradePanel->activeSelf(); ++frame) {
+    for (const Handle<EnemyBase>& e : std::vector<Handle<EnemyBase>>(levels->livedEnemy))
+      if (EnemyBase* enemy = e.get()) {
+        // One still behind its warning waits for a wave that was called off.
+        if (enemy->gameObject()->activeInHierarchy()) enemy->ChangeHP(1e6f);
+        else s.world().Destroy(enemy->gameObject());
+      }
+    s.Frames(1);
+  }
   s.Frames(2);
-  return true;
+  return levels->InUpgradePanel->activeSelf();
 }
 
 bool ShowGameOver(TourStage& s) {

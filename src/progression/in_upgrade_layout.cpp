@@ -143,7 +143,8 @@ GameObject* AddInUpgradePanel(World& world) {
   Transform* t = root->transform();
   const ui::Theme& theme = ui::DefaultTheme();
 
-  Image* shade = ui::CreateImage(t, "Shade", {0.02f, 0.03f, 0.08f, 0.78f});
+  // Dark enough that the HUD's top line does not read through the title.
+  Image* shade = ui::CreateImage(t, "Shade", {0.02f, 0.03f, 0.08f, 0.9f});
   shade->rectTransform()->Stretch();
 
   auto* panel = root->AddComponent<InUpgradePanel>();

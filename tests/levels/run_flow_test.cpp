@@ -54,11 +54,7 @@ class RunFlowTest : public RunHelpers<FrameTest> {
     InstallAutoplay(world);
     ASSERT_TRUE(Until([&] { return State() == GameState::LevelPlaying; }, 5.f));
     LevelMgr* levels = LevelMgr::Instance();
-    ASSERT_TRUE(Until([&] {
-      KillEnemies();
-      return State() == GameState::InUpgrade;
-    }, 120.f));
-    ASSERT_TRUE(Until([&] { return levels->InUpgradePanel->activeSelf(); }, 3.5f));
+    ASSERT_TRUE(ClearToUpgradeScreen());
     Model()->Gold.Value(gold);  // after the last coins have flown in
     auto* panel = levels->InUpgradePanel->GetComponent<InUpgradePanel>();
     LevelInUpgradeSystem* system = LevelInUpgradeSystem::instance();

@@ -1,6 +1,7 @@
 #pragma once
 // What the tests that play a whole run share: waiting frame by frame for a
-// condition, clearing the level's enemies, and reading the game state.
+// condition, clearing the level's enemies up to the upgrade screen, and
+// reading the game state.
 #include <vector>
 
 #include "combat/enemy_base.h"
@@ -27,6 +28,17 @@ class RunHelpers : public Fixture {
     if (LevelMgr* levels = LevelMgr::Instance())
       for (const auto& e : std::vector<Handle<EnemyBase>>(levels->livedEnemy))
         if (EnemyBase* enemy = e.get(); enemy && enemy->gameObject()->activeSelf()) enemy->ChangeHP(1e6f);
+  }
+  // Destroys each enemy as it comes until the level is cleared, then waits
+  // for the upgrade screen to open; false if either never happens.
+  bool ClearToUpgradeScreen() {
+    if (!Until([&] {
+          KillEnemies();
+          return State() == GameState::InUpgrade;
+        }, 120.f))
+      return false;
+    LevelMgr* levels = LevelMgr::Instance();
+    return Until([&] { return levels->InUpgradePanel->activeSelf(); }, 3.5f);
   }
   GameState State() { return this->Model()->CurState.Value(); }
 };

@@ -37,11 +37,7 @@ TEST_P(RunThroughTest, FromHomeToGameOverAndBackWithTheKeyboard) {
   EXPECT_EQ(Time::timeScale(), 1.f);
 
   LevelMgr* levels = LevelMgr::Instance();
-  ASSERT_TRUE(Until([&] {
-    KillEnemies();
-    return State() == GameState::InUpgrade;
-  }, 120.f));
-  ASSERT_TRUE(Until([&] { return levels->InUpgradePanel->activeSelf(); }, 3.5f));
+  ASSERT_TRUE(ClearToUpgradeScreen());
   Frames(2);
   Key(KeyCode::Escape);  // leave the upgrade screen for the next level
   ASSERT_TRUE(Until([&] { return State() == GameState::LevelPlaying; }, 1.f));

@@ -137,7 +137,9 @@ void InUpgradePanel::Arrange(bool portrait) {
 }
 
 GameObject* AddInUpgradePanel(World& world) {
-  Canvas* canvas = ui::CreateCanvas(world, "InUpgradePanel", {1920.f, 1080.f}, 15);
+  // Over the level's banners (20), which would otherwise cross the cards
+  // when a late "level cleared" reaches the screen; under pause (30).
+  Canvas* canvas = ui::CreateCanvas(world, "InUpgradePanel", {1920.f, 1080.f}, 25);
   GameObject* root = canvas->gameObject();
   root->SetActive(false);
   Transform* t = root->transform();

@@ -17,7 +17,8 @@
 
 namespace rift {
 namespace {
-// Over the HUD (5), under the pause and game-over screens (30).
+// Over the HUD (5), under the upgrade screen (25) and the pause and
+// game-over screens (30).
 constexpr int kBannerLayer = 20;
 // A cue waits at least this long behind the one before it.
 constexpr float kMinShowSeconds = 1.2f;

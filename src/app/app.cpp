@@ -311,6 +311,7 @@ int RunTour(World& world, EngineServices& services, const Options& o) {
       for (int i = 0; i < n; ++i) {
         b_.PumpEvents(w_.input());
         w_.screenSize(b_.screenSize());
+        w_.display(b_.display());
         w_.Frame(1.f / 60.f);
         b_.Present(list_);
       }

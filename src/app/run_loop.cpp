@@ -51,6 +51,7 @@ bool FrameStepper::Step() {
     windowFull_ = backend_.IsFullscreen();
   }
   world_.screenSize(backend_.screenSize());
+  world_.display(backend_.display());
   world_.Frame(dt);
   backend_.Present(drawList_ ? *drawList_ : kEmpty);
   ++result_.frames;

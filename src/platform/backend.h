@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/display.h"
 #include "platform/draw_list.h"
 #include "platform/input.h"
 
@@ -50,6 +51,8 @@ class Backend {
   // Drawable size in pixels.
   virtual Vector2 screenSize() const = 0;
   virtual bool hasTouchScreen() const = 0;
+  // Pixels per point and the safe area (none where the device names none).
+  virtual DisplayInfo display() const { return {}; }
   // Monotonic seconds, for pacing real-time play.
   virtual double Now() const = 0;
   // Writes the last presented frame as a PNG; false when not possible.

@@ -99,6 +99,12 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   owner_->OnHierarchyActiveMaybeChanged(wasActive);
 }
 
+void Transform::SetAsLastSibling() {
+  if (!parent_) return;
+  std::erase(parent_->children_, this);
+  parent_->children_.push_back(this);
+}
+
 Transform* Transform::root() {
   Transform* t = this;
   while (t->parent_) t = t->parent_;

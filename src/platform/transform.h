@@ -71,6 +71,8 @@ class Transform {
   // Hierarchy.
   Transform* parent() const { return parent_; }
   void SetParent(Transform* parent, bool worldPositionStays = true);
+  // Moves this object after its siblings: it is drawn over them and hit first.
+  void SetAsLastSibling();
   int childCount() const { return static_cast<int>(children_.size()); }
   Transform* GetChild(int index) const { return children_[static_cast<std::size_t>(index)]; }
   const std::vector<Transform*>& children() const { return children_; }

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "platform/component.h"
+#include "platform/display.h"
 #include "platform/game_object.h"
 #include "platform/input.h"
 #include "platform/slot_set.h"
@@ -108,6 +109,9 @@ class World {
   // Window size in pixels, as the back-end reports it.
   Vector2 screenSize() const { return screenSize_; }
   void screenSize(Vector2 size) { screenSize_ = size; }
+  // The screen's density and safe area, as the back-end reports them.
+  const DisplayInfo& display() const { return display_; }
+  void display(const DisplayInfo& info) { display_ = info; }
 
   // Delayed calls (see Component::Invoke).
   void Invoke(Component* owner, std::string name, std::function<void()> fn, float seconds);
@@ -181,6 +185,7 @@ class World {
   TimeState time_;
   InputState input_;
   Vector2 screenSize_{1280.f, 720.f};
+  DisplayInfo display_;
   double fixedAccumulator_ = 0.0;
   bool shutDown_ = false;
   World* previous_ = nullptr;

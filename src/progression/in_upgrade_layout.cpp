@@ -1,10 +1,15 @@
 // Building the upgrade screen and laying it out for the window's shape:
 // three cards side by side in landscape, stacked in portrait, with larger
-// type in portrait, where the canvas is scaled down most.
+// type in portrait, where the canvas is scaled down most. In portrait every
+// button keeps to the left half near the bottom, clear of the fire buttons
+// in the bottom-right corner, which a thumb may still be tapping when the
+// screen opens; buttons there are at least 50 points tall (140 of the 1080
+// units across a 390-point phone).
 #include <array>
 
 #include "platform/game_object.h"
 #include "platform/i18n/localized_text.h"
+#include "platform/ui/safe_area.h"
 #include "platform/ui/ui_factory.h"
 #include "platform/world.h"
 #include "progression/in_upgrade_btn.h"
@@ -29,17 +34,18 @@ void Put(RectTransform* rect, const Spot& spot) {
     if (Text* text = rect->gameObject()->GetComponent<Text>()) text->fontSize(spot.font);
 }
 
-constexpr Vector2 kTop{0.5f, 1.f}, kTopLeft{0.f, 1.f}, kBottom{0.5f, 0.f}, kBottomRight{1.f, 0.f}, kMid{0.5f, 0.5f};
+constexpr Vector2 kTop{0.5f, 1.f}, kTopLeft{0.f, 1.f}, kBottom{0.5f, 0.f}, kBottomLeft{0.f, 0.f}, kMid{0.5f, 0.5f};
 
 // The screen.
-const Spots kTitle{{kTop, kTop, {0.f, -50.f}, {1700.f, 90.f}, 56.f}, {kTop, kTop, {0.f, -56.f}, {920.f, 140.f}, 56.f}};
-const Spots kGold{{kTop, kTop, {0.f, -145.f}, {800.f, 60.f}, 42.f}, {kTop, kTop, {0.f, -200.f}, {920.f, 70.f}, 50.f}};
+const Spots kTitle{{kTop, kTop, {0.f, -50.f}, {1700.f, 90.f}, 56.f}, {kTop, kTop, {0.f, -30.f}, {920.f, 130.f}, 56.f}};
+const Spots kGold{{kTop, kTop, {0.f, -145.f}, {800.f, 60.f}, 42.f}, {kTop, kTop, {0.f, -165.f}, {920.f, 70.f}, 50.f}};
 const Spots kHint{{kBottom, kBottom, {0.f, 190.f}, {1700.f, 44.f}, 28.f}, {kBottom, kBottom, {0.f, -400.f}, {10.f, 10.f}, 1.f}};
-const Spots kExit{{kBottom, kBottom, {0.f, 60.f}, {460.f, 104.f}, 40.f}, {kBottom, kBottom, {0.f, 90.f}, {620.f, 130.f}, 50.f}};
+const Spots kExit{{kBottom, kBottom, {0.f, 60.f}, {460.f, 104.f}, 40.f},
+                  {kBottomLeft, kBottomLeft, {40.f, 40.f}, {440.f, 140.f}, 50.f}};
 const std::array<Spots, InUpgradePanel::kCards> kCard{{
-    {{kMid, kMid, {-590.f, 20.f}, {540.f, 600.f}}, {kMid, kMid, {0.f, 520.f}, {930.f, 500.f}}},
-    {{kMid, kMid, {0.f, 20.f}, {540.f, 600.f}}, {kMid, kMid, {0.f, -5.f}, {930.f, 500.f}}},
-    {{kMid, kMid, {590.f, 20.f}, {540.f, 600.f}}, {kMid, kMid, {0.f, -530.f}, {930.f, 500.f}}},
+    {{kMid, kMid, {-590.f, 20.f}, {540.f, 600.f}}, {kTop, kTop, {0.f, -250.f}, {930.f, 500.f}}},
+    {{kMid, kMid, {0.f, 20.f}, {540.f, 600.f}}, {kTop, kTop, {0.f, -770.f}, {930.f, 500.f}}},
+    {{kMid, kMid, {590.f, 20.f}, {540.f, 600.f}}, {kTop, kTop, {0.f, -1290.f}, {930.f, 500.f}}},
 }};
 // Inside a card.
 const Spots kIcon{{kTop, kTop, {0.f, -34.f}, {120.f, 120.f}}, {kTopLeft, kTopLeft, {30.f, -30.f}, {120.f, 120.f}}};
@@ -48,8 +54,8 @@ const Spots kName{{kTop, kTop, {0.f, -166.f}, {500.f, 60.f}, 42.f},
 const Spots kLevel{{kTop, kTop, {0.f, -226.f}, {500.f, 44.f}, 30.f},
                    {kTopLeft, kTopLeft, {176.f, -102.f}, {720.f, 48.f}, 38.f}};
 const Spots kDes{{kTop, kTop, {0.f, -284.f}, {480.f, 170.f}, 31.f},
-                 {kTopLeft, kTopLeft, {30.f, -166.f}, {870.f, 170.f}, 40.f}};
-const Spots kBuy{{kBottom, kBottom, {0.f, 34.f}, {460.f, 100.f}}, {kBottomRight, kBottomRight, {-30.f, 26.f}, {560.f, 110.f}}};
+                 {kTopLeft, kTopLeft, {30.f, -166.f}, {870.f, 150.f}, 40.f}};
+const Spots kBuy{{kBottom, kBottom, {0.f, 34.f}, {460.f, 100.f}}, {kBottomLeft, kBottomLeft, {30.f, 24.f}, {520.f, 140.f}}};
 const Spots kAction{{{0.f, 0.5f}, {0.f, 0.5f}, {26.f, 0.f}, {190.f, 80.f}, 36.f},
                     {{0.f, 0.5f}, {0.f, 0.5f}, {30.f, 0.f}, {240.f, 90.f}, 44.f}};
 const Spots kPrice{{{1.f, 0.5f}, {1.f, 0.5f}, {-24.f, 0.f}, {230.f, 80.f}, 32.f},
@@ -146,8 +152,10 @@ GameObject* AddInUpgradePanel(World& world) {
   const ui::Theme& theme = ui::DefaultTheme();
 
   // Dark enough that the HUD's top line does not read through the title.
-  Image* shade = ui::CreateImage(t, "Shade", {0.02f, 0.03f, 0.08f, 0.9f});
+  Image* shade = ui::CreateImage(t, "Shade", {0.02f, 0.03f, 0.08f, 0.97f});
   shade->rectTransform()->Stretch();
+  // The rest keeps to the safe area, as the HUD's fire buttons do.
+  t = CreateSafeArea(canvas);
 
   auto* panel = root->AddComponent<InUpgradePanel>();
   Text* title = Label(t, "Title", "upgrades.title", 56.f, {0.55f, 1.f, 0.7f, 1.f}, TextAlign::Center);

@@ -139,7 +139,7 @@ AccessSetings* AddAccessSetingView(World& world) {
   screens::Layer layer = screens::CreateLayer(world, "AccessSetings", screens::kSettingsLayer + 1);
   GameObject* root = layer.canvas->gameObject();
   screens::AddShade(layer.root(), 0.7f);
-  Transform* panel = screens::AddPanel(layer.root(), "Panel", {screens::kPanelWidth, 1000.f})->transform();
+  Transform* panel = screens::AddPanel(layer.safe, "Panel", {screens::kPanelWidth, 1000.f})->transform();
   screens::AddTerm(panel, "Title", "access.title", 36.f, {820.f, 90.f}, 56.f, screens::kTitleColor);
 
   auto* view = root->AddComponent<AccessSetings>();
@@ -186,6 +186,7 @@ AccessSetings* AddAccessSetingView(World& world) {
   layer.screen->onBack.Add([self] {
     if (AccessSetings* a = self.get()) a->Close();
   });
+  screens::FlowInPortrait(layer, panel);
   root->SetActive(false);
   return view;
 }

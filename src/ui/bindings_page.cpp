@@ -168,7 +168,7 @@ BindingsPage* AddBindingsPage(World& world) {
   screens::Layer layer = screens::CreateLayer(world, "BindingsPage", screens::kSettingsLayer + 2);
   GameObject* root = layer.canvas->gameObject();
   screens::AddShade(layer.root(), 0.7f);
-  Transform* panel = screens::AddPanel(layer.root(), "Panel", {screens::kPanelWidth, 1060.f})->transform();
+  Transform* panel = screens::AddPanel(layer.safe, "Panel", {screens::kPanelWidth, 1060.f})->transform();
   screens::AddTerm(panel, "Title", "bindings.title", 24.f, {820.f, 80.f}, 52.f, screens::kTitleColor);
 
   auto* page = root->AddComponent<BindingsPage>();
@@ -212,6 +212,7 @@ BindingsPage* AddBindingsPage(World& world) {
   layer.screen->onBack.Add([self] {
     if (BindingsPage* p = self.get()) p->Back();
   });
+  screens::FlowInPortrait(layer, panel);
   root->SetActive(false);
   return page;
 }

@@ -72,7 +72,7 @@ GameOverPanel* AddGameOverPanel(World& world) {
   GameObject* root = layer.canvas->gameObject();
   auto* group = ui::AddCanvasGroup(root, 1.f);
   screens::AddShade(layer.root(), 0.65f);
-  Transform* panel = screens::AddPanel(layer.root(), "Panel", {screens::kPanelWidth, 1070.f})->transform();
+  Transform* panel = screens::AddPanel(layer.safe, "Panel", {screens::kPanelWidth, 1070.f})->transform();
   screens::AddTerm(panel, "Title", "gameover.title", 40.f, {820.f, 100.f}, 68.f, {1.f, 0.5f, 0.5f, 1.f});
   TextTokens* figures = screens::AddTokenTerm(panel, "Figures", "gameover.figures", 160.f, {760.f, 240.f}, 42.f,
                                               ui::DefaultTheme().text, TextAlign::Left);
@@ -108,6 +108,7 @@ GameOverPanel* AddGameOverPanel(World& world) {
   screen->renWuJinDu = rows[0];
   screen->renWuJinDu2 = rows[1];
   screen->renWuJinDu3 = rows[2];
+  screens::FlowInPortrait(layer, panel);
   root->SetActive(false);
   return screen;
 }

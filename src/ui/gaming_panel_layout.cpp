@@ -12,6 +12,8 @@
 #include "combat/player_controls.h"
 #include "platform/game_object.h"
 #include "platform/i18n/localized_text.h"
+#include "platform/ui/minimum_size.h"
+#include "platform/ui/safe_area.h"
 #include "platform/ui/ui_factory.h"
 #include "platform/world.h"
 #include "ui/bound_key_caption.h"
@@ -26,6 +28,10 @@ namespace {
 using Placement = OrientationPlacement::Placement;
 
 constexpr float kMargin = 36.f;
+// The pause button's side in canvas units, and in points at least (a thumb's
+// target): on a small phone it grows to kPauseReach units (50 points over
+// the 1080 units of a 390-point side).
+constexpr float kPauseSize = 112.f, kTargetPoints = 50.f, kPauseReach = 1080.f / 390.f * kTargetPoints;
 constexpr float kBarWidth = 440.f, kBarHeight = 54.f;
 constexpr float kCaptionSize = 36.f;
 const Color kShadow{0.f, 0.f, 0.f, 0.75f};
@@ -90,9 +96,10 @@ void BuildBars(GamingPanel& hud, Transform* root) {
   hud.eptext = epNumber;
 }
 
-void BuildPauseButton(GamingPanel& hud, Transform* root) {
+void BuildPauseButton(GamingPanel& hud, Transform* root, Canvas* canvas) {
   Button* button = ui::CreateButton(root, "Pause", "", 30.f);
-  button->rectTransform()->Place({1.f, 1.f}, {1.f, 1.f}, {-kMargin, -kMargin}, {112.f, 112.f});
+  button->rectTransform()->Place({1.f, 1.f}, {1.f, 1.f}, {-kMargin, -kMargin}, {kPauseSize, kPauseSize});
+  button->gameObject()->AddComponent<MinimumSize>(canvas, Vector2{kTargetPoints, kTargetPoints});
   if (auto* face = dynamic_cast<Image*>(button->targetGraphic())) {
     face->color({0.12f, 0.18f, 0.32f, 0.85f});
     face->gradientBottom({0.08f, 0.12f, 0.24f, 0.85f});
@@ -106,16 +113,18 @@ void BuildPauseButton(GamingPanel& hud, Transform* root) {
   hud.pause = button;
 
   Text* note = Label(root, "PausedNote", 40.f, Color::white(), TextAlign::Right);
-  note->rectTransform()->Place({1.f, 1.f}, {1.f, 1.f}, {-kMargin, -kMargin - 124.f}, {420.f, 56.f});
+  note->rectTransform()->Place({1.f, 1.f}, {1.f, 1.f}, {-kMargin, -kMargin - kPauseSize - 12.f}, {420.f, 56.f});
   note->gameObject()->AddComponent<LocalizedText>("hud.paused");
   note->gameObject()->SetActive(false);
   hud.pausedNote = note->gameObject();
 }
 
-// The hidden console taps land on an invisible button over the time.
-void AddConsoleTaps(GamingPanel& hud, Transform* over) {
+// The hidden console taps land on an invisible button over the time, as
+// tall as any other target.
+void AddConsoleTaps(GamingPanel& hud, Transform* over, Canvas* canvas) {
   Image* pad = ui::CreateImage(over, "ConsoleTaps", Color::clear());
-  pad->rectTransform()->Stretch();
+  pad->rectTransform()->Place({0.5f, 0.5f}, {0.5f, 0.5f}, {}, over->gameObject()->GetComponent<RectTransform>()->sizeDelta());
+  pad->gameObject()->AddComponent<MinimumSize>(canvas, Vector2{kTargetPoints, kTargetPoints});
   auto* taps = pad->gameObject()->AddComponent<Button>();
   taps->colors({Color::white(), Color::white(), Color::white(), Color::white(), 1.f});
   Handle<GamingPanel> panel(&hud);
@@ -124,9 +133,10 @@ void AddConsoleTaps(GamingPanel& hud, Transform* over) {
   });
 }
 
-void BuildCounters(GamingPanel& hud, Transform* root) {
+void BuildCounters(GamingPanel& hud, Transform* root, Canvas* canvas) {
   auto* block = Quiet(ui::CreateImage(root, "Counters", Color::clear()));
-  block->rectTransform()->Place({1.f, 1.f}, {1.f, 1.f}, {-kMargin - 112.f - 20.f, -kMargin}, {250.f, 130.f});
+  // Left of the pause button, clear of it at its largest.
+  block->rectTransform()->Place({1.f, 1.f}, {1.f, 1.f}, {-kMargin - kPauseReach - 20.f, -kMargin}, {250.f, 130.f});
   Transform* t = block->transform();
   Icon(t, "GoldIcon", "coin", {1.f, 1.f}, {-24.f, -28.f}, 46.f);
   Text* gold = Label(t, "Gold", 44.f, kGold, TextAlign::Right);
@@ -136,7 +146,7 @@ void BuildCounters(GamingPanel& hud, Transform* root) {
   Text* time = Label(t, "Time", 40.f, Color::white(), TextAlign::Right);
   time->rectTransform()->Place({1.f, 1.f}, {1.f, 1.f}, {-58.f, -68.f}, {190.f, 50.f});
   hud.timeText = time;
-  AddConsoleTaps(hud, time->transform());
+  AddConsoleTaps(hud, time->transform(), canvas);
 }
 
 void BuildLevelProgress(GamingPanel& hud, Transform* root, OrientationPlacement& place) {
@@ -310,7 +320,9 @@ void BuildFireButtons(GamingPanel& hud, Transform* root) {
 
 GamingPanel* AddGamingPanel(World& world) {
   Canvas* canvas = ui::CreateCanvas(world, "GamingPanel", {1920.f, 1080.f}, 5);
-  Transform* root = canvas->transform();
+  Transform* full = canvas->transform();
+  // Every control keeps to the safe area; the tutorial's shade covers all.
+  Transform* root = CreateSafeArea(canvas);
   GameObject* go = canvas->gameObject();
   auto* place = go->AddComponent<OrientationPlacement>();
 
@@ -318,13 +330,13 @@ GamingPanel* AddGamingPanel(World& world) {
   // the widgets are still being made; they are all in place before its first frame.
   auto* hud = go->AddComponent<GamingPanel>();
   BuildBars(*hud, root);
-  BuildCounters(*hud, root);
-  BuildPauseButton(*hud, root);
+  BuildCounters(*hud, root, canvas);
+  BuildPauseButton(*hud, root, canvas);
   BuildLevelProgress(*hud, root, *place);
   BuildBossBar(*hud, root, *place);
   BuildMoveStick(*hud, root);
   BuildFireButtons(*hud, root);
-  hud->新手引导 = BuildTutorialOverlay(*hud, root, *place);
+  hud->新手引导 = BuildTutorialOverlay(*hud, full, *place);
   place->Apply(world.screenSize());
   return hud;
 }

@@ -44,7 +44,6 @@ void HomePanel::Start() {
 
 HomePanel* AddHomePanel(World& world) {
   screens::Layer layer = screens::CreateLayer(world, "HomePanel", screens::kHomeLayer);
-  Transform* root = layer.root();
   auto* home = layer.canvas->gameObject()->AddComponent<HomePanel>();
   Handle<HomePanel> self(home);
   auto act = [self](void (HomePanel::*fn)()) {
@@ -55,7 +54,7 @@ HomePanel* AddHomePanel(World& world) {
 
   // The column sits in the middle, so it reads the same on a wide window
   // and on a tall phone.
-  Transform* column = ui::CreateImage(root, "Column", Color::clear())->transform();
+  Transform* column = ui::CreateImage(layer.safe, "Column", Color::clear())->transform();
   column->gameObject()->GetComponent<RectTransform>()->Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 20.f}, {900.f, 850.f});
   Text* title = screens::AddTerm(column, "Title", "home.title", 0.f, {900.f, 150.f}, 110.f, screens::kTitleColor);
   title->shadow({0.f, 0.f, 0.f, 0.6f}, {4.f, -4.f});
@@ -72,7 +71,7 @@ HomePanel* AddHomePanel(World& world) {
   home->btnQuit = screens::AddButton(column, "btnQuit", "home.quit", 732.f, act(&HomePanel::Quit), false);
   screens::MakeSecondary(home->btnQuit.get());
 
-  Text* controls = screens::AddTerm(root, "Controls", "home.controls", 0.f, {900.f, 110.f}, 32.f,
+  Text* controls = screens::AddTerm(layer.safe, "Controls", "home.controls", 0.f, {900.f, 110.f}, 32.f,
                                     ui::DefaultTheme().mutedText);
   home->controlsHint = controls->gameObject()->GetComponent<LocalizedText>();
   // One line across a wide window, wrapped on a narrow one.
@@ -83,6 +82,8 @@ HomePanel* AddHomePanel(World& world) {
   hint->sizeDelta({-80.f, 100.f});
   hint->anchoredPosition({0.f, 12.f});
 
+  // The controls' words keep the foot of the screen.
+  screens::FlowInPortrait(layer, column, 84.f);
   home->setingView = AddSetingView(world);
   YinSiXieYi* consent = AddYinSiXieYiView(world);
   consent->gameObject()->SetActive(false);

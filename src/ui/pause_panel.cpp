@@ -72,7 +72,7 @@ void PauseControl::Update() {
 PausePanel* AddPausePanel(World& world) {
   screens::Layer layer = screens::CreateLayer(world, "PausePanel", screens::kRunScreenLayer);
   screens::AddShade(layer.root(), 0.6f);
-  Transform* panel = screens::AddPanel(layer.root(), "Panel", {760.f, 640.f})->transform();
+  Transform* panel = screens::AddPanel(layer.safe, "Panel", {760.f, 640.f})->transform();
   screens::AddTerm(panel, "Title", "pause.title", 50.f, {700.f, 100.f}, 72.f, screens::kTitleColor);
 
   auto* pause = layer.canvas->gameObject()->AddComponent<PausePanel>();
@@ -91,6 +91,7 @@ PausePanel* AddPausePanel(World& world) {
     if (PausePanel* p = self.get()) p->Resume();
   });
   pause->setingView = AddSetingView(world);
+  screens::FlowInPortrait(layer, panel);
 
   // Escape during play is the HUD's "back": it pauses. The control's own
   // layer takes no keyboard focus and lies under every screen.

@@ -1,9 +1,13 @@
 #include "ui/screen_kit.h"
 
+#include <vector>
+
 #include "frame/audio_mgr.h"
 #include "platform/game_object.h"
 #include "platform/i18n/localized_text.h"
+#include "platform/ui/portrait_flow.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/safe_area.h"
 #include "platform/ui/ui_screen.h"
 #include "platform/world.h"
 
@@ -15,12 +19,16 @@ Layer CreateLayer(World& world, const std::string& name, int sortingOrder) {
   Layer layer;
   layer.canvas = ui::CreateCanvas(world, name, {1920.f, 1080.f}, sortingOrder);
   layer.screen = layer.canvas->gameObject()->AddComponent<UiScreen>();
+  layer.safe = CreateSafeArea(layer.canvas);
   return layer;
 }
 
 Image* AddShade(Transform* parent, float alpha) {
   Image* shade = ui::CreateImage(parent, "Shade", {0.01f, 0.02f, 0.06f, alpha});
   shade->rectTransform()->Stretch();
+  // The controls stay over it: their safe area moves up to the last place.
+  for (Transform* child : std::vector<Transform*>(parent->children()))
+    if (child->gameObject()->GetComponent<SafeArea>()) child->SetAsLastSibling();
   return shade;
 }
 
@@ -28,6 +36,12 @@ Image* AddPanel(Transform* parent, const std::string& name, Vector2 size, Vector
   Image* panel = ui::CreatePanel(parent, name);
   panel->rectTransform()->Place({0.5f, 0.5f}, {0.5f, 0.5f}, offset, size);
   return panel;
+}
+
+void FlowInPortrait(const Layer& layer, Transform* panel, float footerPoints) {
+  PortraitFlow::Options options;
+  options.footerPoints = footerPoints;
+  panel->gameObject()->AddComponent<PortraitFlow>(layer.canvas, options);
 }
 
 Text* AddTerm(Transform* parent, const std::string& name, const std::string& term, float y, Vector2 size, float fontSize,

@@ -37,9 +37,12 @@ inline constexpr float kButtonFont = 44.f;
 const Color kTitleColor{0.55f, 0.82f, 1.f, 1.f};
 
 // A canvas of its own for a screen, with the screen marker on its root.
+// Shades cover the whole window from the root; controls go under `safe`,
+// which keeps to the device's safe area.
 struct Layer {
   Canvas* canvas = nullptr;
   UiScreen* screen = nullptr;
+  Transform* safe = nullptr;
   Transform* root() const;
 };
 Layer CreateLayer(World& world, const std::string& name, int sortingOrder);
@@ -48,6 +51,10 @@ Layer CreateLayer(World& world, const std::string& name, int sortingOrder);
 Image* AddShade(Transform* parent, float alpha = 0.6f);
 // The centred panel of a dialog.
 Image* AddPanel(Transform* parent, const std::string& name, Vector2 size, Vector2 offset = {});
+// Lets a panel (or a column) of the layer fill an upright phone's height
+// with thumb-sized targets (see PortraitFlow).
+// `footerPoints` stay free below it for a footer of the screen.
+void FlowInPortrait(const Layer& layer, Transform* panel, float footerPoints = 0.f);
 
 // A text showing a term in the current language; its box's top centre sits
 // at `y` below the parent's top edge.

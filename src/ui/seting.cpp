@@ -140,7 +140,7 @@ Seting* AddSetingView(World& world) {
   screens::Layer layer = screens::CreateLayer(world, "Seting", screens::kSettingsLayer);
   GameObject* root = layer.canvas->gameObject();
   screens::AddShade(layer.root(), 0.7f);
-  Transform* panel = screens::AddPanel(layer.root(), "Panel", {screens::kPanelWidth, 1000.f})->transform();
+  Transform* panel = screens::AddPanel(layer.safe, "Panel", {screens::kPanelWidth, 1000.f})->transform();
   screens::AddTerm(panel, "Title", "settings.title", 40.f, {820.f, 90.f}, 64.f, screens::kTitleColor);
 
   auto* view = root->AddComponent<Seting>();
@@ -203,6 +203,7 @@ Seting* AddSetingView(World& world) {
   view->musicText = musicPercent;
   view->fullscreenState = screens::ButtonLabel(full)->gameObject()->GetComponent<LocalizedText>();
   view->shakeState = screens::ButtonLabel(shake)->gameObject()->GetComponent<LocalizedText>();
+  screens::FlowInPortrait(layer, panel);
   root->SetActive(false);
   return view;
 }

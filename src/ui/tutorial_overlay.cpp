@@ -4,6 +4,7 @@
 
 #include "platform/game_object.h"
 #include "platform/i18n/localized_text.h"
+#include "platform/ui/minimum_size.h"
 #include "platform/ui/ui_factory.h"
 #include "platform/ui/ui_screen.h"
 #include "platform/world.h"
@@ -85,6 +86,8 @@ GameObject* BuildTutorialOverlay(GamingPanel& hud, Transform* root, OrientationP
 
   Button* close = ui::CreateButton(p, "CloseXinshou", "", 40.f);
   close->rectTransform()->Place({0.5f, 0.f}, {0.5f, 0.f}, {0.f, 34.f}, {420.f, 104.f});
+  if (auto* canvas = root->gameObject()->GetComponent<Canvas>())
+    close->gameObject()->AddComponent<MinimumSize>(canvas, Vector2{0.f, 50.f});
   if (GameObject* label = close->transform()->childCount() > 0 ? close->transform()->GetChild(0)->gameObject() : nullptr)
     label->AddComponent<LocalizedText>("hud.guide.close");
   Handle<GamingPanel> owner(&hud);

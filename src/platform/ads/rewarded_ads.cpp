@@ -5,6 +5,7 @@
 #include "platform/game_object.h"
 #include "platform/i18n/localization.h"
 #include "platform/log.h"
+#include "platform/ui/minimum_size.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_factory.h"
 #include "platform/world.h"
@@ -151,6 +152,8 @@ void RewardedAds::BuildCard(World& world) {
 
   Button* skip = ui::CreateButton(card, "Skip", Localization::Instance().Translate("ads.skip"), 34.f);
   skip->rectTransform()->Place({0.5f, 0.f}, {0.5f, 0.f}, {0.f, 40.f}, {260.f, 84.f});
+  // A thumb's target on any phone, however the canvas shrinks it.
+  skip->gameObject()->AddComponent<MinimumSize>(canvas, Vector2{120.f, 50.f});
   skip->onClick.Add([this] { Skip(); });
   UpdateCard();
 }

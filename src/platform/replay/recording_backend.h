@@ -22,6 +22,7 @@ class RecordingBackend final : public Backend {
   // will show it.
   Vector2 screenSize() const override { return pumped_ ? frame_.screenSize : device_.screenSize(); }
   bool hasTouchScreen() const override { return device_.hasTouchScreen(); }
+  DisplayInfo display() const override { return device_.display(); }
   double Now() const override { return device_.Now(); }
   bool SaveScreenshot(const std::string& path) override { return device_.SaveScreenshot(path); }
   void WaitForNextFrame(double frameStartSeconds, double targetSeconds) override {

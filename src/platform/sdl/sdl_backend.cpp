@@ -8,6 +8,10 @@
 #include <chrono>
 #include <thread>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include "platform/log.h"
 #include "platform/sdl/font_locator.h"
 #include "platform/sdl/sdl_keys.h"
@@ -148,6 +152,24 @@ Vector2 SdlBackend::screenSize() const {
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer_, &w, &h);
   return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+DisplayInfo SdlBackend::display() const {
+  DisplayInfo info;
+  // Pictures drawn off screen are one pixel per point, edge to edge.
+  if (offscreen_) return info;
+  int ww = 1, wh = 1;
+  SDL_GetWindowSize(window_, &ww, &wh);
+  if (ww > 0) info.pixelsPerPoint = screenSize().x / static_cast<float>(ww);
+#ifdef __EMSCRIPTEN__
+  // The page measures env(safe-area-inset-*) in CSS pixels (index.html).
+  const float k = info.pixelsPerPoint;
+  info.safeInsets.left = k * static_cast<float>(EM_ASM_DOUBLE({ return (window.riftshotSafeArea || {}).left || 0; }));
+  info.safeInsets.right = k * static_cast<float>(EM_ASM_DOUBLE({ return (window.riftshotSafeArea || {}).right || 0; }));
+  info.safeInsets.top = k * static_cast<float>(EM_ASM_DOUBLE({ return (window.riftshotSafeArea || {}).top || 0; }));
+  info.safeInsets.bottom = k * static_cast<float>(EM_ASM_DOUBLE({ return (window.riftshotSafeArea || {}).bottom || 0; }));
+#endif
+  return info;
 }
 
 bool SdlBackend::hasTouchScreen() const {

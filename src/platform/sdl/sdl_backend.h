@@ -38,6 +38,9 @@ class SdlBackend final : public WindowBackend {
   void Present(const DrawList& list) override;
   AudioOut& audio() override { return *audio_; }
   Vector2 screenSize() const override;
+  // Pixels per point from the window's drawable size; in the browser the
+  // page's safe-area insets as well (SDL 2 names none on desktops).
+  DisplayInfo display() const override;
   bool hasTouchScreen() const override;
   double Now() const override;
   bool SaveScreenshot(const std::string& path) override;

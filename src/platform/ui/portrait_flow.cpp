@@ -1,0 +1,220 @@
+#include "platform/ui/portrait_flow.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/game_object.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/safe_area.h"
+#include "platform/ui/selectable.h"
+#include "platform/ui/slider.h"
+#include "platform/ui/text.h"
+#include "platform/world.h"
+
+namespace rift {
+namespace {
+
+bool TopAnchored(const RectTransform& rt) { return rt.anchorMin().y == 1.f && rt.anchorMax().y == 1.f; }
+bool Target(const GameObject& go) { return go.GetComponent<Selectable>() != nullptr; }
+
+// One band of height and the children in it, in the panel's units (y down
+// from the panel's top edge).
+struct Row {
+  std::vector<RectTransform*> items;
+  float top = 0, bottom = 0;  // as built
+  float height = 0;           // as arranged
+  bool target = false;
+};
+
+}  // namespace
+
+void PortraitFlow::Save(RectTransform* rect) {
+  if (Original(rect)) return;
+  rects_.push_back({rect, rect->anchorMin(), rect->anchorMax(), rect->pivot(), rect->anchoredPosition(),
+                    rect->sizeDelta()});
+}
+
+void PortraitFlow::SaveTexts(Transform* t) {
+  if (Text* text = t->gameObject()->GetComponent<Text>()) {
+    bool known = false;
+    for (const SavedText& s : texts_) known = known || s.text == text;
+    if (!known) texts_.push_back({text, text->fontSize()});
+  }
+  for (Transform* child : t->children()) SaveTexts(child);
+}
+
+const PortraitFlow::SavedRect* PortraitFlow::Original(const RectTransform* rect) const {
+  for (const SavedRect& s : rects_)
+    if (s.rect == rect) return &s;
+  return nullptr;
+}
+
+void PortraitFlow::Restore() {
+  for (const SavedRect& s : rects_)
+    if (RectTransform* rt = s.rect.get()) {
+      rt->anchorMin(s.anchorMin);
+      rt->anchorMax(s.anchorMax);
+      rt->pivot(s.pivot);
+      rt->sizeDelta(s.size);
+      rt->anchoredPosition(s.position);
+    }
+  for (const SavedText& s : texts_)
+    if (Text* t = s.text.get()) t->fontSize(s.fontSize);
+}
+
+void PortraitFlow::Apply() {
+  const Canvas* canvas = canvas_.get();
+  if (!canvas || !gameObject()->GetComponent<RectTransform>()) return;
+  const UiMetrics m = UiMetrics::For(*canvas, world());
+  std::vector<bool> shown;
+  for (Transform* child : transform()->children()) shown.push_back(child->gameObject()->activeSelf());
+  if (known_ && m == applied_ && shown == shown_) return;
+  known_ = true;
+  applied_ = m;
+  shown_ = std::move(shown);
+  if (arranged_) Restore();
+  arranged_ = m.portrait;
+  if (m.portrait) Arrange(m);
+}
+
+void PortraitFlow::Arrange(const UiMetrics& m) {
+  auto* panel = gameObject()->GetComponent<RectTransform>();
+  Save(panel);
+  SaveTexts(transform());
+  const Vector2 builtSize = panel->sizeDelta();
+
+  // The rows as built, top to bottom.
+  std::vector<RectTransform*> items;
+  for (Transform* child : transform()->children()) {
+    auto* rt = child->gameObject()->GetComponent<RectTransform>();
+    if (!rt || !child->gameObject()->activeSelf() || !TopAnchored(*rt)) continue;
+    Save(rt);
+    items.push_back(rt);
+  }
+  auto topOf = [](const RectTransform* rt) { return -(rt->anchoredPosition().y + (1.f - rt->pivot().y) * rt->sizeDelta().y); };
+  std::stable_sort(items.begin(), items.end(), [&](auto* a, auto* b) { return topOf(a) < topOf(b); });
+  std::vector<Row> rows;
+  for (RectTransform* rt : items) {
+    const float top = topOf(rt), bottom = top + rt->sizeDelta().y;
+    if (rows.empty() || top >= rows.back().bottom) rows.push_back({{}, top, bottom});
+    Row& row = rows.back();
+    row.items.push_back(rt);
+    row.bottom = std::max(row.bottom, bottom);
+    row.target = row.target || Target(*rt->gameObject());
+  }
+  if (rows.empty()) return;
+
+  // Type first, then each row's height: a target at least a thumb's size,
+  // a text box as much taller as its type grew.
+  const float minText = m.Points(options_.textPoints), minTarget = m.Points(options_.targetPoints);
+  for (const SavedText& s : texts_)
+    if (Text* t = s.text.get()) t->fontSize(std::max(s.fontSize, minText));
+  auto grownHeight = [&](RectTransform* rt) {
+    float h = rt->sizeDelta().y;
+    if (Text* t = rt->gameObject()->GetComponent<Text>())
+      for (const SavedText& s : texts_)
+        if (s.text == t && s.fontSize > 0.f) h *= t->fontSize() / s.fontSize;
+    if (Target(*rt->gameObject())) h = std::max(h, minTarget);
+    return h;
+  };
+  // Items keep their centres' offsets from their row's centre, so a caption
+  // stays level with its control as both grow.
+  auto offsetOf = [&](const Row& r, RectTransform* rt) {
+    return topOf(rt) + rt->sizeDelta().y * 0.5f - (r.top + r.bottom) * 0.5f;
+  };
+  for (Row& r : rows) {
+    r.height = 0.f;
+    for (RectTransform* rt : r.items)
+      r.height = std::max(r.height, grownHeight(rt) + 2.f * std::abs(offsetOf(r, rt)));
+  }
+
+  // The column's place: the safe area less a margin, as wide as built.
+  const SafeArea* safeParent =
+      transform()->parent() ? transform()->parent()->gameObject()->GetComponent<SafeArea>() : nullptr;
+  Rect area = safeParent ? Rect{0.f, 0.f, m.safe.w, m.safe.h} : m.safe;
+  const float margin = m.Points(options_.marginPoints);
+  const float footer = m.Points(options_.footerPoints);
+  area = {area.x + margin, area.y + margin + footer, std::max(area.w - 2 * margin, 0.f),
+          std::max(area.h - 2 * margin - footer, 0.f)};
+  const float width = std::min(builtSize.x, area.w);
+  panel->Place({0.f, 0.f}, {0.5f, 0.5f}, area.center(), {width, area.h});
+
+  // Gaps: as built, and at least the smallest gap beside a target.
+  const float topPad = std::max(rows.front().top, 0.f);
+  const float bottomPad = std::max(builtSize.y - rows.back().bottom, 0.f);
+  std::vector<float> gaps(rows.size() - 1);
+  float used = topPad + bottomPad;
+  int targets = 0;
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    used += rows[i].height;
+    targets += rows[i].target ? 1 : 0;
+    if (i + 1 < rows.size()) {
+      gaps[i] = std::max(rows[i + 1].top - rows[i].bottom, 0.f);
+      if (rows[i].target || rows[i + 1].target) gaps[i] = std::max(gaps[i], m.Points(options_.gapPoints));
+      used += gaps[i];
+    }
+  }
+  // What is left of the height: roomier targets, wider gaps, then margins.
+  float spare = area.h - used;
+  std::vector<float> growth(rows.size(), 0.f);
+  if (spare > 0.f && targets > 0) {
+    const float share = spare * 0.5f / static_cast<float>(targets);
+    for (std::size_t i = 0; i < rows.size(); ++i)
+      if (rows[i].target) {
+        growth[i] = std::clamp(m.Points(options_.roomyTargetPoints) - rows[i].height, 0.f, share);
+        spare -= growth[i];
+      }
+  }
+  if (spare > 0.f && !gaps.empty()) {
+    const float widen = std::min(m.Points(options_.gapGrowthPoints), spare / static_cast<float>(gaps.size()));
+    for (float& g : gaps) g += widen;
+    spare -= widen * static_cast<float>(gaps.size());
+  }
+  float y = topPad + std::max(spare, 0.f) * 0.5f;
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const Row& r = rows[i];
+    const float rowHeight = r.height + growth[i];
+    for (RectTransform* rt : r.items) {
+      const float h = grownHeight(rt);
+      // Targets and the boxes as tall as their row take the row's growth.
+      const bool full = Target(*rt->gameObject()) || h >= 0.6f * r.height;
+      const float newH = full ? h + growth[i] : h;
+      const float top = y + rowHeight * 0.5f + offsetOf(r, rt) - newH * 0.5f;
+      const SavedRect* built = Original(rt);
+      if (rt->gameObject()->GetComponent<Slider>()) {
+        // The whole band takes a touch; the track keeps its thickness.
+        for (Transform* part : rt->transform()->children())
+          if (auto* prt = part->gameObject()->GetComponent<RectTransform>();
+              prt && prt->anchorMin().y == 0.f && prt->anchorMax().y == 1.f) {
+            Save(prt);
+            const SavedRect* was = Original(prt);
+            prt->sizeDelta({was->size.x, was->size.y - (newH - built->size.y)});
+          }
+      }
+      rt->sizeDelta({built->size.x, newH});
+      rt->anchoredPosition({built->position.x, -top - (1.f - built->pivot.y) * newH});
+    }
+    SpaceApart(r.items, m.Points(options_.gapPoints));
+    y += rowHeight + (i < gaps.size() ? gaps[i] : 0.f);
+  }
+}
+
+void PortraitFlow::SpaceApart(std::vector<RectTransform*> items, float gap) {
+  std::erase_if(items, [](RectTransform* rt) { return !Target(*rt->gameObject()); });
+  auto left = [](const RectTransform* rt) { return rt->anchoredPosition().x - rt->pivot().x * rt->sizeDelta().x; };
+  std::sort(items.begin(), items.end(), [&](auto* a, auto* b) { return left(a) < left(b); });
+  for (std::size_t i = 1; i < items.size(); ++i) {
+    RectTransform *a = items[i - 1], *b = items[i];
+    const float between = left(b) - (left(a) + a->sizeDelta().x);
+    if (between >= gap) continue;
+    // Each gives up half of what is missing on the side they share.
+    const float d = (gap - between) * 0.5f;
+    a->sizeDelta({a->sizeDelta().x - d, a->sizeDelta().y});
+    a->anchoredPosition({a->anchoredPosition().x - a->pivot().x * d, a->anchoredPosition().y});
+    b->sizeDelta({b->sizeDelta().x - d, b->sizeDelta().y});
+    b->anchoredPosition({b->anchoredPosition().x + (1.f - b->pivot().x) * d, b->anchoredPosition().y});
+  }
+}
+
+}  // namespace rift

@@ -1,0 +1,75 @@
+#pragma once
+// Lays a panel out down the whole height of an upright phone. The panel
+// grows to its canvas's safe area; its rows (its children anchored at its
+// top, grouped where their height bands meet) keep their order and their
+// places across, while every target grows to a thumb's size, the gaps next
+// to targets widen, and small type grows to a readable size, all measured in
+// points (UiMetrics). Height left over goes first to the targets, up to a
+// roomy size, then between the rows; what is still left centres the column.
+// In a wide window the panel goes back to the placement it was built with.
+//
+// Screens build their desktop layout as usual and add this to the panel; a
+// row is whatever shares a band of height, so a caption beside its control
+// moves with it.
+#include <vector>
+
+#include "platform/component.h"
+#include "platform/object.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/ui_metrics.h"
+
+namespace rift {
+
+class RectTransform;
+class Text;
+
+class PortraitFlow : public Component {
+ public:
+  struct Options {
+    float targetPoints = 48.f;       // the smallest target (44 and a margin for rounding)
+    float roomyTargetPoints = 60.f;  // targets grow up to this when the height allows
+    float gapPoints = 12.f;          // the smallest gap beside a target
+    float textPoints = 15.f;         // the smallest type
+    float marginPoints = 8.f;        // between the safe area's edge and the panel
+    float gapGrowthPoints = 40.f;    // the most a gap widens to fill the height
+    float footerPoints = 0.f;        // kept free under the panel (a footer of the screen)
+  };
+  PortraitFlow(Canvas* canvas, Options options) : canvas_(canvas), options_(options) {}
+  explicit PortraitFlow(Canvas* canvas) : PortraitFlow(canvas, Options{}) {}
+
+  // Arranges the panel now for the world's current screen (once per change
+  // of screen, density, safe area or shown rows).
+  void Apply();
+
+ protected:
+  void OnEnable() override { Apply(); }
+  void Update() override { Apply(); }
+
+ private:
+  struct SavedRect {
+    Handle<RectTransform> rect;
+    Vector2 anchorMin, anchorMax, pivot, position, size;
+  };
+  struct SavedText {
+    Handle<Text> text;
+    float fontSize;
+  };
+  void Save(RectTransform* rect);
+  void SaveTexts(Transform* t);
+  const SavedRect* Original(const RectTransform* rect) const;
+  void Restore();
+  void Arrange(const UiMetrics& m);
+  // Narrows side-by-side targets of one row until `gap` parts them.
+  static void SpaceApart(std::vector<RectTransform*> items, float gap);
+
+  Handle<Canvas> canvas_;
+  Options options_;
+  std::vector<SavedRect> rects_;
+  std::vector<SavedText> texts_;
+  UiMetrics applied_;
+  std::vector<bool> shown_;
+  bool arranged_ = false;  // the portrait arrangement is in place
+  bool known_ = false;     // applied_ and shown_ are set
+};
+
+}  // namespace rift

@@ -1,0 +1,186 @@
+// Every screen on an upright phone (390x844 points) with a notch and a home
+// bar: each target a tap can reach is at least 44 points each way, at least
+// 8 points from its neighbours and inside the safe area.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "levels/run_helpers.h"
+#include "missions/ren_wu_ban_view.h"
+#include "platform/ui/selectable.h"
+#include "platform/ui/ui_metrics.h"
+#include "progression/out_upgrade_panel.h"
+#include "ui/access_settings.h"
+#include "ui/bindings_page.h"
+#include "ui/seting.h"
+#include "ui/shell_fixture.h"
+
+namespace rift::testing {
+namespace {
+
+struct Target {
+  std::string name;
+  Rect points;  // in points, y up
+  const Canvas* canvas;
+};
+
+class PhoneLayoutTest : public RunHelpers<ShellTest> {
+ public:
+  void UsePhone(EdgeInsets insets) {
+    world.screenSize({390.f, 844.f});
+    world.display({1.f, insets});
+  }
+
+  static std::string NameOf(const UiBehaviour* w) {
+    std::string name;
+    for (const Transform* t = w->transform(); t; t = t->parent()) name = t->gameObject()->name() + (name.empty() ? "" : "/" + name);
+    return name;
+  }
+
+  // The widgets a tap at their centre reaches, in points.
+  std::vector<Target> ReachableTargets() {
+    Frames(2);
+    ui->Layout(world);
+    std::vector<Target> out;
+    std::vector<UiBehaviour*> widgets;
+    for (Selectable* s : world.FindObjectsOfType<Selectable>()) widgets.push_back(s);
+    for (VirtualJoystick* j : world.FindObjectsOfType<VirtualJoystick>()) widgets.push_back(j);
+    for (UiBehaviour* w : widgets) {
+      if (!w->isActiveAndEnabled() || !w->rectTransform()->laidOut()) continue;
+      Canvas* canvas = w->gameObject()->GetComponentInParent<Canvas>();
+      for (Transform* t = w->transform(); t; t = t->parent())
+        if (auto* c = t->gameObject()->GetComponent<Canvas>()) canvas = c;
+      const float k = canvas->ScaleFactor(world.screenSize()) / world.display().pixelsPerPoint;
+      const Rect& r = w->rectTransform()->worldRect();
+      const Rect points{r.x * k, r.y * k, r.w * k, r.h * k};
+      if (ui->HandlerAt(points.center() * world.display().pixelsPerPoint) != w) continue;
+      out.push_back({NameOf(w), points, canvas});
+    }
+    return out;
+  }
+
+  // Every fault of the screen's targets, one line each.
+  std::string Faults(const std::string& screen) {
+    const std::vector<Target> targets = ReachableTargets();
+    std::ostringstream faults;
+    if (targets.empty()) faults << screen << ": no target reached\n";
+    const EdgeInsets& in = world.display().safeInsets;
+    const Vector2 size = world.screenSize();
+    const Rect safe{in.left, in.bottom, size.x - in.left - in.right, size.y - in.bottom - in.top};
+    for (std::size_t i = 0; i < targets.size(); ++i) {
+      const Target& a = targets[i];
+      if (a.points.h < kMinTargetPoints - 0.01f || a.points.w < kMinTargetPoints - 0.01f)
+        faults << screen << ": " << a.name << " is " << a.points.w << "x" << a.points.h << "\n";
+      if (a.points.x < safe.x - 0.01f || a.points.y < safe.y - 0.01f || a.points.xMax() > safe.xMax() + 0.01f ||
+          a.points.yMax() > safe.yMax() + 0.01f)
+        faults << screen << ": " << a.name << " leaves the safe area (" << a.points.x << "," << a.points.y << " "
+               << a.points.w << "x" << a.points.h << ")\n";
+      for (std::size_t j = i + 1; j < targets.size(); ++j) {
+        const Target& b = targets[j];
+        const float dx = std::max(b.points.x - a.points.xMax(), a.points.x - b.points.xMax());
+        const float dy = std::max(b.points.y - a.points.yMax(), a.points.y - b.points.yMax());
+        if (std::max(dx, dy) < kMinGapPoints - 0.01f)
+          faults << screen << ": " << a.name << " and " << b.name << " are " << std::max(dx, dy) << " apart\n";
+      }
+    }
+    return faults.str();
+  }
+
+  // Home from wherever the last screen left the shell.
+  void GoHome(bool consented) {
+    Restore();
+    if (auto* ads = world.GetModule<RewardedAds>(); ads && ads->isShowing()) ads->Skip();
+    Record()->isAgreeYinSi = consented;
+    if (LevelMgr* levels = LevelMgr::Instance()) levels->BackToMainMenu();
+    Home();
+  }
+  void AcceptAndGoHome() { GoHome(true); }
+};
+
+// Brings the shell to one screen; the test reads its targets.
+struct Screen {
+  const char* name;
+  std::function<void(PhoneLayoutTest&)> open;
+};
+
+class PhoneScreens : public PhoneLayoutTest {
+ public:
+  std::vector<Screen> All() {
+    return {
+        {"consent", [](PhoneLayoutTest& t) { t.GoHome(false); }},
+        {"home", [](PhoneLayoutTest& t) { static_cast<PhoneScreens&>(t).AcceptAndGoHome(); }},
+        {"settings", [](PhoneLayoutTest& t) { static_cast<PhoneScreens&>(t).OpenSettings(); }},
+        {"comfort", [](PhoneLayoutTest& t) { static_cast<PhoneScreens&>(t).OpenComfort(); }},
+        {"keys", [](PhoneLayoutTest& t) {
+           auto& s = static_cast<PhoneScreens&>(t);
+           s.OpenComfort();
+           s.world.FindObjectsOfType<BindingsPage>(true).front()->Open();
+         }},
+        {"missions", [](PhoneLayoutTest& t) {
+           static_cast<PhoneScreens&>(t).AcceptAndGoHome();
+           OpenMissionPanel(static_cast<PhoneScreens&>(t).world);
+         }},
+        {"video", [](PhoneLayoutTest& t) {
+           auto& s = static_cast<PhoneScreens&>(t);
+           s.AcceptAndGoHome();
+           RewardedAds& ads = RewardedAds::Of(s.world);
+           ads.Initialize("1234567", true);
+           ads.Load("Rewarded_Android");
+           for (int i = 0; i < 600 && !ads.isReady("Rewarded_Android"); ++i) s.Frames(1);
+           ads.Show("Rewarded_Android");
+         }},
+        {"permanent upgrades", [](PhoneLayoutTest& t) {
+           static_cast<PhoneScreens&>(t).AcceptAndGoHome();
+           OpenOutUpgradePanel(static_cast<PhoneScreens&>(t).world);
+         }},
+        {"hud", [](PhoneLayoutTest& t) { static_cast<PhoneScreens&>(t).Run(); }},
+        {"pause", [](PhoneLayoutTest& t) {
+           static_cast<PhoneScreens&>(t).Run();
+           LevelMgr::Instance()->PauseGame();
+         }},
+        {"upgrade screen", [](PhoneLayoutTest& t) {
+           auto& s = static_cast<PhoneScreens&>(t);
+           s.Run();
+           ASSERT_TRUE(s.ClearToUpgradeScreen());
+         }},
+        {"game over", [](PhoneLayoutTest& t) {
+           auto& s = static_cast<PhoneScreens&>(t);
+           s.Run();
+           Player::instance->ChangeHP(1e6f);
+           s.Frames(80);
+         }},
+    };
+  }
+  void OpenSettings() {
+    AcceptAndGoHome();
+    Find<HomePanel>()->OpenSettings();
+  }
+  void OpenComfort() {
+    OpenSettings();
+    world.FindObjectsOfType<Seting>(true).front()->accessView->Open();
+  }
+  void Run() {
+    AcceptAndGoHome();
+    StartRun();
+  }
+};
+
+TEST_F(PhoneScreens, EveryTargetIsThumbSizedApartAndInsideTheSafeArea) {
+  // A notch and a home bar upright, and a phone with rounded corners that
+  // keeps its sides clear too.
+  const EdgeInsets kInsets[] = {{0.f, 34.f, 0.f, 47.f}, {12.f, 21.f, 12.f, 59.f}};
+  std::string faults;
+  for (const EdgeInsets& insets : kInsets)
+    for (const Screen& screen : All()) {
+      UsePhone(insets);
+      screen.open(*this);
+      faults += Faults(screen.name);
+    }
+  EXPECT_EQ(faults, "");
+}
+
+}  // namespace
+}  // namespace rift::testing

@@ -13,6 +13,7 @@
 #include "platform/i18n/localized_text.h"
 #include "platform/input.h"
 #include "platform/log.h"
+#include "platform/ui/portrait_flow.h"
 #include "platform/ui/ui_factory.h"
 #include "platform/world.h"
 #include "progression/out_upgrade_view.h"
@@ -236,6 +237,7 @@ OutUpgradePanel* OpenOutUpgradePanel(World& world) {
     for (int i = 0; i < 4; ++i) PlaceRow((*rows)[i], i, portrait);
     back->rectTransform()->Place({0.5f, 0.f}, {0.5f, 0.f}, {0.f, 30.f}, {320.f, 100.f});
   });
+  card->gameObject()->AddComponent<PortraitFlow>(canvas);
   panel->onGoBack = [target = Handle<GameObject>(root)] {
     if (GameObject* g = target.get()) g->world().Destroy(g);
   };

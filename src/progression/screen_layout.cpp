@@ -1,5 +1,7 @@
 #include "progression/screen_layout.h"
 
+#include "platform/game_object.h"
+#include "platform/ui/portrait_flow.h"
 #include "platform/ui/ui_factory.h"
 #include "platform/world.h"
 
@@ -19,6 +21,11 @@ void ScreenLayout::Apply() {
     canvas_->matchWidthOrHeight(0.5f);
   }
   if (arrange_) arrange_(portrait);
+  // A panel that fills an upright phone's height starts from the new places.
+  if (auto* flow = gameObject()->GetComponentInChildren<PortraitFlow>()) {
+    flow->Forget();
+    flow->Apply();
+  }
 }
 
 Text* CreateDiamondGlyph(Transform* parent, const char* name, float size) {

@@ -138,7 +138,7 @@ void AccessSetings::Show() {
 AccessSetings* AddAccessSetingView(World& world) {
   screens::Layer layer = screens::CreateLayer(world, "AccessSetings", screens::kSettingsLayer + 1);
   GameObject* root = layer.canvas->gameObject();
-  screens::AddShade(layer.root(), 0.7f);
+  screens::AddShade(layer.root(), 0.92f);
   Transform* panel = screens::AddPanel(layer.safe, "Panel", {screens::kPanelWidth, 1000.f})->transform();
   screens::AddTerm(panel, "Title", "access.title", 36.f, {820.f, 90.f}, 56.f, screens::kTitleColor);
 

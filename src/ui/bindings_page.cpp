@@ -167,7 +167,7 @@ void BindingsPage::Show() {
 BindingsPage* AddBindingsPage(World& world) {
   screens::Layer layer = screens::CreateLayer(world, "BindingsPage", screens::kSettingsLayer + 2);
   GameObject* root = layer.canvas->gameObject();
-  screens::AddShade(layer.root(), 0.7f);
+  screens::AddShade(layer.root(), 0.92f);
   Transform* panel = screens::AddPanel(layer.safe, "Panel", {screens::kPanelWidth, 1060.f})->transform();
   screens::AddTerm(panel, "Title", "bindings.title", 24.f, {820.f, 80.f}, 52.f, screens::kTitleColor);
 

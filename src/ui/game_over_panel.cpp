@@ -71,7 +71,7 @@ GameOverPanel* AddGameOverPanel(World& world) {
   screens::Layer layer = screens::CreateLayer(world, "GameOverPanel", screens::kRunScreenLayer);
   GameObject* root = layer.canvas->gameObject();
   auto* group = ui::AddCanvasGroup(root, 1.f);
-  screens::AddShade(layer.root(), 0.65f);
+  screens::AddShade(layer.root(), 0.85f);
   Transform* panel = screens::AddPanel(layer.safe, "Panel", {screens::kPanelWidth, 1070.f})->transform();
   screens::AddTerm(panel, "Title", "gameover.title", 40.f, {820.f, 100.f}, 68.f, {1.f, 0.5f, 0.5f, 1.f});
   TextTokens* figures = screens::AddTokenTerm(panel, "Figures", "gameover.figures", 160.f, {760.f, 240.f}, 42.f,

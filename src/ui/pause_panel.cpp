@@ -71,7 +71,7 @@ void PauseControl::Update() {
 
 PausePanel* AddPausePanel(World& world) {
   screens::Layer layer = screens::CreateLayer(world, "PausePanel", screens::kRunScreenLayer);
-  screens::AddShade(layer.root(), 0.6f);
+  screens::AddShade(layer.root(), 0.8f);
   Transform* panel = screens::AddPanel(layer.safe, "Panel", {760.f, 640.f})->transform();
   screens::AddTerm(panel, "Title", "pause.title", 50.f, {700.f, 100.f}, 72.f, screens::kTitleColor);
 

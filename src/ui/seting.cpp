@@ -139,7 +139,7 @@ void Seting::ShowStates() {
 Seting* AddSetingView(World& world) {
   screens::Layer layer = screens::CreateLayer(world, "Seting", screens::kSettingsLayer);
   GameObject* root = layer.canvas->gameObject();
-  screens::AddShade(layer.root(), 0.7f);
+  screens::AddShade(layer.root(), 0.92f);
   Transform* panel = screens::AddPanel(layer.safe, "Panel", {screens::kPanelWidth, 1000.f})->transform();
   screens::AddTerm(panel, "Title", "settings.title", 40.f, {820.f, 90.f}, 64.f, screens::kTitleColor);
 

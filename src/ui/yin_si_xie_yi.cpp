@@ -27,7 +27,7 @@ void YinSiXieYi::Clear() { GetModel<PlayerData>()->isAgreeYinSi = false; }
 
 YinSiXieYi* AddYinSiXieYiView(World& world) {
   screens::Layer layer = screens::CreateLayer(world, "YinSiXieYi", screens::kConsentLayer);
-  screens::AddShade(layer.root(), 0.8f);
+  screens::AddShade(layer.root(), 0.92f);
   Transform* panel = screens::AddPanel(layer.safe, "Panel", {screens::kPanelWidth, 800.f})->transform();
   screens::AddTerm(panel, "Title", "consent.title", 40.f, {820.f, 90.f}, 60.f, screens::kTitleColor);
   Text* body = screens::AddTerm(panel, "Terms", "consent.body", 150.f, {800.f, 380.f}, 38.f, ui::DefaultTheme().text,

@@ -63,6 +63,12 @@ void PortraitFlow::Restore() {
     if (Text* t = s.text.get()) t->fontSize(s.fontSize);
 }
 
+void PortraitFlow::Forget() {
+  rects_.clear();
+  texts_.clear();
+  arranged_ = known_ = false;
+}
+
 void PortraitFlow::Apply() {
   const Canvas* canvas = canvas_.get();
   if (!canvas || !gameObject()->GetComponent<RectTransform>()) return;

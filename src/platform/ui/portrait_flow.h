@@ -40,6 +40,9 @@ class PortraitFlow : public Component {
   // Arranges the panel now for the world's current screen (once per change
   // of screen, density, safe area or shown rows).
   void Apply();
+  // The panel's owner placed its children anew: they are read again as
+  // built at the next arrangement.
+  void Forget();
 
  protected:
   void OnEnable() override { Apply(); }

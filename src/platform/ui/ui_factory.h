@@ -20,7 +20,7 @@ class Transform;
 namespace ui {
 
 struct Theme {
-  Color panel{0.07f, 0.1f, 0.19f, 0.94f};
+  Color panel{0.07f, 0.1f, 0.19f, 1.f};  // opaque: nothing under a dialog reads through
   Color panelEdge{0.55f, 0.75f, 1.f, 0.16f};
   Color accentTop{0.33f, 0.66f, 1.f, 1.f};
   Color accentBottom{0.16f, 0.4f, 0.86f, 1.f};

@@ -223,6 +223,7 @@ void RenWuBanView::Update() {
 RenWuBanView* OpenMissionPanel(World& world) {
   const ui::Theme& theme = ui::DefaultTheme();
   Canvas* canvas = ui::CreateCanvas(world, "RenWuBanView", {1920.f, 1080.f}, 200);
+  canvas->guardsOpening(true);
   GameObject* root = canvas->gameObject();
   Image* dim = ui::CreateImage(root->transform(), "Backdrop", {0.01f, 0.02f, 0.06f, 0.86f});
   dim->rectTransform()->Stretch();

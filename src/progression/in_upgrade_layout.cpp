@@ -146,6 +146,8 @@ GameObject* AddInUpgradePanel(World& world) {
   // Over the level's banners (20), which would otherwise cross the cards
   // when a late "level cleared" reaches the screen; under pause (30).
   Canvas* canvas = ui::CreateCanvas(world, "InUpgradePanel", {1920.f, 1080.f}, 25);
+  // It opens while a thumb may still be tapping the fire buttons.
+  canvas->guardsOpening(true);
   GameObject* root = canvas->gameObject();
   root->SetActive(false);
   Transform* t = root->transform();

@@ -18,6 +18,7 @@ Transform* Layer::root() const { return canvas->transform(); }
 Layer CreateLayer(World& world, const std::string& name, int sortingOrder) {
   Layer layer;
   layer.canvas = ui::CreateCanvas(world, name, {1920.f, 1080.f}, sortingOrder);
+  layer.canvas->guardsOpening(true);
   layer.screen = layer.canvas->gameObject()->AddComponent<UiScreen>();
   layer.safe = CreateSafeArea(layer.canvas);
   return layer;

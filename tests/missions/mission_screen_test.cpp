@@ -36,7 +36,7 @@ class MissionScreenTest : public MissionTest {
   }
   void Open() {
     view = OpenMissionPanel(world);
-    Frames(1);
+    Frames(static_cast<int>(Canvas::kOpeningGuardSeconds * 60.0) + 1);  // past the screen's opening guard
   }
   // The service starts and its placement has loaded.
   void VideoReady() {

@@ -65,7 +65,7 @@ TEST_F(AdsTest, TheCardCoversTheGameAndItsSkipButtonSkips) {
   ads.Load("Rewarded");
   Frames(61);
   ads.Show("Rewarded");
-  Frames(2);
+  Frames(static_cast<int>(Canvas::kOpeningGuardSeconds * 60.0) + 1);  // past the screen's opening guard
   ClickAt({300.f, 300.f});  // the backdrop swallows it
   EXPECT_EQ(underneath, 0);
   // The skip button sits at the bottom centre of the card (880x540, centred).

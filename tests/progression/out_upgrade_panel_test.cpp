@@ -25,7 +25,7 @@ class OutUpgradeTest : public ship::ShipTest {
     render = &world.AddModule<RenderSystem>(list);
     world.AddModule<UiSystem>(render);
     panel = OpenOutUpgradePanel(world);
-    Frames(1);
+    Frames(static_cast<int>(Canvas::kOpeningGuardSeconds * 60.0) + 1);  // past the screen's opening guard
   }
 
   struct Row {

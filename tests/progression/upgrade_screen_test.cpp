@@ -41,7 +41,7 @@ class UpgradeScreenTest : public UpgradeTest {
     Frames(1);
     UpgradeItem* offers[] = {a, b, c};
     for (int i = 0; i < 3; ++i) panel->Item(i)->Init(offers[i]);
-    Frames(1);
+    Frames(static_cast<int>(Canvas::kOpeningGuardSeconds * 60.0) + 1);  // past the screen's opening guard
   }
   InUpgradeBtn& Card(int i) { return *panel->Item(i); }
   Vector2 BuyButtonAt(int i) { return Card(i).parts.Button->rectTransform()->worldRect().center(); }

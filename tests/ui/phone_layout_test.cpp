@@ -9,6 +9,10 @@
 #include <vector>
 
 #include "levels/run_helpers.h"
+#include "progression/in_upgrade_btn.h"
+#include "progression/in_upgrade_panel.h"
+#include "ui/fire_btn.h"
+#include "ui/gaming_panel.h"
 #include "missions/ren_wu_ban_view.h"
 #include "platform/ui/selectable.h"
 #include "platform/ui/ui_metrics.h"
@@ -38,6 +42,25 @@ class PhoneLayoutTest : public RunHelpers<ShellTest> {
     std::string name;
     for (const Transform* t = w->transform(); t; t = t->parent()) name = t->gameObject()->name() + (name.empty() ? "" : "/" + name);
     return name;
+  }
+
+  // A widget's rectangle on the window, in pixels (y up).
+  Rect PixelsOf(const Component* widget) {
+    const Canvas* canvas = nullptr;
+    for (const Transform* t = widget->transform(); t; t = t->parent())
+      if (auto* c = t->gameObject()->GetComponent<Canvas>()) canvas = c;
+    ui->Layout(world);  // as the next frame's presses will find it
+    const float k = canvas->ScaleFactor(world.screenSize());
+    const Rect& r = widget->gameObject()->GetComponent<RectTransform>()->worldRect();
+    return {r.x * k, r.y * k, r.w * k, r.h * k};
+  }
+  void Finger(InputEventType type, std::int64_t id, Vector2 at) {
+    InputEvent e{};
+    e.type = type;
+    e.pointerId = id;
+    e.position = at;
+    world.input().Push(std::move(e));
+    Frames(1);
   }
 
   // The widgets a tap at their centre reaches, in points.
@@ -180,6 +203,59 @@ TEST_F(PhoneScreens, EveryTargetIsThumbSizedApartAndInsideTheSafeArea) {
       faults += Faults(screen.name);
     }
   EXPECT_EQ(faults, "");
+}
+
+TEST_F(PhoneScreens, TheUpgradeScreenTakesNoTapFromAThumbStillFiringAsItOpens) {
+  UsePhone({});
+  PlayerSettings::Current().controls = ControlPreference::Touch;
+  Run();
+  Model()->Gold.Value(100);
+  ASSERT_TRUE(Until([&] {
+    KillEnemies();
+    return State() == GameState::InUpgrade;
+  }, 120.f));
+  LevelMgr* levels = LevelMgr::Instance();
+  GamingPanel* hud = GamingPanel::Instance.get();
+  // A thumb goes down on the main fire button while the level's last coins fly in.
+  Finger(InputEventType::TouchDown, 1, PixelsOf(hud->JoyMain.get()).center());
+  ASSERT_TRUE(Until([&] { return levels->InUpgradePanel->activeSelf(); }, 3.5f));
+  auto* screen = levels->InUpgradePanel->GetComponent<InUpgradePanel>();
+  Frames(1);
+  Model()->Gold.Value(100);
+
+  // In portrait no button of the screen lies over a fire button.
+  std::vector<const Component*> buttons{screen->Exit.get()};
+  for (int i = 0; i < InUpgradePanel::kCards; ++i) buttons.push_back(screen->Item(i)->parts.Button);
+  for (const FireBtn* fire : {hud->JoyMain.get(), hud->JoyFinal.get(), hud->JoyWW.get()})
+    for (const Component* b : buttons) {
+      const Rect f = PixelsOf(fire), r = PixelsOf(b);
+      EXPECT_TRUE(r.xMax() <= f.x || f.xMax() <= r.x || r.yMax() <= f.y || f.yMax() <= r.y)
+          << b->gameObject()->name() << " over " << fire->gameObject()->name();
+    }
+
+  // The held thumb slides onto a buy button and lifts; other fingers tap a
+  // card and the exit within the screen's first 0.4 s.
+  const Vector2 buy0 = PixelsOf(screen->Item(0)->parts.Button).center();
+  const Vector2 buy1 = PixelsOf(screen->Item(1)->parts.Button).center();
+  const Vector2 exit = PixelsOf(screen->Exit.get()).center();
+  Finger(InputEventType::TouchMove, 1, buy0);
+  Finger(InputEventType::TouchUp, 1, buy0);
+  for (auto [id, at] : {std::pair{2, buy1}, std::pair{3, exit}}) {
+    Finger(InputEventType::TouchDown, id, at);
+    Finger(InputEventType::TouchUp, id, at);
+  }
+  EXPECT_EQ(Model()->Gold.Value(), 100);
+  EXPECT_EQ(State(), GameState::InUpgrade);
+  for (int i = 0; i < InUpgradePanel::kCards; ++i) EXPECT_TRUE(screen->Item(i)->parts.Button->gameObject()->activeSelf());
+
+  // Once the screen has been up 0.4 s, taps work.
+  Frames(static_cast<int>(Canvas::kOpeningGuardSeconds * 60.0));
+  Finger(InputEventType::TouchDown, 4, buy1);
+  Finger(InputEventType::TouchUp, 4, buy1);
+  EXPECT_LT(Model()->Gold.Value(), 100);
+  Finger(InputEventType::TouchDown, 5, exit);
+  Finger(InputEventType::TouchUp, 5, exit);
+  EXPECT_EQ(State(), GameState::LevelPlaying);
 }
 
 }  // namespace

@@ -95,10 +95,10 @@ class ShellTest : public FrameTest {
     Push(InputEventType::KeyUp, key);
     Frames(1);
   }
-  // A finger tapping the middle of a widget.
+  // A finger tapping the middle of a widget, once its screen takes taps.
   void Tap(UiBehaviour* widget) {
     ASSERT_NE(widget, nullptr);
-    Frames(1);  // a screen opened this frame is laid out by the next
+    Frames(static_cast<int>(Canvas::kOpeningGuardSeconds * 60.0) + 1);
     Canvas* canvas = nullptr;
     for (Transform* t = widget->transform(); t; t = t->parent())
       if (auto* c = t->gameObject()->GetComponent<Canvas>()) canvas = c;

@@ -119,6 +119,7 @@ void RewardedAds::OnAfterUpdate(World& world, float) {
 void RewardedAds::BuildCard(World& world) {
   const ui::Theme& theme = ui::DefaultTheme();
   Canvas* canvas = ui::CreateCanvas(world, "Rewarded Ad", {1920.f, 1080.f}, 1000);
+  canvas->guardsOpening(true);
   GameObject* root = canvas->gameObject();
   world.DontDestroyOnLoad(root);
   card_ = root;

@@ -17,6 +17,7 @@ float Canvas::ScaleFactor(Vector2 screen) const {
 }
 
 void Canvas::OnEnable() {
+  openedAt_ = world().time().unscaledTime;
   if (UiSystem* ui = UiSystem::Of(world())) ui->RegisterCanvas(this);
 }
 

@@ -9,6 +9,12 @@
 // width, the height or a blend of the two. Canvases draw over the scene in
 // `sortingOrder`.
 //
+// A screen's canvas may guard its opening: once enabled it takes no new
+// press for its first kOpeningGuardSeconds of real time, so a thumb still
+// tapping what was on screen a moment ago does not land on a button that
+// just appeared. Presses begun before it opened stay with the widget they
+// began on either way.
+//
 // A canvas group fades and locks a whole subtree.
 #include "platform/ui/ui_behaviour.h"
 
@@ -35,6 +41,16 @@ class Canvas : public UiBehaviour {
   // Pixels per canvas unit for a window of `screen` pixels.
   float ScaleFactor(Vector2 screen) const;
 
+  static constexpr double kOpeningGuardSeconds = 0.4;
+  // Off by default: a surface played on from the moment it shows (the HUD)
+  // leaves it off, dialogs turn it on.
+  bool guardsOpening() const { return guardsOpening_; }
+  void guardsOpening(bool on) { guardsOpening_ = on; }
+  // Real time (unscaled seconds) when the canvas last opened.
+  double openedAt() const { return openedAt_; }
+  // Whether a press at real time `now` comes too soon after opening.
+  bool IsOpening(double now) const { return guardsOpening_ && now - openedAt_ < kOpeningGuardSeconds; }
+
  protected:
   void OnEnable() override;
   void OnDisable() override;
@@ -44,6 +60,8 @@ class Canvas : public UiBehaviour {
   CanvasScaleMode mode_ = CanvasScaleMode::MatchShorterSide;
   float match_ = 0.5f;
   int sortingOrder_ = 0;
+  bool guardsOpening_ = false;
+  double openedAt_ = -1e9;
 };
 
 class CanvasGroup : public UiBehaviour {

@@ -198,6 +198,12 @@ void UiSystem::Select(UiBehaviour* widget) {
 void UiSystem::PointerDown(std::int64_t id, Vector2 screen) {
   Pointer& p = PointerFor(id);
   Hit hit = Raycast(screen);
+  // A press on a screen that has only just opened reaches nothing (it still
+  // counts as over the UI, so the game under it does not take it either).
+  if (hit.handler)
+    if (const Canvas* canvas = hit.handler->gameObject()->GetComponentInParent<Canvas>();
+        canvas && canvas->IsOpening(now_))
+      hit.handler = nullptr;
   p.screen = screen;
   p.overUi = hit.overUi;
   p.scale = hit.scale;
@@ -256,6 +262,7 @@ void UiSystem::ReleaseAll() {
 }
 
 void UiSystem::OnFrameBegin(World& world) {
+  now_ = world.time().unscaledTime;
   Layout(world);
   const auto& events = world.input().frameEvents();
   for (std::size_t i = 0; i < events.size(); ++i) {

@@ -90,6 +90,7 @@ class UiSystem final : public WorldModule, public RenderLayer {
   std::vector<Node> nodes_;      // painter's order; reused every frame
   std::vector<Pointer> pointers_;
   Handle<UiBehaviour> selected_;
+  double now_ = 0.0;  // real time of this frame's events
   UiNavigator navigator_;
 };
 

@@ -16,13 +16,18 @@ struct PlayerSettings {
   float shakeStrength = 1.f;
   float flashStrength = 1.f;
   bool showHitbox = false;
+  // Touch: a fire button held without a drag fires as often as its slot
+  // allows, aimed as a tap aims. Off, a held button fires nothing (a tap or a
+  // drag-and-release fires).
+  bool holdToFire = false;
 
   // Keys among the stored user settings (the shake switch 1 on, 0 off; the
-  // strengths 0..1; the hitbox 1 shown).
+  // strengths 0..1; the hitbox 1 shown; hold to fire 1 on).
   static constexpr const char* kScreenShakeKey = "screenShake";
   static constexpr const char* kShakeStrengthKey = "shakeStrength";
   static constexpr const char* kFlashStrengthKey = "flashStrength";
   static constexpr const char* kShowHitboxKey = "showHitbox";
+  static constexpr const char* kHoldToFireKey = "holdToFire";
 
   // The settings in force for this program.
   static PlayerSettings& Current();

@@ -24,13 +24,14 @@ namespace rift {
 namespace {
 
 constexpr float kRowsTop = 150.f;
-constexpr float kRowStep = 112.f;
-constexpr Vector2 kControlSize{400.f, 90.f};
+constexpr float kRowStep = 100.f;
+constexpr Vector2 kControlSize{400.f, 86.f};
 constexpr float kDefaultDeadZone = 0.2f;
 constexpr const char* kSliderKeys[3] = {kPadDeadZoneKey, PlayerSettings::kShakeStrengthKey,
                                         PlayerSettings::kFlashStrengthKey};
 constexpr const char* kCaptions[AccessSetings::kRows] = {"access.deadzone", "access.shake", "access.flash",
-                                                         "access.hitbox",   "access.textsize", "access.palette"};
+                                                         "access.hitbox",   "access.textsize", "access.palette",
+                                                         "access.holdfire"};
 
 float RowY(int row) { return kRowsTop + kRowStep * static_cast<float>(row); }
 
@@ -69,6 +70,7 @@ void ApplyAccessSettings(const UserSettings& settings, InputState& input) {
   ship.shakeStrength = Stored(settings, AccessSetings::Shake);
   ship.flashStrength = Stored(settings, AccessSetings::Flash);
   ship.showHitbox = settings.GetFloat(PlayerSettings::kShowHitboxKey, 0.f) != 0.f;
+  ship.holdToFire = settings.GetFloat(PlayerSettings::kHoldToFireKey, 0.f) != 0.f;
   Text::scale(OfferedTextScale(settings.GetFloat(kTextScaleKey, 1.f)));
   ActivePalette(PaletteByName(settings.GetString(kPaletteKey, "standard")));
 }
@@ -105,6 +107,13 @@ void AccessSetings::ToggleHitbox() {
   Show();
 }
 
+void AccessSetings::ToggleHoldToFire() {
+  bool& on = PlayerSettings::Current().holdToFire;
+  on = !on;
+  if (UserSettings* s = UserSettings::Active()) s->SetFloat(PlayerSettings::kHoldToFireKey, on ? 1.f : 0.f);
+  Show();
+}
+
 void AccessSetings::NextTextSize() {
   const float now = OfferedTextScale(Text::scale());
   std::size_t i = 0;
@@ -131,6 +140,7 @@ void AccessSetings::Show() {
     if (Text* t = percents[static_cast<std::size_t>(i)].get()) t->text(Percent(values[i]));
   }
   if (LocalizedText* t = hitboxState.get()) t->term(ship.showHitbox ? "settings.on" : "settings.off");
+  if (LocalizedText* t = holdToFireState.get()) t->term(ship.holdToFire ? "settings.on" : "settings.off");
   if (LocalizedText* t = textSizeState.get()) t->term(TextSizeTerm(OfferedTextScale(Text::scale())));
   if (LocalizedText* t = paletteState.get()) t->term(PaletteTerm(ActivePalette()));
 }
@@ -169,6 +179,7 @@ AccessSetings* AddAccessSetingView(World& world) {
   view->hitboxState = choice("Hitbox", AccessSetings::Hitbox, &AccessSetings::ToggleHitbox);
   view->textSizeState = choice("TextSize", AccessSetings::TextSize, &AccessSetings::NextTextSize);
   view->paletteState = choice("Palette", AccessSetings::Colours, &AccessSetings::NextPalette);
+  view->holdToFireState = choice("HoldToFire", AccessSetings::HoldToFire, &AccessSetings::ToggleHoldToFire);
 
   // Keys and pad buttons have a page of their own, beside the way out.
   const float buttonsY = RowY(AccessSetings::kRows) + 10.f;

@@ -1,8 +1,8 @@
 #pragma once
 // The controls and comfort settings (`AccessSetings`), a page of the
 // settings screen: the gamepad's dead zone, how strong the view's shake and
-// the hit flash are, the ship's true hitbox, the UI text size and the colour
-// palette. Every choice is kept in the stored user settings and takes effect
+// the hit flash are, the ship's true hitbox, the UI text size, the colour
+// palette and whether a held fire button keeps firing. Every choice is kept in the stored user settings and takes effect
 // at once (the hitbox and palette from the next run's ship on).
 #include <array>
 
@@ -29,18 +29,19 @@ void ApplyAccessSettings(const UserSettings& settings, InputState& input);
 
 class AccessSetings : public CVcontroller {
  public:
-  enum Row { DeadZone, Shake, Flash, Hitbox, TextSize, Colours, kRows };
+  enum Row { DeadZone, Shake, Flash, Hitbox, TextSize, Colours, HoldToFire, kRows };
 
   void Open();
   void Close();
   void SetPercent(Row row, float fraction);
   void ToggleHitbox();
+  void ToggleHoldToFire();
   void NextTextSize();
   void NextPalette();
 
   std::array<Handle<Slider>, 3> sliders;  // dead zone, shake, flash
   std::array<Handle<Text>, 3> percents;
-  Handle<LocalizedText> hitboxState, textSizeState, paletteState;
+  Handle<LocalizedText> hitboxState, textSizeState, paletteState, holdToFireState;
 
  protected:
   void OnEnable() override;

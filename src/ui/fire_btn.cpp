@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "combat/player_settings.h"
 #include "platform/game_object.h"
 #include "platform/log.h"
 #include "platform/time.h"
@@ -40,6 +41,12 @@ void FireBtn::OnJoyDown() {
 
 void FireBtn::OnDrag() { onDragEvent.Raise(StickValue()); }
 
+void FireBtn::Update() {
+  if (!PlayerSettings::Current().holdToFire || Time::timeScale() <= 0.f) return;
+  const VirtualJoystick* stick = joystick.get();
+  if (stick && stick->isPressed() && StickValue().magnitude() <= kDragFireLength) onClickFire.Raise();
+}
+
 void FireBtn::OnJoyUp() {
   ShowAim(false);
   // A thumb taken away (the window lost focus, the HUD was hidden) did not
@@ -53,7 +60,7 @@ void FireBtn::OnJoyUp() {
   Log::Info(line);
   if (length > kDragFireLength) {
     onDragFire.Raise(v);
-  } else if (time < kTapSeconds) {
+  } else if (time < kTapSeconds && !PlayerSettings::Current().holdToFire) {
     Log::Info("clicked");
     onClickFire.Raise();
   }

@@ -6,6 +6,9 @@
 // nothing, so a thumb resting on the button does not fire; nor does a press
 // the window takes away (focus lost, going to the background). While dragging
 // the button reports the direction, so the ship can turn before it fires.
+// With the "hold to fire" setting a held button that has not dragged taps
+// every frame instead (the ship fires whenever the slot's cool-down and
+// energy allow), from the press on, and its release adds no tap.
 // The button only reports; the ship decides what each report does.
 #include <vector>
 
@@ -38,6 +41,7 @@ class FireBtn : public Component, public FireButtonSignals {
 
  protected:
   void Awake() override;
+  void Update() override;
   void OnDestroy() override;
 
  private:

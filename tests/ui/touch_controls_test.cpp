@@ -114,6 +114,38 @@ TEST_P(TouchControlsTest, ADragOnAFireButtonAimsTheShipAndTheReleaseFiresThatWay
   EXPECT_LT(Vector2::Angle(ship->transform()->up(), toward), 0.5f);
 }
 
+// A thumb resting on the main fire button for a second and a half: with "hold to
+// fire" the slot fires again and again while it rests; without, nothing
+// fires, neither while it rests nor when it lifts.
+TEST_P(TouchControlsTest, AHeldFireButtonKeepsFiringOnlyWithHoldToFire) {
+  struct Off {
+    ~Off() { PlayerSettings::Current().holdToFire = false; }
+  } off;
+  const Vector2 button = Centre(hud->JoyMain.get());
+  for (bool hold : {false, true}) {
+    PlayerSettings::Current().holdToFire = hold;
+    Step(40);  // the slot ready again
+    model->PlayerEP.Value(model->PlayerMaxEP.Value());
+    int shots = 0;
+    float last = model->MainWeaponCDremain.Value();
+    auto count = [&] {
+      const float now = model->MainWeaponCDremain.Value();
+      if (now > last) ++shots;  // a shot starts the cool-down afresh
+      last = now;
+    };
+    Down(1, button);
+    count();
+    for (int i = 0; i < 90; ++i) {
+      Step();
+      count();
+    }
+    Up(1, button);
+    count();
+    if (hold) EXPECT_GE(shots, 3);
+    else EXPECT_EQ(shots, 0);
+  }
+}
+
 TEST_P(TouchControlsTest, OneThumbMovesWhileTheOtherFires) {
   const Vector2 start = ship->transform()->position();
   const Vector2 stick = PixelsOf(StickBase());

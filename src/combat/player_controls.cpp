@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "combat/player_settings.h"
 #include "platform/input.h"
 #include "platform/settings/input_bindings.h"
 
@@ -14,6 +15,10 @@ ControlScheme ChooseControlScheme(ControlPreference preference, bool hasTouchScr
     case ControlPreference::Auto: break;
   }
   return hasTouchScreen ? ControlScheme::Touch : ControlScheme::Desktop;
+}
+
+bool TouchControlsInForce(const InputState& input) {
+  return ChooseControlScheme(PlayerSettings::Current().controls, input.touchSupported()) == ControlScheme::Touch;
 }
 
 Vector2 ShipMoveStep(ControlScheme scheme, Vector2 moveInput, float speed, float dt) {

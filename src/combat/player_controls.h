@@ -38,6 +38,10 @@ enum class ControlScheme { Touch, Desktop };
 // on-screen stick and press a fire button at once, so a desktop never gets
 // the touch scheme by default.)
 ControlScheme ChooseControlScheme(ControlPreference preference, bool hasTouchScreen);
+// Whether this program plays by touch (a phone, a browser on a touch device,
+// --touch): screens then leave out what a phone cannot use (quitting,
+// keyboard hints, key rebinding).
+bool TouchControlsInForce(const InputState& input);
 
 // On a touch screen the stick must be pushed beyond this length to move the
 // ship, so a resting thumb does not make it drift.

@@ -7,6 +7,7 @@
 // units across a 390-point phone).
 #include <array>
 
+#include "combat/player_controls.h"
 #include "platform/game_object.h"
 #include "platform/i18n/localized_text.h"
 #include "platform/ui/safe_area.h"
@@ -131,7 +132,7 @@ void InUpgradePanel::Arrange(bool portrait) {
   Put(layout.title, kTitle.For(portrait));
   Put(layout.gold, kGold.For(portrait));
   // The keyboard hint is for desktops; a portrait window is a phone.
-  layout.hint->gameObject()->SetActive(!portrait);
+  layout.hint->gameObject()->SetActive(!portrait && !TouchControlsInForce(world().input()));
   Put(layout.hint, kHint.For(portrait));
   if (rift::Button* exit = Exit.get()) {
     Put(exit->rectTransform(), kExit.For(portrait));

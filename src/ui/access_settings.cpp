@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "combat/player_controls.h"
 #include "combat/player_settings.h"
 #include "platform/game_object.h"
 #include "platform/i18n/localized_text.h"
@@ -82,7 +83,11 @@ void AccessSetings::Close() {
   gameObject()->SetActive(false);
 }
 
-void AccessSetings::OnEnable() { Show(); }
+void AccessSetings::OnEnable() {
+  if (GameObject* b = bindingsButton.get())
+    b->SetActive(!TouchControlsInForce(world().input()) || world().input().padConnected());
+  Show();
+}
 
 void AccessSetings::SetPercent(Row row, float fraction) {
   if (row < DeadZone || row > Flash) return;
@@ -190,6 +195,7 @@ AccessSetings* AddAccessSetingView(World& world) {
   Button* close = screens::AddButton(panel, "Close", "settings.close", buttonsY, [self] {
     if (AccessSetings* a = self.get()) a->Close();
   });
+  view->bindingsButton = open->gameObject();
   for (auto [button, x] : {std::pair{open, -205.f}, std::pair{close, 205.f}}) {
     button->rectTransform()->anchoredPosition({x, -buttonsY});
     button->rectTransform()->sizeDelta({390.f, button->rectTransform()->sizeDelta().y});

@@ -42,6 +42,8 @@ class AccessSetings : public CVcontroller {
   std::array<Handle<Slider>, 3> sliders;  // dead zone, shake, flash
   std::array<Handle<Text>, 3> percents;
   Handle<LocalizedText> hitboxState, textSizeState, paletteState, holdToFireState;
+  // Leads to the keys and buttons; on a touch-only game only while a pad is plugged in.
+  Handle<GameObject> bindingsButton;
 
  protected:
   void OnEnable() override;

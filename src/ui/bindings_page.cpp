@@ -62,6 +62,10 @@ void BindingsPage::Close() {
 }
 
 void BindingsPage::OnEnable() {
+  // A touch-only game has no keys to bind; a pad's buttons stay.
+  const bool keys = !TouchControlsInForce(world().input());
+  for (const Handle<Text>& label : keyLabels)
+    if (Text* t = label.get()) t->transform()->parent()->gameObject()->SetActive(keys);
   languageWatch_ = Localization::Instance().onLanguageChanged.Add([this] { Show(); });
   Wait(-1, Waiting::Nothing);
 }

@@ -195,8 +195,8 @@ void BuildBossBar(GamingPanel& hud, Transform* root, OrientationPlacement& place
 // takes hold, the base jumping under it, and the base rests where it is drawn.
 void BuildMoveStick(GamingPanel& hud, Transform* root) {
   constexpr float kBase = 340.f;
-  constexpr Vector2 kZoneAt{20.f, 20.f}, kZone{450.f, 600.f};
-  constexpr Vector2 kRest{250.f, 290.f};  // the base's centre from the corner
+  constexpr Vector2 kZoneAt{20.f, 20.f}, kZone{390.f, 600.f};  // clear of the special button
+  constexpr Vector2 kRest{230.f, 290.f};  // the base's centre from the corner
   Image* zone = ui::CreateImage(root, "JoyMove", Color::clear());
   zone->rectTransform()->Place({0.f, 0.f}, {0.f, 0.f}, kZoneAt, kZone);
   auto* stick = zone->gameObject()->AddComponent<VirtualJoystick>();

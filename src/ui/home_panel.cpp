@@ -30,9 +30,10 @@ void HomePanel::Quit() { screens::QuitApplication(world()); }
 
 void HomePanel::Start() {
   // The device is known by the first frame: a touch screen gets the stick's words.
-  const bool touch =
-      ChooseControlScheme(PlayerSettings::Current().controls, world().input().touchSupported()) == ControlScheme::Touch;
+  const bool touch = TouchControlsInForce(world().input());
   if (LocalizedText* hint = controlsHint.get(); hint && touch) hint->term("home.controls.touch");
+  // A phone's app is left by the phone, not by a button.
+  if (Button* quit = btnQuit.get(); quit && touch) quit->gameObject()->SetActive(false);
   // Screens handed over after the build: their buttons come alive.
   if (Button* b = btnRenWuBan.get()) b->interactable(static_cast<bool>(openMissions));
   if (Button* b = btnUpgrade.get()) b->interactable(static_cast<bool>(openUpgrades));

@@ -34,6 +34,7 @@ struct Target {
 class PhoneLayoutTest : public RunHelpers<ShellTest> {
  public:
   void UsePhone(EdgeInsets insets) {
+    PlayerSettings::Current().controls = ControlPreference::Touch;
     world.screenSize({390.f, 844.f});
     world.display({1.f, insets});
   }
@@ -207,7 +208,6 @@ TEST_F(PhoneScreens, EveryTargetIsThumbSizedApartAndInsideTheSafeArea) {
 
 TEST_F(PhoneScreens, TheUpgradeScreenTakesNoTapFromAThumbStillFiringAsItOpens) {
   UsePhone({});
-  PlayerSettings::Current().controls = ControlPreference::Touch;
   Run();
   Model()->Gold.Value(100);
   ASSERT_TRUE(Until([&] {
@@ -256,6 +256,38 @@ TEST_F(PhoneScreens, TheUpgradeScreenTakesNoTapFromAThumbStillFiringAsItOpens) {
   Finger(InputEventType::TouchDown, 5, exit);
   Finger(InputEventType::TouchUp, 5, exit);
   EXPECT_EQ(State(), GameState::LevelPlaying);
+}
+
+// What a phone cannot use stays off its screens: the Quit button and the key
+// column (and the way to the keys and buttons, unless a pad is plugged in).
+TEST_F(PhoneScreens, ATouchOnlyGameLeavesOutQuitAndKeysButKeepsAPadsButtons) {
+  for (ControlPreference controls : {ControlPreference::Desktop, ControlPreference::Touch}) {
+    PlayerSettings::Current().controls = controls;
+    const bool desktop = controls == ControlPreference::Desktop;
+    OpenComfort();
+    Frames(1);
+    EXPECT_EQ(Find<HomePanel>()->btnQuit->gameObject()->activeSelf(), desktop);
+    AccessSetings* comfort = world.FindObjectsOfType<AccessSetings>(true).front();
+    EXPECT_EQ(comfort->bindingsButton->activeSelf(), desktop);
+    BindingsPage* keys = world.FindObjectsOfType<BindingsPage>(true).front();
+    keys->Open();
+    Frames(1);
+    for (int row = 0; row < BindingsPage::kActions; ++row) {
+      EXPECT_EQ(keys->keyLabels[row]->transform()->parent()->gameObject()->activeInHierarchy(), desktop);
+      EXPECT_TRUE(keys->padLabels[row]->transform()->parent()->gameObject()->activeInHierarchy());
+    }
+    keys->Close();
+  }
+  // A pad plugged into the phone brings its buttons' page back.
+  InputEvent pad{};
+  pad.type = InputEventType::PadConnected;
+  world.input().Push(std::move(pad));
+  Frames(1);
+  AccessSetings* comfort = world.FindObjectsOfType<AccessSetings>(true).front();
+  comfort->Close();
+  comfort->Open();
+  Frames(1);
+  EXPECT_TRUE(comfort->bindingsButton->activeSelf());
 }
 
 }  // namespace

@@ -321,7 +321,7 @@ int RunTour(World& world, EngineServices& services, const Options& o) {
     const DrawList& list_;
   } stage(world, *backend, services.drawList);
 
-  constexpr struct { int w, h; } kSizes[] = {{1280, 720}, {390, 844}};
+  constexpr struct { int w, h; } kSizes[] = {{1280, 720}, {390, 844}, {844, 390}};
   Localization& l10n = Localization::Instance();
   const std::string language = l10n.CurrentLanguage();
   int written = 0;

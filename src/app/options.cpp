@@ -164,8 +164,8 @@ usage: riftshot [options]
   --debug            the back-quote key (`) opens the debug console in a run
   --fps              show the frame time (median of the last second) and the
                      number of live bullets at the window's left edge
-  --tour DIR         render every screen in every language at 1280x720 and
-                     390x844 into DIR as PNG files, then exit (needs a display:
+  --tour DIR         render every screen in every language at 1280x720,
+                     390x844 and 844x390 into DIR as PNG files, then exit (needs a display:
                      xvfb-run -a riftshot --tour shots/)
   --record FILE      record the run (seed, options, every frame's input) into
                      FILE, with a state checksum every second of game time

@@ -1,6 +1,7 @@
 #pragma once
 // The screen tour (--tour DIR): every screen of the game, in each of its
-// four languages, at a desktop size (1280x720) and a phone size (390x844),
+// four languages, at a desktop size (1280x720) and a phone's, upright
+// (390x844) and sideways (844x390),
 // written as DIR/<screen>_<language>_<width>x<height>.png. It is how anyone
 // checks the whole look of the game in one command.
 //

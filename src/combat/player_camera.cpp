@@ -7,6 +7,7 @@
 #include "platform/render/camera.h"
 #include "platform/time.h"
 #include "platform/transform.h"
+#include "platform/world.h"
 
 namespace rift {
 namespace {
@@ -43,7 +44,22 @@ Vector2 PlayerCamera::ShakeOffset() const {
   return {a * std::sin(shakeClock_ * kShakeFrequencyX), a * std::cos(shakeClock_ * kShakeFrequencyY)};
 }
 
+void PlayerCamera::ViewReach(float halfSize, float phoneHalfSize) {
+  halfSize_ = halfSize;
+  phoneHalfSize_ = phoneHalfSize;
+  Reach();
+}
+
+void PlayerCamera::Reach() {
+  Camera* camera = gameObject()->GetComponent<Camera>();
+  if (!camera || halfSize_ <= 0.f) return;
+  const Vector2 screen = world().screenSize();
+  const float points = std::min(screen.x, screen.y) / std::max(world().display().pixelsPerPoint, 0.01f);
+  camera->orthographicSize(points < kPhonePoints ? phoneHalfSize_ : halfSize_);
+}
+
 void PlayerCamera::LateUpdate() {
+  Reach();
   if (GameObject* target = target_.get()) {
     const Vector2 goal = target->transform()->position();
     if (!placed_) {

@@ -29,11 +29,19 @@ class PlayerCamera : public Component {
   bool shaking() const { return shakeLeft_ > 0.f; }
   Vector2 followPoint() const { return follow_; }
 
+  // How far the view reaches: `halfSize` world units from the centre to the
+  // shorter side's edge, or `phoneHalfSize` on a phone (a shorter side under
+  // kPhonePoints points), where the view comes closer so the ship and the
+  // bullets keep a readable size under a thumb.
+  static constexpr float kPhonePoints = 500.f;
+  void ViewReach(float halfSize, float phoneHalfSize);
+
  protected:
   void LateUpdate() override;
 
  private:
   Vector2 ShakeOffset() const;
+  void Reach();
 
   Handle<GameObject> target_;
   Vector2 follow_;
@@ -42,6 +50,7 @@ class PlayerCamera : public Component {
   float shakeSeconds_ = 0.f;
   float shakeLeft_ = 0.f;
   float shakeClock_ = 0.f;
+  float halfSize_ = 0.f, phoneHalfSize_ = 0.f;  // 0: the camera's own
 };
 
 }  // namespace rift

@@ -65,6 +65,10 @@ void Validate(const TemplateLibrary& library) {
 
 namespace {
 constexpr float kPlayViewHalfHeight = 8.f;
+// On a phone the shorter side shows 13 units instead of 16: the ship is about
+// 30 points wide on a 390-point phone instead of 24, and an enemy at the
+// longest attack range (9) is still on screen along the longer side.
+constexpr float kPhoneViewHalfSize = 6.5f;
 }  // namespace
 
 GameObject* SpawnPlayerShip(World& world, const TemplateLibrary& library, const std::string& templateName) {
@@ -84,7 +88,10 @@ GameObject* SpawnPlayerShip(World& world, const TemplateLibrary& library, const 
     view->orthographicSize(kPlayViewHalfHeight);
     view->fitShorterSide(true);
   }
-  if (PlayerCamera* rig = PlayerCamera::OfMainCamera()) rig->Follow(ship->transform());
+  if (PlayerCamera* rig = PlayerCamera::OfMainCamera()) {
+    rig->ViewReach(kPlayViewHalfHeight, kPhoneViewHalfSize);
+    rig->Follow(ship->transform());
+  }
   return ship;
 }
 

@@ -137,6 +137,14 @@ class PhoneScreens : public PhoneLayoutTest {
         {"consent", [](PhoneLayoutTest& t) { t.GoHome(false); }},
         {"home", [](PhoneLayoutTest& t) { static_cast<PhoneScreens&>(t).AcceptAndGoHome(); }},
         {"settings", [](PhoneLayoutTest& t) { static_cast<PhoneScreens&>(t).OpenSettings(); }},
+        {"language list", [](PhoneLayoutTest& t) {
+           auto& s = static_cast<PhoneScreens&>(t);
+           s.OpenSettings();
+           s.Frames(1);
+           Dropdown* list = s.world.FindObjectsOfType<Seting>().front()->Dropdown_.get();
+           list->Show();
+           ASSERT_TRUE(list->IsExpanded());
+         }},
         {"comfort", [](PhoneLayoutTest& t) { static_cast<PhoneScreens&>(t).OpenComfort(); }},
         {"keys", [](PhoneLayoutTest& t) {
            auto& s = static_cast<PhoneScreens&>(t);

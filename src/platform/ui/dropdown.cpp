@@ -6,6 +6,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_factory.h"
+#include "platform/ui/ui_metrics.h"
 #include "platform/world.h"
 
 namespace rift {
@@ -104,7 +105,12 @@ void Dropdown::Show() {
   // The list opens below the field, or above it when the canvas ends first.
   const Rect r = rectTransform()->worldRect();
   const float pad = 8.f;
-  const float height = static_cast<float>(options_.size()) * itemHeight + 2 * pad;
+  // Entries a thumb can choose: a target's height and a gap apart at least.
+  const UiMetrics m = UiMetrics::For(*canvas, w);
+  const float gap = std::max(6.f, m.Points(kMinGapPoints + 2.f));
+  const float entry = std::max(itemHeight - 6.f, m.Points(kMinTargetPoints + 4.f));
+  const float step = entry + gap;
+  const float height = static_cast<float>(options_.size()) * step - gap + 2 * pad;
   bool below = r.y - height - 4.f >= 0.f;
   // A list longer than the room on either side slides to stay on the canvas.
   const float canvasTop = canvas->rectTransform()->worldRect().yMax();
@@ -121,13 +127,13 @@ void Dropdown::Show() {
 
   Handle<Dropdown> self(this);
   for (std::size_t i = 0; i < options_.size(); ++i) {
-    float top = pad + static_cast<float>(i) * itemHeight;
+    float top = pad + static_cast<float>(i) * step;
     Button* item = ui::CreateButton(list->transform(), "Item " + std::to_string(i), options_[i], itemFontSize);
     auto* irt = item->rectTransform();
     irt->anchorMin({0.f, 1.f});
     irt->anchorMax({1.f, 1.f});
     irt->pivot({0.5f, 1.f});
-    irt->sizeDelta({-2 * pad, itemHeight - 6.f});
+    irt->sizeDelta({-2 * pad, entry});
     irt->anchoredPosition({0.f, -top});
     if (auto* img = dynamic_cast<Image*>(item->targetGraphic())) {
       Color c = static_cast<int>(i) == value_ ? chosenColor : itemColor;

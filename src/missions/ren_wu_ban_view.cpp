@@ -88,9 +88,12 @@ void PlaceRow(const RowWidgets& w, int index, bool portrait) {
   w.bar->transform()->parent()->gameObject()->GetComponent<RectTransform>()->Place({0.f, 0.f}, {0.f, 0.f},
                                                                                   {24.f, 36.f}, {barWidth, 30.f});
   w.percent->rectTransform()->Place({0.f, 0.f}, {0.f, 0.f}, {36.f + barWidth, 26.f}, {140.f, 50.f});
-  w.gem->rectTransform()->Place({1.f, 1.f}, {0.5f, 0.5f}, {-175.f, -50.f}, {40.f, 50.f});
-  w.reward->rectTransform()->Place({1.f, 1.f}, {0.f, 0.5f}, {-150.f, -50.f}, {140.f, 60.f});
-  w.button->rectTransform()->Place({1.f, 0.f}, {1.f, 0.f}, {-16.f, 18.f}, {buttonWidth, 90.f});
+  // Sideways the canvas is scaled down more: the button is taller to stay a
+  // thumb's target on a phone, and the reward sits higher above it.
+  const float rewardY = portrait ? -50.f : -30.f;
+  w.gem->rectTransform()->Place({1.f, 1.f}, {0.5f, 0.5f}, {-175.f, rewardY}, {40.f, 50.f});
+  w.reward->rectTransform()->Place({1.f, 1.f}, {0.f, 0.5f}, {-150.f, rewardY}, {140.f, 60.f});
+  w.button->rectTransform()->Place({1.f, 0.f}, {1.f, 0.f}, {-16.f, 18.f}, {buttonWidth, portrait ? 90.f : 125.f});
   w.key->gameObject()->SetActive(!portrait);
   w.key->rectTransform()->Place({1.f, 0.f}, {0.5f, 0.f}, {-16.f - buttonWidth - 22.f, 40.f}, {40.f, 50.f});
 }
@@ -250,7 +253,7 @@ RenWuBanView* OpenMissionPanel(World& world) {
     title->rectTransform()->Place({0.5f, 1.f}, {0.5f, 1.f}, {0.f, -28.f}, {width - 40.f, 70.f});
     hint->rectTransform()->Place({0.5f, 1.f}, {0.5f, 1.f}, {0.f, -95.f}, {width - 60.f, 65.f});
     for (int i = 0; i < 3; ++i) PlaceRow((*rows)[i], i, portrait);
-    back->rectTransform()->Place({0.5f, 0.f}, {0.5f, 0.f}, {0.f, 30.f}, {320.f, 100.f});
+    back->rectTransform()->Place({0.5f, 0.f}, {0.5f, 0.f}, {0.f, 30.f}, {320.f, portrait ? 100.f : 125.f});
   });
   card->gameObject()->AddComponent<PortraitFlow>(canvas);
   view->onGoBack = [target = Handle<GameObject>(root)] {

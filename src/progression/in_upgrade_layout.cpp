@@ -11,6 +11,7 @@
 #include "platform/game_object.h"
 #include "platform/i18n/localized_text.h"
 #include "platform/ui/safe_area.h"
+#include "platform/ui/ui_metrics.h"
 #include "platform/ui/ui_factory.h"
 #include "platform/world.h"
 #include "progression/in_upgrade_btn.h"
@@ -111,7 +112,15 @@ InUpgradeBtn* BuildCard(Transform* parent, int index) {
   return card;
 }
 
-void ArrangeCard(InUpgradeBtn& card, int index, bool portrait) {
+// At least `height` tall, growing up from its bottom edge.
+void AtLeast(RectTransform* rect, float height) {
+  const Vector2 size = rect->sizeDelta();
+  if (size.y >= height) return;
+  rect->sizeDelta({size.x, height});
+  rect->anchoredPosition(rect->anchoredPosition() + Vector2{0.f, (height - size.y) * rect->pivot().y});
+}
+
+void ArrangeCard(InUpgradeBtn& card, int index, bool portrait, float minButton) {
   InUpgradeBtn::Parts& p = card.parts;
   Put(card.gameObject()->GetComponent<RectTransform>(), kCard[static_cast<std::size_t>(index)].For(portrait));
   Put(p.type->rectTransform(), kIcon.For(portrait));
@@ -120,6 +129,13 @@ void ArrangeCard(InUpgradeBtn& card, int index, bool portrait) {
   Put(p.des->gameObject()->GetComponent<RectTransform>(), kDes.For(portrait));
   Put(p.Button->rectTransform(), kBuy.For(portrait));
   Put(p.bought->GetComponent<RectTransform>(), kBuy.For(portrait));
+  // A phone held sideways shows the desktop's card smaller: the buy button
+  // keeps a thumb's height and the description makes room for it.
+  if (const float grow = minButton - p.Button->rectTransform()->sizeDelta().y; grow > 0.f) {
+    AtLeast(p.Button->rectTransform(), minButton);
+    RectTransform* des = p.des->gameObject()->GetComponent<RectTransform>();
+    des->sizeDelta(des->sizeDelta() - Vector2{0.f, grow});
+  }
   Put(p.Text->gameObject()->GetComponent<RectTransform>(), kAction.For(portrait));
   Put(p.price->rectTransform(), kPrice.For(portrait));
   const TextAlign align = portrait ? TextAlign::Left : TextAlign::Center;
@@ -129,6 +145,8 @@ void ArrangeCard(InUpgradeBtn& card, int index, bool portrait) {
 }  // namespace
 
 void InUpgradePanel::Arrange(bool portrait) {
+  const Canvas* canvas = gameObject()->GetComponent<Canvas>();
+  const float minButton = canvas ? UiMetrics::For(*canvas, world()).Points(48.f) : 0.f;
   Put(layout.title, kTitle.For(portrait));
   Put(layout.gold, kGold.For(portrait));
   // The keyboard hint is for desktops; a portrait window is a phone.
@@ -136,11 +154,12 @@ void InUpgradePanel::Arrange(bool portrait) {
   Put(layout.hint, kHint.For(portrait));
   if (rift::Button* exit = Exit.get()) {
     Put(exit->rectTransform(), kExit.For(portrait));
+    AtLeast(exit->rectTransform(), minButton);
     if (Transform* label = exit->transform()->Find("Text"))
       label->gameObject()->GetComponent<Text>()->fontSize(kExit.For(portrait).font);
   }
   for (int i = 0; i < kCards; ++i)
-    if (InUpgradeBtn* card = Item(i)) ArrangeCard(*card, i, portrait);
+    if (InUpgradeBtn* card = Item(i)) ArrangeCard(*card, i, portrait, minButton);
 }
 
 GameObject* AddInUpgradePanel(World& world) {

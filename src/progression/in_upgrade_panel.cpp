@@ -75,10 +75,9 @@ IInUpgradeScreen::Card InUpgradePanel::CardAt(int index) const {
 
 void InUpgradePanel::Update() {
   const Vector2 screen = world().screenSize();
-  const int portrait = screen.y > screen.x ? 1 : 0;
-  if (portrait != arranged_) {
-    arranged_ = portrait;
-    Arrange(portrait == 1);
+  if (screen != arrangedFor_) {
+    arrangedFor_ = screen;
+    Arrange(screen.y > screen.x);
   }
   if (TextTokens* gold = layout.goldTokens) {
     const int now = SendQuery(GoldQuery());

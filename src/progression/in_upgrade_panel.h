@@ -10,6 +10,7 @@
 
 #include "frame/cv_controller.h"
 #include "levels/in_upgrade_screen.h"
+#include "platform/math.h"
 #include "platform/object.h"
 
 namespace rift {
@@ -64,7 +65,7 @@ class InUpgradePanel : public CVcontroller, public IInUpgradeScreen {
   int focus_ = 0;
   int hovered_ = -1;  // the card whose buy button the pointer rested on last frame
   int shownGold_ = -1;
-  int arranged_ = -1;  // 0 landscape, 1 portrait, -1 not yet
+  Vector2 arrangedFor_;  // the screen size the layout was made for
 };
 
 // Builds the screen, hidden, with its three cards; returns its object for

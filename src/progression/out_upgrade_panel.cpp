@@ -81,7 +81,8 @@ void PlaceRow(const RowWidgets& w, int index, bool portrait) {
   const float left = portrait ? 24.f : 70.f;
   const float buttonWidth = portrait ? 200.f : 250.f;
   w.des->rectTransform()->Place({0.f, 0.5f}, {0.f, 0.5f}, {left, 0.f}, {width - left - buttonWidth - 40.f, 140.f});
-  w.buy->rectTransform()->Place({1.f, 0.5f}, {1.f, 0.5f}, {-16.f, 0.f}, {buttonWidth, 110.f});
+  // Sideways the canvas is scaled down more: a taller button stays a thumb's target.
+  w.buy->rectTransform()->Place({1.f, 0.5f}, {1.f, 0.5f}, {-16.f, 0.f}, {buttonWidth, portrait ? 110.f : 125.f});
   w.gem->rectTransform()->Place({0.f, 0.5f}, {0.5f, 0.5f}, {40.f, 0.f}, {40.f, 50.f});
   w.price->rectTransform()->Stretch(60.f, 0.f, 10.f, 0.f);
 }
@@ -236,7 +237,8 @@ OutUpgradePanel* OpenOutUpgradePanel(World& world) {
     gem->rectTransform()->Place({0.5f, 1.f}, {0.5f, 0.5f}, {-50.f, -200.f}, {44.f, 56.f});
     count->rectTransform()->Place({0.5f, 1.f}, {0.f, 0.5f}, {-20.f, -200.f}, {220.f, 60.f});
     for (int i = 0; i < 4; ++i) PlaceRow((*rows)[i], i, portrait);
-    back->rectTransform()->Place({0.5f, 0.f}, {0.5f, 0.f}, {0.f, 30.f}, {320.f, 100.f});
+    back->rectTransform()->Place({0.5f, 0.f}, {0.5f, 0.f}, {0.f, portrait ? 30.f : 20.f},
+                                 {320.f, portrait ? 100.f : 125.f});
   });
   card->gameObject()->AddComponent<PortraitFlow>(canvas);
   panel->onGoBack = [target = Handle<GameObject>(root)] {

@@ -33,9 +33,9 @@ struct Target {
 
 class PhoneLayoutTest : public RunHelpers<ShellTest> {
  public:
-  void UsePhone(EdgeInsets insets) {
+  void UsePhone(EdgeInsets insets, Vector2 size = {390.f, 844.f}) {
     PlayerSettings::Current().controls = ControlPreference::Touch;
-    world.screenSize({390.f, 844.f});
+    world.screenSize(size);
     world.display({1.f, insets});
   }
 
@@ -128,6 +128,8 @@ class PhoneLayoutTest : public RunHelpers<ShellTest> {
 struct Screen {
   const char* name;
   std::function<void(PhoneLayoutTest&)> open;
+  // Laid out for a phone held sideways too (the between-runs cards are not yet).
+  bool sideways = true;
 };
 
 class PhoneScreens : public PhoneLayoutTest {
@@ -154,7 +156,7 @@ class PhoneScreens : public PhoneLayoutTest {
         {"missions", [](PhoneLayoutTest& t) {
            static_cast<PhoneScreens&>(t).AcceptAndGoHome();
            OpenMissionPanel(static_cast<PhoneScreens&>(t).world);
-         }},
+         }, false},
         {"video", [](PhoneLayoutTest& t) {
            auto& s = static_cast<PhoneScreens&>(t);
            s.AcceptAndGoHome();
@@ -167,7 +169,7 @@ class PhoneScreens : public PhoneLayoutTest {
         {"permanent upgrades", [](PhoneLayoutTest& t) {
            static_cast<PhoneScreens&>(t).AcceptAndGoHome();
            OpenOutUpgradePanel(static_cast<PhoneScreens&>(t).world);
-         }},
+         }, false},
         {"hud", [](PhoneLayoutTest& t) { static_cast<PhoneScreens&>(t).Run(); }},
         {"pause", [](PhoneLayoutTest& t) {
            static_cast<PhoneScreens&>(t).Run();
@@ -201,15 +203,21 @@ class PhoneScreens : public PhoneLayoutTest {
 };
 
 TEST_F(PhoneScreens, EveryTargetIsThumbSizedApartAndInsideTheSafeArea) {
-  // A notch and a home bar upright, and a phone with rounded corners that
-  // keeps its sides clear too.
-  const EdgeInsets kInsets[] = {{0.f, 34.f, 0.f, 47.f}, {12.f, 21.f, 12.f, 59.f}};
+  // A notch and a home bar upright, a phone with rounded corners that keeps
+  // its sides clear too, and the first phone turned sideways.
+  const struct {
+    Vector2 size;
+    EdgeInsets insets;
+  } kPhones[] = {{{390.f, 844.f}, {0.f, 34.f, 0.f, 47.f}},
+                 {{390.f, 844.f}, {12.f, 21.f, 12.f, 59.f}},
+                 {{844.f, 390.f}, {47.f, 21.f, 47.f, 0.f}}};
   std::string faults;
-  for (const EdgeInsets& insets : kInsets)
+  for (const auto& phone : kPhones)
     for (const Screen& screen : All()) {
-      UsePhone(insets);
+      if (phone.size.x > phone.size.y && !screen.sideways) continue;
+      UsePhone(phone.insets, phone.size);
       screen.open(*this);
-      faults += Faults(screen.name);
+      faults += Faults(std::string(screen.name) + (phone.size.x > phone.size.y ? " sideways" : ""));
     }
   EXPECT_EQ(faults, "");
 }

@@ -35,13 +35,16 @@ void PortraitFlow::Save(RectTransform* rect) {
                     rect->sizeDelta()});
 }
 
-void PortraitFlow::SaveTexts(Transform* t) {
-  if (Text* text = t->gameObject()->GetComponent<Text>()) {
+void PortraitFlow::SaveTexts(Transform* t, int depth, bool inTarget) {
+  inTarget = inTarget || Target(*t->gameObject());
+  // The panel's own labels and the targets' captions grow; text inside a
+  // composed block keeps the block's own layout.
+  if (Text* text = t->gameObject()->GetComponent<Text>(); text && (depth <= 1 || inTarget)) {
     bool known = false;
     for (const SavedText& s : texts_) known = known || s.text == text;
     if (!known) texts_.push_back({text, text->fontSize()});
   }
-  for (Transform* child : t->children()) SaveTexts(child);
+  for (Transform* child : t->children()) SaveTexts(child, depth + 1, inTarget);
 }
 
 const PortraitFlow::SavedRect* PortraitFlow::Original(const RectTransform* rect) const {
@@ -80,14 +83,16 @@ void PortraitFlow::Apply() {
   applied_ = m;
   shown_ = std::move(shown);
   if (arranged_) Restore();
-  arranged_ = m.portrait;
-  if (m.portrait) Arrange(m);
+  // Upright, or sideways on a phone (a short window, where targets built for
+  // a desktop would come out smaller than a thumb).
+  arranged_ = m.portrait || m.size.y < m.Points(kSidewaysPhonePoints);
+  if (arranged_) Arrange(m);
 }
 
 void PortraitFlow::Arrange(const UiMetrics& m) {
   auto* panel = gameObject()->GetComponent<RectTransform>();
   Save(panel);
-  SaveTexts(transform());
+  SaveTexts(transform(), 0, false);
   const Vector2 builtSize = panel->sizeDelta();
 
   // The rows as built, top to bottom.
@@ -135,50 +140,74 @@ void PortraitFlow::Arrange(const UiMetrics& m) {
       r.height = std::max(r.height, grownHeight(rt) + 2.f * std::abs(offsetOf(r, rt)));
   }
 
-  // The column's place: the safe area less a margin, as wide as built.
+  // Sideways on a phone the rows after the heading stand in two columns.
+  const bool wide = !m.portrait;
+  std::size_t header = 0;
+  if (wide)
+    while (header < rows.size() && !rows[header].target) ++header;
+  // Sideways, a panel whose targets sit inside blocks of their own keeps its
+  // own layout: there are no rows to share out.
+  if (wide && header == rows.size()) {
+    Restore();
+    return;
+  }
+  const std::size_t split = wide ? header + (rows.size() - header + 1) / 2 : rows.size();
+
+  // The panel's place: the safe area less a margin, as wide as built (or as
+  // two columns of that width).
   const SafeArea* safeParent =
       transform()->parent() ? transform()->parent()->gameObject()->GetComponent<SafeArea>() : nullptr;
   Rect area = safeParent ? Rect{0.f, 0.f, m.safe.w, m.safe.h} : m.safe;
   const float margin = m.Points(options_.marginPoints);
-  const float footer = m.Points(options_.footerPoints);
+  const float footer = wide ? 0.f : m.Points(options_.footerPoints);
   area = {area.x + margin, area.y + margin + footer, std::max(area.w - 2 * margin, 0.f),
           std::max(area.h - 2 * margin - footer, 0.f)};
-  const float width = std::min(builtSize.x, area.w);
+  const float columnGap = m.Points(options_.gapPoints * 2.f);
+  const float width = std::min(wide ? 2.f * builtSize.x + columnGap : builtSize.x, area.w);
+  const float columnWidth = wide ? (width - columnGap) * 0.5f : width;
+  const float squeeze = builtSize.x > 0.f ? std::min(1.f, columnWidth / builtSize.x) : 1.f;
+  const float shift = wide ? (columnWidth + columnGap) * 0.5f : 0.f;
   panel->Place({0.f, 0.f}, {0.5f, 0.5f}, area.center(), {width, area.h});
 
-  // Gaps: as built, and at least the smallest gap beside a target.
+  // Gaps (after each row): as built, and at least the smallest gap beside a target.
   const float topPad = std::max(rows.front().top, 0.f);
   const float bottomPad = std::max(builtSize.y - rows.back().bottom, 0.f);
-  std::vector<float> gaps(rows.size() - 1);
-  float used = topPad + bottomPad;
+  std::vector<float> gaps(rows.size(), 0.f);
   int targets = 0;
   for (std::size_t i = 0; i < rows.size(); ++i) {
-    used += rows[i].height;
     targets += rows[i].target ? 1 : 0;
     if (i + 1 < rows.size()) {
       gaps[i] = std::max(rows[i + 1].top - rows[i].bottom, 0.f);
       if (rows[i].target || rows[i + 1].target) gaps[i] = std::max(gaps[i], m.Points(options_.gapPoints));
-      used += gaps[i];
     }
   }
-  // What is left of the height: roomier targets, wider gaps, then margins.
-  float spare = area.h - used;
   std::vector<float> growth(rows.size(), 0.f);
-  if (spare > 0.f && targets > 0) {
+  auto span = [&](std::size_t a, std::size_t b) {  // rows [a, b) and the gaps between them
+    float h = 0.f;
+    for (std::size_t i = a; i < b; ++i) h += rows[i].height + growth[i] + (i + 1 < b ? gaps[i] : 0.f);
+    return h;
+  };
+  auto used = [&] {
+    const float heading = header > 0 ? span(0, header) + gaps[header - 1] : 0.f;
+    return topPad + bottomPad + heading + std::max(span(header, split), span(split, rows.size()));
+  };
+  // What is left of an upright phone's height: roomier targets, wider gaps,
+  // then margins; sideways it centres the columns.
+  float spare = area.h - used();
+  if (!wide && spare > 0.f && targets > 0) {
     const float share = spare * 0.5f / static_cast<float>(targets);
     for (std::size_t i = 0; i < rows.size(); ++i)
-      if (rows[i].target) {
-        growth[i] = std::clamp(m.Points(options_.roomyTargetPoints) - rows[i].height, 0.f, share);
-        spare -= growth[i];
-      }
+      if (rows[i].target) growth[i] = std::clamp(m.Points(options_.roomyTargetPoints) - rows[i].height, 0.f, share);
+    spare = area.h - used();
   }
-  if (spare > 0.f && !gaps.empty()) {
-    const float widen = std::min(m.Points(options_.gapGrowthPoints), spare / static_cast<float>(gaps.size()));
-    for (float& g : gaps) g += widen;
-    spare -= widen * static_cast<float>(gaps.size());
+  if (!wide && spare > 0.f && rows.size() > 1) {
+    const float widen =
+        std::min(m.Points(options_.gapGrowthPoints), spare / static_cast<float>(rows.size() - 1));
+    for (std::size_t i = 0; i + 1 < rows.size(); ++i) gaps[i] += widen;
+    spare = area.h - used();
   }
-  float y = topPad + std::max(spare, 0.f) * 0.5f;
-  for (std::size_t i = 0; i < rows.size(); ++i) {
+
+  auto place = [&](std::size_t i, float y, float dx, float k) {
     const Row& r = rows[i];
     const float rowHeight = r.height + growth[i];
     for (RectTransform* rt : r.items) {
@@ -198,12 +227,18 @@ void PortraitFlow::Arrange(const UiMetrics& m) {
             prt->sizeDelta({was->size.x, was->size.y - (newH - built->size.y)});
           }
       }
-      rt->sizeDelta({built->size.x, newH});
-      rt->anchoredPosition({built->position.x, -top - (1.f - built->pivot.y) * newH});
+      rt->sizeDelta({built->size.x * k, newH});
+      rt->anchoredPosition({built->position.x * k + dx, -top - (1.f - built->pivot.y) * newH});
     }
     SpaceApart(r.items, m.Points(options_.gapPoints));
-    y += rowHeight + (i < gaps.size() ? gaps[i] : 0.f);
-  }
+    return rowHeight + gaps[i];
+  };
+  float y = topPad + std::max(spare, 0.f) * 0.5f;
+  for (std::size_t i = 0; i < header; ++i) y += place(i, y, 0.f, 1.f);
+  const float body = y;
+  for (std::size_t i = header; i < split; ++i) y += place(i, y, -shift, squeeze);
+  y = body;
+  for (std::size_t i = split; i < rows.size(); ++i) y += place(i, y, shift, squeeze);
 }
 
 void PortraitFlow::SpaceApart(std::vector<RectTransform*> items, float gap) {

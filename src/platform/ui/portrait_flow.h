@@ -6,7 +6,9 @@
 // to targets widen, and small type grows to a readable size, all measured in
 // points (UiMetrics). Height left over goes first to the targets, up to a
 // roomy size, then between the rows; what is still left centres the column.
-// In a wide window the panel goes back to the placement it was built with.
+// On a phone held sideways the rows after the heading (the rows above the
+// first target) share two columns, at the same sizes. In a desktop window
+// the panel keeps the placement it was built with.
 //
 // Screens build their desktop layout as usual and add this to the panel; a
 // row is whatever shares a band of height, so a caption beside its control
@@ -37,6 +39,10 @@ class PortraitFlow : public Component {
   PortraitFlow(Canvas* canvas, Options options) : canvas_(canvas), options_(options) {}
   explicit PortraitFlow(Canvas* canvas) : PortraitFlow(canvas, Options{}) {}
 
+  // A window turned sideways and shorter than this (points) is a phone's:
+  // its rows stand in two columns under the heading.
+  static constexpr float kSidewaysPhonePoints = 500.f;
+
   // Arranges the panel now for the world's current screen (once per change
   // of screen, density, safe area or shown rows).
   void Apply();
@@ -58,7 +64,7 @@ class PortraitFlow : public Component {
     float fontSize;
   };
   void Save(RectTransform* rect);
-  void SaveTexts(Transform* t);
+  void SaveTexts(Transform* t, int depth, bool inTarget);
   const SavedRect* Original(const RectTransform* rect) const;
   void Restore();
   void Arrange(const UiMetrics& m);

@@ -15,7 +15,7 @@
 #include "platform/i18n/localized_text.h"
 #include "platform/input.h"
 #include "platform/log.h"
-#include "platform/ui/portrait_flow.h"
+#include "platform/ui/phone_flow.h"
 #include "platform/ui/ui_factory.h"
 #include "platform/world.h"
 #include "progression/screen_layout.h"
@@ -255,7 +255,7 @@ RenWuBanView* OpenMissionPanel(World& world) {
     for (int i = 0; i < 3; ++i) PlaceRow((*rows)[i], i, portrait);
     back->rectTransform()->Place({0.5f, 0.f}, {0.5f, 0.f}, {0.f, 30.f}, {320.f, portrait ? 100.f : 125.f});
   });
-  card->gameObject()->AddComponent<PortraitFlow>(canvas);
+  card->gameObject()->AddComponent<PhoneFlow>(canvas);
   view->onGoBack = [target = Handle<GameObject>(root)] {
     if (GameObject* g = target.get()) g->world().Destroy(g);
   };

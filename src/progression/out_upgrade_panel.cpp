@@ -13,7 +13,7 @@
 #include "platform/i18n/localized_text.h"
 #include "platform/input.h"
 #include "platform/log.h"
-#include "platform/ui/portrait_flow.h"
+#include "platform/ui/phone_flow.h"
 #include "platform/ui/ui_factory.h"
 #include "platform/world.h"
 #include "progression/out_upgrade_view.h"
@@ -240,7 +240,7 @@ OutUpgradePanel* OpenOutUpgradePanel(World& world) {
     back->rectTransform()->Place({0.5f, 0.f}, {0.5f, 0.f}, {0.f, portrait ? 30.f : 20.f},
                                  {320.f, portrait ? 100.f : 125.f});
   });
-  card->gameObject()->AddComponent<PortraitFlow>(canvas);
+  card->gameObject()->AddComponent<PhoneFlow>(canvas);
   panel->onGoBack = [target = Handle<GameObject>(root)] {
     if (GameObject* g = target.get()) g->world().Destroy(g);
   };

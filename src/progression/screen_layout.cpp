@@ -1,7 +1,7 @@
 #include "progression/screen_layout.h"
 
 #include "platform/game_object.h"
-#include "platform/ui/portrait_flow.h"
+#include "platform/ui/phone_flow.h"
 #include "platform/ui/ui_factory.h"
 #include "platform/world.h"
 
@@ -22,7 +22,7 @@ void ScreenLayout::Apply() {
   }
   if (arrange_) arrange_(portrait);
   // A panel that fills an upright phone's height starts from the new places.
-  if (auto* flow = gameObject()->GetComponentInChildren<PortraitFlow>()) {
+  if (auto* flow = gameObject()->GetComponentInChildren<PhoneFlow>()) {
     flow->Forget();
     flow->Apply();
   }

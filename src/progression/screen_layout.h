@@ -3,7 +3,7 @@
 // desktops and landscape phones, a narrower, taller one on portrait phones,
 // so the text stays readable on a 390-pixel-wide screen. The canvas follows
 // the width in portrait and a blend of width and height otherwise. A
-// PortraitFlow among the panel's objects then spreads it over the height.
+// PhoneFlow among the panel's objects then spreads it over the height.
 #include <functional>
 
 #include "platform/component.h"

@@ -203,7 +203,7 @@ AccessSetings* AddAccessSetingView(World& world) {
   layer.screen->onBack.Add([self] {
     if (AccessSetings* a = self.get()) a->Close();
   });
-  screens::FlowInPortrait(layer, panel);
+  screens::FlowOnPhones(layer, panel);
   root->SetActive(false);
   return view;
 }

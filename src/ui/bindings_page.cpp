@@ -216,7 +216,7 @@ BindingsPage* AddBindingsPage(World& world) {
   layer.screen->onBack.Add([self] {
     if (BindingsPage* p = self.get()) p->Back();
   });
-  screens::FlowInPortrait(layer, panel);
+  screens::FlowOnPhones(layer, panel);
   root->SetActive(false);
   return page;
 }

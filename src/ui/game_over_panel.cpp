@@ -108,7 +108,7 @@ GameOverPanel* AddGameOverPanel(World& world) {
   screen->renWuJinDu = rows[0];
   screen->renWuJinDu2 = rows[1];
   screen->renWuJinDu3 = rows[2];
-  screens::FlowInPortrait(layer, panel);
+  screens::FlowOnPhones(layer, panel);
   root->SetActive(false);
   return screen;
 }

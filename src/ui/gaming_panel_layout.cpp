@@ -33,7 +33,7 @@ constexpr float kMargin = 36.f;
 // the 1080 units of a 390-point side).
 constexpr float kPauseSize = 112.f, kTargetPoints = 50.f, kPauseReach = 1080.f / 390.f * kTargetPoints;
 constexpr float kBarWidth = 440.f, kBarHeight = 54.f;
-constexpr float kCaptionSize = 36.f;
+constexpr float kCaptionSize = 40.f;  // 14 points on a 390-point phone
 const Color kShadow{0.f, 0.f, 0.f, 0.75f};
 const Color kHpTop{0.45f, 0.93f, 0.5f, 1.f}, kHpBottom{0.18f, 0.66f, 0.3f, 1.f};
 const Color kEpTop{0.42f, 0.8f, 1.f, 1.f}, kEpBottom{0.16f, 0.46f, 0.92f, 1.f};
@@ -154,7 +154,7 @@ void BuildLevelProgress(GamingPanel& hud, Transform* root, OrientationPlacement&
   place.Add(box->rectTransform(), {{0.5f, 1.f}, {0.5f, 1.f}, {0.f, -200.f}, {560.f, 90.f}},
             {{0.5f, 1.f}, {0.5f, 1.f}, {0.f, -kMargin}, {560.f, 90.f}});
   Transform* t = box->transform();
-  Text* label = Label(t, "LevelText", 38.f, Color::white(), TextAlign::Center);
+  Text* label = Label(t, "LevelText", 40.f, Color::white(), TextAlign::Center);
   label->rectTransform()->Place({0.5f, 1.f}, {0.5f, 1.f}, {}, {560.f, 46.f});
   label->gameObject()->AddComponent<TextTokens>();
   label->gameObject()->AddComponent<LocalizedText>("hud.level");

@@ -6,7 +6,9 @@
 #include "levels/scene_flow.h"
 #include "platform/game_object.h"
 #include "platform/i18n/localized_text.h"
+#include "platform/ui/minimum_size.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_metrics.h"
 #include "platform/world.h"
 #include "ui/screen_kit.h"
 #include "ui/seting.h"
@@ -74,6 +76,8 @@ HomePanel* AddHomePanel(World& world) {
 
   Text* controls = screens::AddTerm(layer.safe, "Controls", "home.controls", 0.f, {900.f, 110.f}, 32.f,
                                     ui::DefaultTheme().mutedText);
+  // Readable on a phone: 14 points at least.
+  controls->gameObject()->AddComponent<MinimumTextSize>(layer.canvas, kMinBodyTextPoints);
   home->controlsHint = controls->gameObject()->GetComponent<LocalizedText>();
   // One line across a wide window, wrapped on a narrow one.
   RectTransform* hint = controls->rectTransform();
@@ -84,7 +88,7 @@ HomePanel* AddHomePanel(World& world) {
   hint->anchoredPosition({0.f, 12.f});
 
   // The controls' words keep the foot of the screen.
-  screens::FlowInPortrait(layer, column, 84.f);
+  screens::FlowOnPhones(layer, column, 84.f);
   home->setingView = AddSetingView(world);
   YinSiXieYi* consent = AddYinSiXieYiView(world);
   consent->gameObject()->SetActive(false);

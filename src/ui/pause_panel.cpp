@@ -91,7 +91,7 @@ PausePanel* AddPausePanel(World& world) {
     if (PausePanel* p = self.get()) p->Resume();
   });
   pause->setingView = AddSetingView(world);
-  screens::FlowInPortrait(layer, panel);
+  screens::FlowOnPhones(layer, panel);
 
   // Escape during play is the HUD's "back": it pauses. The control's own
   // layer takes no keyboard focus and lies under every screen.

@@ -5,7 +5,7 @@
 #include "frame/audio_mgr.h"
 #include "platform/game_object.h"
 #include "platform/i18n/localized_text.h"
-#include "platform/ui/portrait_flow.h"
+#include "platform/ui/phone_flow.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/safe_area.h"
 #include "platform/ui/ui_screen.h"
@@ -39,10 +39,10 @@ Image* AddPanel(Transform* parent, const std::string& name, Vector2 size, Vector
   return panel;
 }
 
-void FlowInPortrait(const Layer& layer, Transform* panel, float footerPoints) {
-  PortraitFlow::Options options;
+void FlowOnPhones(const Layer& layer, Transform* panel, float footerPoints) {
+  PhoneFlow::Options options;
   options.footerPoints = footerPoints;
-  panel->gameObject()->AddComponent<PortraitFlow>(layer.canvas, options);
+  panel->gameObject()->AddComponent<PhoneFlow>(layer.canvas, options);
 }
 
 Text* AddTerm(Transform* parent, const std::string& name, const std::string& term, float y, Vector2 size, float fontSize,

@@ -4,9 +4,10 @@
 // modal layer with a centred panel, titles and labels that follow the
 // language, and wide buttons with the click sound.
 //
-// Sizes are canvas units of the 1920x1080 reference layout. A phone in
-// portrait (390x844) sees about 980 units across, so panels stay within 920
-// units and text within them stays at least 40 units high.
+// Sizes are canvas units of the 1920x1080 reference layout, built for a
+// desktop window; a phone held upright (390x844) sees 1080 units across, so
+// panels stay within 920 units, and PhoneFlow then fits them to the phone
+// in points.
 #include <functional>
 #include <string>
 #include <string_view>
@@ -51,10 +52,10 @@ Layer CreateLayer(World& world, const std::string& name, int sortingOrder);
 Image* AddShade(Transform* parent, float alpha = 0.6f);
 // The centred panel of a dialog.
 Image* AddPanel(Transform* parent, const std::string& name, Vector2 size, Vector2 offset = {});
-// Lets a panel (or a column) of the layer fill an upright phone's height
-// with thumb-sized targets (see PortraitFlow).
-// `footerPoints` stay free below it for a footer of the screen.
-void FlowInPortrait(const Layer& layer, Transform* panel, float footerPoints = 0.f);
+// Lets a panel (or a column) of the layer fill a phone's screen with
+// thumb-sized targets, upright or sideways (see PhoneFlow); `footerPoints`
+// stay free below it for a footer of the screen.
+void FlowOnPhones(const Layer& layer, Transform* panel, float footerPoints = 0.f);
 
 // A text showing a term in the current language; its box's top centre sits
 // at `y` below the parent's top edge.

@@ -203,7 +203,7 @@ Seting* AddSetingView(World& world) {
   view->musicText = musicPercent;
   view->fullscreenState = screens::ButtonLabel(full)->gameObject()->GetComponent<LocalizedText>();
   view->shakeState = screens::ButtonLabel(shake)->gameObject()->GetComponent<LocalizedText>();
-  screens::FlowInPortrait(layer, panel);
+  screens::FlowOnPhones(layer, panel);
   root->SetActive(false);
   return view;
 }

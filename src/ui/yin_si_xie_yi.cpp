@@ -43,7 +43,7 @@ YinSiXieYi* AddYinSiXieYiView(World& world) {
     if (YinSiXieYi* v = self.get()) v->DisAgree();
   }, true, {screens::kButtonWidth, 88.f});
   screens::MakeSecondary(refuse);
-  screens::FlowInPortrait(layer, panel);
+  screens::FlowOnPhones(layer, panel);
   // Escape is no answer: the terms stay until a button is chosen.
   return view;
 }

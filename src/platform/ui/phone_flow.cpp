@@ -1,4 +1,4 @@
-#include "platform/ui/portrait_flow.h"
+#include "platform/ui/phone_flow.h"
 
 #include <algorithm>
 #include <cmath>
@@ -29,13 +29,13 @@ struct Row {
 
 }  // namespace
 
-void PortraitFlow::Save(RectTransform* rect) {
+void PhoneFlow::Save(RectTransform* rect) {
   if (Original(rect)) return;
   rects_.push_back({rect, rect->anchorMin(), rect->anchorMax(), rect->pivot(), rect->anchoredPosition(),
                     rect->sizeDelta()});
 }
 
-void PortraitFlow::SaveTexts(Transform* t, int depth, bool inTarget) {
+void PhoneFlow::SaveTexts(Transform* t, int depth, bool inTarget) {
   inTarget = inTarget || Target(*t->gameObject());
   // The panel's own labels and the targets' captions grow; text inside a
   // composed block keeps the block's own layout.
@@ -47,13 +47,13 @@ void PortraitFlow::SaveTexts(Transform* t, int depth, bool inTarget) {
   for (Transform* child : t->children()) SaveTexts(child, depth + 1, inTarget);
 }
 
-const PortraitFlow::SavedRect* PortraitFlow::Original(const RectTransform* rect) const {
+const PhoneFlow::SavedRect* PhoneFlow::Original(const RectTransform* rect) const {
   for (const SavedRect& s : rects_)
     if (s.rect == rect) return &s;
   return nullptr;
 }
 
-void PortraitFlow::Restore() {
+void PhoneFlow::Restore() {
   for (const SavedRect& s : rects_)
     if (RectTransform* rt = s.rect.get()) {
       rt->anchorMin(s.anchorMin);
@@ -66,13 +66,13 @@ void PortraitFlow::Restore() {
     if (Text* t = s.text.get()) t->fontSize(s.fontSize);
 }
 
-void PortraitFlow::Forget() {
+void PhoneFlow::Forget() {
   rects_.clear();
   texts_.clear();
   arranged_ = known_ = false;
 }
 
-void PortraitFlow::Apply() {
+void PhoneFlow::Apply() {
   const Canvas* canvas = canvas_.get();
   if (!canvas || !gameObject()->GetComponent<RectTransform>()) return;
   const UiMetrics m = UiMetrics::For(*canvas, world());
@@ -89,7 +89,7 @@ void PortraitFlow::Apply() {
   if (arranged_) Arrange(m);
 }
 
-void PortraitFlow::Arrange(const UiMetrics& m) {
+void PhoneFlow::Arrange(const UiMetrics& m) {
   auto* panel = gameObject()->GetComponent<RectTransform>();
   Save(panel);
   SaveTexts(transform(), 0, false);
@@ -241,7 +241,7 @@ void PortraitFlow::Arrange(const UiMetrics& m) {
   for (std::size_t i = split; i < rows.size(); ++i) y += place(i, y, shift, squeeze);
 }
 
-void PortraitFlow::SpaceApart(std::vector<RectTransform*> items, float gap) {
+void PhoneFlow::SpaceApart(std::vector<RectTransform*> items, float gap) {
   std::erase_if(items, [](RectTransform* rt) { return !Target(*rt->gameObject()); });
   auto left = [](const RectTransform* rt) { return rt->anchoredPosition().x - rt->pivot().x * rt->sizeDelta().x; };
   std::sort(items.begin(), items.end(), [&](auto* a, auto* b) { return left(a) < left(b); });

@@ -1,5 +1,5 @@
 #pragma once
-// Lays a panel out down the whole height of an upright phone. The panel
+// Lays a panel out for a phone: down the whole height when upright. The panel
 // grows to its canvas's safe area; its rows (its children anchored at its
 // top, grouped where their height bands meet) keep their order and their
 // places across, while every target grows to a thumb's size, the gaps next
@@ -25,7 +25,7 @@ namespace rift {
 class RectTransform;
 class Text;
 
-class PortraitFlow : public Component {
+class PhoneFlow : public Component {
  public:
   struct Options {
     float targetPoints = 48.f;       // the smallest target (44 and a margin for rounding)
@@ -36,8 +36,8 @@ class PortraitFlow : public Component {
     float gapGrowthPoints = 40.f;    // the most a gap widens to fill the height
     float footerPoints = 0.f;        // kept free under the panel (a footer of the screen)
   };
-  PortraitFlow(Canvas* canvas, Options options) : canvas_(canvas), options_(options) {}
-  explicit PortraitFlow(Canvas* canvas) : PortraitFlow(canvas, Options{}) {}
+  PhoneFlow(Canvas* canvas, Options options) : canvas_(canvas), options_(options) {}
+  explicit PhoneFlow(Canvas* canvas) : PhoneFlow(canvas, Options{}) {}
 
   // A window turned sideways and shorter than this (points) is a phone's:
   // its rows stand in two columns under the heading.
@@ -77,7 +77,7 @@ class PortraitFlow : public Component {
   std::vector<SavedText> texts_;
   UiMetrics applied_;
   std::vector<bool> shown_;
-  bool arranged_ = false;  // the portrait arrangement is in place
+  bool arranged_ = false;  // a phone's arrangement is in place
   bool known_ = false;     // applied_ and shown_ are set
 };
 

@@ -12,6 +12,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
+#include "platform/ui/safe_area.h"
 #include "platform/ui/ui_factory.h"
 #include "ui/hud_orientation.h"
 
@@ -167,7 +168,8 @@ void FeelBanners::Fade() {
 
 FeelBanners* AddFeelBanners(World& world) {
   Canvas* canvas = ui::CreateCanvas(world, "FeelBanners", {1920.f, 1080.f}, kBannerLayer);
-  Transform* root = canvas->transform();
+  // Placed against the HUD, inside the same safe area.
+  Transform* root = CreateSafeArea(canvas);
   auto* banners = canvas->gameObject()->AddComponent<FeelBanners>();
   auto* place = canvas->gameObject()->AddComponent<OrientationPlacement>();
 
@@ -182,10 +184,10 @@ FeelBanners* AddFeelBanners(World& world) {
   title->rectTransform()->Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 250.f}, {1000.f, 120.f});
   Text* subtitle = makeText("BannerSubtitle", 46.f, kSubtitle, "feel.level_waves");
   subtitle->rectTransform()->Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 165.f}, {1000.f, 60.f});
-  Text* left = makeText("EnemiesLeft", 30.f, kSubtitle.WithAlpha(0.85f), "feel.remaining");
+  Text* left = makeText("EnemiesLeft", 40.f, kSubtitle.WithAlpha(0.85f), "feel.remaining");
   // Just under the level bar: at the top in a wide window, lower in an upright one.
-  place->Add(left->rectTransform(), {{0.5f, 1.f}, {0.5f, 1.f}, {0.f, -288.f}, {560.f, 32.f}},
-             {{0.5f, 1.f}, {0.5f, 1.f}, {0.f, -112.f}, {560.f, 34.f}});
+  place->Add(left->rectTransform(), {{0.5f, 1.f}, {0.5f, 1.f}, {0.f, -288.f}, {560.f, 46.f}},
+             {{0.5f, 1.f}, {0.5f, 1.f}, {0.f, -112.f}, {560.f, 46.f}});
 
   banners->title = title;
   banners->subtitle = subtitle;

@@ -162,6 +162,13 @@ DisplayInfo SdlBackend::display() const {
   SDL_GetWindowSize(window_, &ww, &wh);
   if (ww > 0) info.pixelsPerPoint = screenSize().x / static_cast<float>(ww);
 #ifdef __EMSCRIPTEN__
+  // A point is a CSS pixel: the canvas's drawing size over its size on the
+  // page, whether or not SDL scaled it by the device pixel ratio.
+  const double ratio = EM_ASM_DOUBLE({
+    const c = Module.canvas;
+    return c && c.clientWidth > 0 ? c.width / c.clientWidth : 1;
+  });
+  if (ratio > 0.0) info.pixelsPerPoint = static_cast<float>(ratio);
   // The page measures env(safe-area-inset-*) in CSS pixels (index.html).
   const float k = info.pixelsPerPoint;
   info.safeInsets.left = k * static_cast<float>(EM_ASM_DOUBLE({ return (window.riftshotSafeArea || {}).left || 0; }));

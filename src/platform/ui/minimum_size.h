@@ -8,35 +8,50 @@
 #include "platform/math.h"
 #include "platform/object.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/ui_metrics.h"
 
 namespace rift {
 
-class MinimumSize : public Component {
+// What both share: the built value is read when the widget wakes, and the
+// floor in points is applied to it every frame (the window may turn or move
+// to another screen).
+class PointFloor : public Component {
  public:
-  MinimumSize(Canvas* canvas, Vector2 points) : canvas_(canvas), points_(points) {}
+  explicit PointFloor(Canvas* canvas) : canvas_(canvas) {}
   void Apply();
 
  protected:
   void Awake() override;
   void Update() override { Apply(); }
+  virtual void Remember() = 0;
+  virtual void Enforce(const UiMetrics& m) = 0;
 
  private:
   Handle<Canvas> canvas_;
+};
+
+class MinimumSize : public PointFloor {
+ public:
+  MinimumSize(Canvas* canvas, Vector2 points) : PointFloor(canvas), points_(points) {}
+
+ protected:
+  void Remember() override;
+  void Enforce(const UiMetrics& m) override;
+
+ private:
   Vector2 points_;
   Vector2 built_;
 };
 
-class MinimumTextSize : public Component {
+class MinimumTextSize : public PointFloor {
  public:
-  MinimumTextSize(Canvas* canvas, float points) : canvas_(canvas), points_(points) {}
-  void Apply();
+  MinimumTextSize(Canvas* canvas, float points) : PointFloor(canvas), points_(points) {}
 
  protected:
-  void Awake() override;
-  void Update() override { Apply(); }
+  void Remember() override;
+  void Enforce(const UiMetrics& m) override;
 
  private:
-  Handle<Canvas> canvas_;
   float points_;
   float built_ = 0.f;
 };

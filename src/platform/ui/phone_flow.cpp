@@ -76,12 +76,15 @@ void PhoneFlow::Apply() {
   const Canvas* canvas = canvas_.get();
   if (!canvas || !gameObject()->GetComponent<RectTransform>()) return;
   const UiMetrics m = UiMetrics::For(*canvas, world());
-  std::vector<bool> shown;
-  for (Transform* child : transform()->children()) shown.push_back(child->gameObject()->activeSelf());
-  if (known_ && m == applied_ && shown == shown_) return;
+  // Which rows show, compared in place: nothing is allocated while nothing changes.
+  const auto& children = transform()->children();
+  bool same = known_ && m == applied_ && shown_.size() == children.size();
+  for (std::size_t i = 0; same && i < children.size(); ++i) same = shown_[i] == children[i]->gameObject()->activeSelf();
+  if (same) return;
   known_ = true;
   applied_ = m;
-  shown_ = std::move(shown);
+  shown_.clear();
+  for (Transform* child : children) shown_.push_back(child->gameObject()->activeSelf());
   if (arranged_) Restore();
   // Upright, or sideways on a phone (a short window, where targets built for
   // a desktop would come out smaller than a thumb).

@@ -54,7 +54,7 @@ const Spots kIcon{{kTop, kTop, {0.f, -34.f}, {120.f, 120.f}}, {kTopLeft, kTopLef
 const Spots kName{{kTop, kTop, {0.f, -166.f}, {500.f, 60.f}, 42.f},
                   {kTopLeft, kTopLeft, {176.f, -34.f}, {720.f, 64.f}, 50.f}};
 const Spots kLevel{{kTop, kTop, {0.f, -226.f}, {500.f, 44.f}, 30.f},
-                   {kTopLeft, kTopLeft, {176.f, -102.f}, {720.f, 48.f}, 38.f}};
+                   {kTopLeft, kTopLeft, {176.f, -102.f}, {720.f, 48.f}, 40.f}};
 const Spots kDes{{kTop, kTop, {0.f, -284.f}, {480.f, 170.f}, 31.f},
                  {kTopLeft, kTopLeft, {30.f, -166.f}, {870.f, 150.f}, 40.f}};
 const Spots kBuy{{kBottom, kBottom, {0.f, 34.f}, {460.f, 100.f}}, {kBottomLeft, kBottomLeft, {30.f, 24.f}, {520.f, 140.f}}};

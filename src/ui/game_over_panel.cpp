@@ -81,7 +81,7 @@ GameOverPanel* AddGameOverPanel(World& world) {
   Image* missions = ui::CreateImage(panel, "MissionArea", {1.f, 1.f, 1.f, 0.04f});
   missions->cornerRadius(16.f);
   missions->rectTransform()->Place({0.5f, 1.f}, {0.5f, 1.f}, {0.f, -400.f}, {820.f, 410.f});
-  screens::AddTerm(missions->transform(), "Caption", "gameover.missions", 10.f, {760.f, 50.f}, 34.f,
+  screens::AddTerm(missions->transform(), "Caption", "gameover.missions", 6.f, {760.f, 50.f}, 40.f,
                    ui::DefaultTheme().mutedText);
   RenWuJinDu* rows[3];
   for (int i = 0; i < 3; ++i) {

@@ -297,7 +297,7 @@ void BuildFireButtons(GamingPanel& hud, Transform* root) {
   hud.finalWp = special.icon;
   hud.finalwpCD = special.wipe;
   hud.finWName = special.name;
-  Text* percent = Label(special.face, "Charge", 36.f, Color::white(), TextAlign::Center);
+  Text* percent = Label(special.face, "Charge", 40.f, Color::white(), TextAlign::Center);
   percent->rectTransform()->Place({0.5f, 0.f}, {0.5f, 0.f}, {0.f, 18.f}, {170.f, 44.f});
   hud.charge = percent;
 

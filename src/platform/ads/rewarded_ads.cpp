@@ -132,8 +132,8 @@ void RewardedAds::BuildCard(World& world) {
   panel->rectTransform()->sizeDelta({880.f, 540.f});
   Transform* card = panel->transform();
 
-  Text* badge = ui::CreateText(card, "Badge", testMode_ ? "TEST AD" : "AD", 26.f, {1.f, 0.82f, 0.35f, 1.f});
-  badge->rectTransform()->Place({0.f, 1.f}, {0.f, 1.f}, {40.f, -28.f}, {300.f, 40.f});
+  Text* badge = ui::CreateText(card, "Badge", testMode_ ? "TEST AD" : "AD", 40.f, {1.f, 0.82f, 0.35f, 1.f});
+  badge->rectTransform()->Place({0.f, 1.f}, {0.f, 1.f}, {40.f, -24.f}, {300.f, 48.f});
   Text* title = ui::CreateText(card, "Title", Localization::Instance().Translate("ads.title"), 52.f, theme.text, TextAlign::Center);
   title->rectTransform()->Place({0.5f, 1.f}, {0.5f, 1.f}, {0.f, -80.f}, {800.f, 70.f});
 
@@ -151,7 +151,7 @@ void RewardedAds::BuildCard(World& world) {
   count->rectTransform()->Stretch();
   countdown_ = count;
 
-  Button* skip = ui::CreateButton(card, "Skip", Localization::Instance().Translate("ads.skip"), 34.f);
+  Button* skip = ui::CreateButton(card, "Skip", Localization::Instance().Translate("ads.skip"), 40.f);
   skip->rectTransform()->Place({0.5f, 0.f}, {0.5f, 0.f}, {0.f, 40.f}, {260.f, 84.f});
   // A thumb's target on any phone, however the canvas shrinks it.
   skip->gameObject()->AddComponent<MinimumSize>(canvas, Vector2{120.f, 50.f});

@@ -29,6 +29,7 @@ struct Target {
   std::string name;
   Rect points;  // in points, y up
   const Canvas* canvas;
+  const UiBehaviour* widget;
 };
 
 class PhoneLayoutTest : public RunHelpers<ShellTest> {
@@ -81,7 +82,7 @@ class PhoneLayoutTest : public RunHelpers<ShellTest> {
       const Rect& r = w->rectTransform()->worldRect();
       const Rect points{r.x * k, r.y * k, r.w * k, r.h * k};
       if (ui->HandlerAt(points.center() * world.display().pixelsPerPoint) != w) continue;
-      out.push_back({NameOf(w), points, canvas});
+      out.push_back({NameOf(w), points, canvas, w});
     }
     return out;
   }
@@ -98,6 +99,10 @@ class PhoneLayoutTest : public RunHelpers<ShellTest> {
       const Target& a = targets[i];
       if (a.points.h < kMinTargetPoints - 0.01f || a.points.w < kMinTargetPoints - 0.01f)
         faults << screen << ": " << a.name << " is " << a.points.w << "x" << a.points.h << "\n";
+      // The whole band takes the touch, not only what is drawn in its middle.
+      for (float y : {a.points.y + 2.f, a.points.yMax() - 2.f})
+        if (ui->HandlerAt(Vector2{a.points.center().x, y} * world.display().pixelsPerPoint) != a.widget)
+          faults << screen << ": " << a.name << " takes no touch " << (y - a.points.y) << " points above its foot\n";
       if (a.points.x < safe.x - 0.01f || a.points.y < safe.y - 0.01f || a.points.xMax() > safe.xMax() + 0.01f ||
           a.points.yMax() > safe.yMax() + 0.01f)
         faults << screen << ": " << a.name << " leaves the safe area (" << a.points.x << "," << a.points.y << " "

@@ -1,6 +1,8 @@
 #pragma once
 // A horizontal slider: the pointer sets the value along the widget's width;
-// the fill grows from the left and the handle follows the value.
+// the fill grows from the left and the handle follows the value. A press
+// anywhere in the widget's rectangle takes it, not only on the drawn track,
+// so a thin track still has a thumb-high band.
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/selectable.h"
 
@@ -8,6 +10,7 @@ namespace rift {
 
 class Slider : public Selectable {
  public:
+  bool IsRaycastTarget() const override { return true; }
   float minValue() const { return min_; }
   void minValue(float v) { min_ = v; Set(value_, false); }
   float maxValue() const { return max_; }

@@ -176,6 +176,14 @@ class PhoneScreens : public PhoneLayoutTest {
            OpenOutUpgradePanel(static_cast<PhoneScreens&>(t).world);
          }, false},
         {"hud", [](PhoneLayoutTest& t) { static_cast<PhoneScreens&>(t).Run(); }},
+        {"first-play guide", [](PhoneLayoutTest& t) {
+           auto& s = static_cast<PhoneScreens&>(t);
+           s.AcceptAndGoHome();
+           s.Record()->isShowXinShouYinD = false;
+           s.Find<HomePanel>()->StartGame();
+           s.Frames(10);
+           ASSERT_TRUE(GamingPanel::Instance && GamingPanel::Instance->新手引导->activeSelf());
+         }},
         {"pause", [](PhoneLayoutTest& t) {
            static_cast<PhoneScreens&>(t).Run();
            LevelMgr::Instance()->PauseGame();

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "combat/player_controls.h"
 #include "frame/audio_mgr.h"
 #include "frame/game_boot.h"
 #include "frame/player_data.h"
@@ -94,7 +95,7 @@ void PlaceRow(const RowWidgets& w, int index, bool portrait) {
   w.gem->rectTransform()->Place({1.f, 1.f}, {0.5f, 0.5f}, {-175.f, rewardY}, {40.f, 50.f});
   w.reward->rectTransform()->Place({1.f, 1.f}, {0.f, 0.5f}, {-150.f, rewardY}, {140.f, 60.f});
   w.button->rectTransform()->Place({1.f, 0.f}, {1.f, 0.f}, {-16.f, 18.f}, {buttonWidth, portrait ? 90.f : 125.f});
-  w.key->gameObject()->SetActive(!portrait);
+  w.key->gameObject()->SetActive(!portrait && !TouchControlsInForce(w.key->gameObject()->world().input()));
   w.key->rectTransform()->Place({1.f, 0.f}, {0.5f, 0.f}, {-16.f - buttonWidth - 22.f, 40.f}, {40.f, 50.f});
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 
+#include "combat/player_controls.h"
 #include "frame/audio_mgr.h"
 #include "frame/config_center.h"
 #include "frame/game_boot.h"
@@ -75,8 +76,8 @@ OutUpgradeView* BuildRow(Transform* parent, const std::string& name, int index, 
 void PlaceRow(const RowWidgets& w, int index, bool portrait) {
   const float width = portrait ? 620.f : 880.f;
   w.box->rectTransform()->Place({0.5f, 1.f}, {0.5f, 1.f}, {0.f, -245.f - index * 165.f}, {width, 150.f});
-  // Phones have no number keys to show.
-  w.key->gameObject()->SetActive(!portrait);
+  // Phones (and touch-only games) have no number keys to show.
+  w.key->gameObject()->SetActive(!portrait && !TouchControlsInForce(w.key->gameObject()->world().input()));
   w.key->rectTransform()->Place({0.f, 0.5f}, {0.f, 0.5f}, {16.f, 0.f}, {44.f, 60.f});
   const float left = portrait ? 24.f : 70.f;
   const float buttonWidth = portrait ? 200.f : 250.f;

@@ -20,12 +20,12 @@ void ScreenLayout::Apply() {
     canvas_->referenceResolution({1920.f, 1080.f});
     canvas_->matchWidthOrHeight(0.5f);
   }
+  // A panel fitted to a phone goes back to its own places first, and is
+  // fitted again from the new ones.
+  PhoneFlow* flow = gameObject()->GetComponentInChildren<PhoneFlow>();
+  if (flow) flow->Forget();
   if (arrange_) arrange_(portrait);
-  // A panel that fills an upright phone's height starts from the new places.
-  if (auto* flow = gameObject()->GetComponentInChildren<PhoneFlow>()) {
-    flow->Forget();
-    flow->Apply();
-  }
+  if (flow) flow->Apply();
 }
 
 Text* CreateDiamondGlyph(Transform* parent, const char* name, float size) {

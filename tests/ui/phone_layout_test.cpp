@@ -287,6 +287,33 @@ TEST_F(PhoneScreens, TheUpgradeScreenTakesNoTapFromAThumbStillFiringAsItOpens) {
   EXPECT_EQ(State(), GameState::LevelPlaying);
 }
 
+// Turning the phone moves a between-runs card from the upright fit back to
+// its own sideways place, and back again, however often it turns.
+TEST_F(PhoneScreens, TurningThePhoneRefitsTheBetweenRunsCards) {
+  UsePhone({});
+  AcceptAndGoHome();
+  for (auto open : {+[](World& w) -> Component* { return OpenMissionPanel(w); },
+                    +[](World& w) -> Component* { return OpenOutUpgradePanel(w); }}) {
+    world.screenSize({390.f, 844.f});
+    Component* screen = open(world);
+    Transform* card = screen->transform()->Find("Card");
+    ASSERT_NE(card, nullptr);
+    for (int turn = 0; turn < 2; ++turn) {
+      world.screenSize({390.f, 844.f});
+      Frames(2);
+      const Rect upright = PixelsOf(card->gameObject()->GetComponent<RectTransform>());
+      EXPECT_NEAR(upright.h, 844.f - 16.f, 1.f) << "upright, turn " << turn;  // the whole height less the margins
+      world.screenSize({844.f, 390.f});
+      Frames(2);
+      const Rect sideways = PixelsOf(card->gameObject()->GetComponent<RectTransform>());
+      EXPECT_NEAR(sideways.center().x, 422.f, 1.f) << "sideways, turn " << turn;
+      EXPECT_NEAR(sideways.center().y, 195.f, 1.f) << "sideways, turn " << turn;
+    }
+    world.Destroy(screen->gameObject());
+    Frames(1);
+  }
+}
+
 // What a phone cannot use stays off its screens: the Quit button and the key
 // column (and the way to the keys and buttons, unless a pad is plugged in).
 TEST_F(PhoneScreens, ATouchOnlyGameLeavesOutQuitAndKeysButKeepsAPadsButtons) {

@@ -67,6 +67,7 @@ void PhoneFlow::Restore() {
 }
 
 void PhoneFlow::Forget() {
+  if (arranged_) Restore();
   rects_.clear();
   texts_.clear();
   arranged_ = known_ = false;

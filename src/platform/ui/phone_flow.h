@@ -46,8 +46,8 @@ class PhoneFlow : public Component {
   // Arranges the panel now for the world's current screen (once per change
   // of screen, density, safe area or shown rows).
   void Apply();
-  // The panel's owner placed its children anew: they are read again as
-  // built at the next arrangement.
+  // Puts back what was built and forgets it, before the panel's owner
+  // places its children anew; they are read again at the next arrangement.
   void Forget();
 
  protected:

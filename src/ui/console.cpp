@@ -21,6 +21,9 @@
 #include "platform/ui/ui_screen.h"
 #include "platform/ui/ui_system.h"
 #include "platform/world.h"
+#include "progression/in_upgrade_btn.h"
+#include "progression/in_upgrade_panel.h"
+#include "progression/level_in_upgrade_system.h"
 #include "ui/screen_kit.h"
 #include "ui/gaming_panel.h"
 #include "weapons/difficute.h"
@@ -59,11 +62,6 @@ std::optional<int> ParseWholeNumber(const std::string& text) {
   auto [ptr, ec] = std::from_chars(text.data(), end, value);
   if (text.empty() || ec != std::errc() || ptr != end) return std::nullopt;
   return value;
-}
-
-ConsoleUpgradeHooks& Console::upgradeHooks() {
-  static ConsoleUpgradeHooks hooks;
-  return hooks;
 }
 
 // ---- class-level actions ----
@@ -118,27 +116,31 @@ void Console::EquipWeapon() {
   ship->EquipWeapon(config->WeaponConfigFile.GetConfigById(*id));
 }
 
-std::optional<int> Console::KnownUpgrade() const {
+UpgradeItem* Console::KnownUpgrade() const {
   const std::optional<int> id = ParseWholeNumber(levelupID);
-  const auto& describe = upgradeHooks().describe;
-  if (!id || !describe || !describe(*id)) return std::nullopt;
-  return id;
+  LevelInUpgradeSystem* upgrades = LevelInUpgradeSystem::instance();
+  if (!id || !upgrades) return nullptr;
+  UpgradeItem* item = upgrades->GetUpgradeItemById(*id);
+  return item && item->skillConfig ? item : nullptr;
 }
 
 void Console::ShowUpgrade() {
-  if (!LevelMgr::Instance()) return;
+  LevelMgr* levels = LevelMgr::Instance();
+  if (!levels) return;
   OpenShop();
-  const std::optional<int> id = KnownUpgrade();
-  if (!id) return;
-  Log::Info("刷新商店:" + *upgradeHooks().describe(*id));
-  if (upgradeHooks().showAsFirstOffer) upgradeHooks().showAsFirstOffer(*id);
+  UpgradeItem* item = KnownUpgrade();
+  if (!item) return;
+  Log::Info("刷新商店:" + item->skillConfig->升级描述);
+  GameObject* panelObject = levels->InUpgradePanel.get();
+  InUpgradePanel* panel = panelObject ? panelObject->GetComponent<InUpgradePanel>() : nullptr;
+  if (InUpgradeBtn* first = panel ? panel->Item(0) : nullptr) first->Init(item);
 }
 
 void Console::Upgrade() {
-  const std::optional<int> id = KnownUpgrade();
-  if (!id) return;
-  Log::Info("直接升级:" + *upgradeHooks().describe(*id));
-  if (upgradeHooks().apply) upgradeHooks().apply(*id);
+  UpgradeItem* item = KnownUpgrade();
+  if (!item) return;
+  Log::Info("直接升级:" + item->skillConfig->升级描述);
+  LevelInUpgradeSystem::instance()->ApplyItem(*item);
 }
 
 void Console::Debug() {

@@ -16,6 +16,7 @@
 #include "platform/input.h"
 #include "platform/log.h"
 #include "platform/ui/ui_factory.h"
+#include "platform/ui/ui_screen.h"
 #include "platform/world.h"
 #include "progression/screen_layout.h"
 
@@ -144,8 +145,12 @@ void RenWuBanView::Start() {
 void RenWuBanView::OnDestroy() {
   for (auto& t : tokens_) t.UnRegister();
   tokens_.clear();
-  if (listening_) RewardedAds::Of(world()).RemoveListener(this);
+  if (!listening_) return;
+  RewardedAds& ads = RewardedAds::Of(world());
+  ads.RemoveListener(this);
   listening_ = false;
+  // The video was asked for here: it goes when the screen goes.
+  ads.Skip();
 }
 
 void RenWuBanView::Press(int slot) {
@@ -208,6 +213,8 @@ void RenWuBanView::OnAdsDidFinish(const std::string& placement, ShowResult resul
 }
 
 void RenWuBanView::Update() {
+  // A dialog over the screen (the video) has the keys.
+  if (UiScreen* s = screen.get(); s && !s->IsTop()) return;
   const KeyCode keys[] = {KeyCode::Alpha1, KeyCode::Alpha2, KeyCode::Alpha3};
   for (int i = 0; i < 3; ++i) {
     if (!Input::GetKeyDown(keys[i])) continue;
@@ -215,8 +222,12 @@ void RenWuBanView::Update() {
     rift::Button* b = row ? row->Button.get() : nullptr;
     if (b && b->interactable()) b->onClick.Raise();
   }
-  if (Input::GetMenuKeyDown(KeyCode::Escape) || Input::GetKeyDown(KeyCode::Backspace))
-    if (rift::Button* back = GoBackBtn.get()) back->onClick.Raise();
+  // Escape comes through the screen's back; Backspace does the same.
+  if (Input::GetKeyDown(KeyCode::Backspace)) GoBack();
+}
+
+void RenWuBanView::GoBack() {
+  if (rift::Button* back = GoBackBtn.get()) back->onClick.Raise();
 }
 
 RenWuBanView* OpenMissionPanel(World& world) {
@@ -229,7 +240,13 @@ RenWuBanView* OpenMissionPanel(World& world) {
 
   Image* card = ui::CreatePanel(root->transform(), "Card");
   Transform* t = card->transform();
+  // A screen of its own: the keys stay on it while it is open.
+  auto* screen = root->AddComponent<UiScreen>();
   auto* view = root->AddComponent<RenWuBanView>();
+  view->screen = screen;
+  screen->onBack.Add([self = Handle<RenWuBanView>(view)] {
+    if (RenWuBanView* v = self.get()) v->GoBack();
+  });
   Text* title = mission_ui::CreateLocalizedText(t, "Title", "mission.title", 52.f, theme.text, TextAlign::Center);
   Text* hint = mission_ui::CreateLocalizedText(t, "Hint", "mission.hint", 28.f, theme.mutedText, TextAlign::Center);
   hint->wrap(true);

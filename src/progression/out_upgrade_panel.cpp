@@ -14,6 +14,7 @@
 #include "platform/input.h"
 #include "platform/log.h"
 #include "platform/ui/ui_factory.h"
+#include "platform/ui/ui_screen.h"
 #include "platform/world.h"
 #include "progression/out_upgrade_view.h"
 #include "progression/screen_layout.h"
@@ -149,6 +150,8 @@ void OutUpgradePanel::OnDestroy() {
 }
 
 void OutUpgradePanel::Update() {
+  // A dialog over the screen has the keys.
+  if (UiScreen* s = screen.get(); s && !s->IsTop()) return;
   // Keyboard: the number keys press the rows' buttons as a click would.
   const Handle<OutUpgradeView>* rows[] = {&HPup, &Atk, &Ep, &gold};
   const KeyCode keys[] = {KeyCode::Alpha1, KeyCode::Alpha2, KeyCode::Alpha3, KeyCode::Alpha4};
@@ -158,8 +161,12 @@ void OutUpgradePanel::Update() {
     rift::Button* b = v ? v->Button.get() : nullptr;
     if (b && b->interactable()) b->onClick.Raise();
   }
-  if (Input::GetMenuKeyDown(KeyCode::Escape) || Input::GetKeyDown(KeyCode::Backspace))
-    if (rift::Button* back = GoBackBtn.get()) back->onClick.Raise();
+  // Escape comes through the screen's back; Backspace does the same.
+  if (Input::GetKeyDown(KeyCode::Backspace)) PressBack();
+}
+
+void OutUpgradePanel::PressBack() {
+  if (rift::Button* back = GoBackBtn.get()) back->onClick.Raise();
 }
 
 void OutUpgradePanel::Buy(OutUpgradeView& row, BindableProperty<int>& bonus, BindableProperty<int>& level) {
@@ -207,7 +214,13 @@ OutUpgradePanel* OpenOutUpgradePanel(World& world) {
 
   Image* card = ui::CreatePanel(root->transform(), "Card");
   Transform* t = card->transform();
+  // A screen of its own: the keys stay on it while it is open.
+  auto* screen = root->AddComponent<UiScreen>();
   auto* panel = root->AddComponent<OutUpgradePanel>();
+  panel->screen = screen;
+  screen->onBack.Add([self = Handle<OutUpgradePanel>(panel)] {
+    if (OutUpgradePanel* p = self.get()) p->PressBack();
+  });
 
   Text* title = Localized(t, "Title", "out_upgrade.title", 52.f, theme.text, TextAlign::Center);
   Text* gem = CreateDiamondGlyph(t, "DiamondIcon", 52.f);

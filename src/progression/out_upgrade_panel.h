@@ -21,6 +21,7 @@ class Button;
 class OutUpgradeView;
 class PlayerData;
 class Text;
+class UiScreen;
 class World;
 
 class OutUpgradePanel : public CVcontroller {
@@ -28,6 +29,7 @@ class OutUpgradePanel : public CVcontroller {
   Handle<OutUpgradeView> HPup, Atk, Ep, gold;
   Handle<rift::Button> GoBackBtn;
   Handle<Text> diamond;
+  Handle<UiScreen> screen;  // the screen marker on the panel's root
 
   void HPClick();
   void ATKClick();
@@ -41,6 +43,8 @@ class OutUpgradePanel : public CVcontroller {
   // OpenOutUpgradePanel closes itself.
   std::function<void()> onGoBack;
   void GoBack();
+  // Presses the back button, click sound and all (Escape, Backspace, B).
+  void PressBack();
 
  protected:
   void Start() override;

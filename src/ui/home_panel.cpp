@@ -69,7 +69,9 @@ HomePanel* AddHomePanel(World& world) {
   // The settings button opens its view without the click sound, as the
   // start, missions and upgrades buttons have it.
   home->btnSet = screens::AddButton(column, "btnSet", "home.settings", 616.f, act(&HomePanel::OpenSettings), false);
-  home->btnQuit = screens::AddButton(column, "btnQuit", "home.quit", 732.f, act(&HomePanel::Quit), false);
+  home->btnQuit = screens::AddButton(column, "btnQuit", "home.quit", 732.f, [root, quit = act(&HomePanel::Quit)] {
+    screens::AskToConfirm(root, {"confirm.quit.question", "confirm.quit.yes"}, quit);
+  }, false);
   screens::MakeSecondary(home->btnQuit.get());
 
   Text* controls = screens::AddTerm(root, "Controls", "home.controls", 0.f, {900.f, 110.f}, 32.f,

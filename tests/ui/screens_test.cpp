@@ -37,6 +37,17 @@ TEST_F(ScreensTest, ConsentComesFirstStartsTheAdsOnlyWhenGivenAndIsAskedOnce) {
   Key(KeyCode::Tab);
   Key(KeyCode::Return);
   Frames(1);
+  EXPECT_FALSE(world.input().quitRequested()) << "refusing asks first, on cancel";
+  Key(KeyCode::Return);
+  Frames(1);
+  EXPECT_FALSE(world.input().quitRequested());
+  EXPECT_TRUE(Shown<YinSiXieYi>());
+  Frames(1);
+  EXPECT_EQ(ui->navigator().focus(), ButtonOf("consent.disagree")) << "the focus is back where the question came from";
+  Key(KeyCode::Return);
+  Key(KeyCode::RightArrow);
+  Key(KeyCode::Return);
+  Frames(1);
   EXPECT_TRUE(world.input().quitRequested());
   EXPECT_FALSE(Record()->isAgreeYinSi);
   Home();
@@ -110,10 +121,18 @@ TEST_F(ScreensTest, EscapeAndPPauseAndResumeAndThePauseSavesTheRecords) {
   EXPECT_FALSE(PauseShown());
   EXPECT_FALSE(Shown<Seting>()) << "nothing of the pause stays over the game";
 
-  // The keyboard alone: Escape, then down to "home" and Enter.
+  // The keyboard alone: Escape, then down to "home" and Enter, which asks
+  // first; Escape keeps the run, and the confirming button leaves it.
   Key(KeyCode::Escape);
   Key(KeyCode::DownArrow);
   Key(KeyCode::DownArrow);
+  Key(KeyCode::Return);
+  Key(KeyCode::Escape);
+  Frames(2);
+  EXPECT_TRUE(PauseShown());
+  EXPECT_EQ(world.activeSceneName(), kPlayScene);
+  Key(KeyCode::Return);
+  Key(KeyCode::RightArrow);
   Key(KeyCode::Return);
   EXPECT_EQ(Time::timeScale(), 1.f) << "home is not frozen";
   Frames(2);

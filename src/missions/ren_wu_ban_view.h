@@ -53,6 +53,7 @@ class RenWuBanView : public CVcontroller, public IRewardedAdsListener {
   Handle<MissionItemView> item, item2, item3;
   Handle<rift::Button> GoBackBtn;
   Handle<UiScreen> screen;  // the screen marker on the view's root
+  Handle<Text> diamond;     // the player's diamonds
   std::array<std::shared_ptr<MissionItem>, 3> m_MissionItems;
   std::weak_ptr<MissionItem> curClicked;
   std::shared_ptr<MissionBoard> missionBoard;

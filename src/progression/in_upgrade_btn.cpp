@@ -5,11 +5,14 @@
 
 #include "frame/run_queries.h"
 #include "platform/game_object.h"
+#include "platform/i18n/localization.h"
 #include "platform/i18n/localized_text.h"
 #include "platform/log.h"
 #include "platform/ui/selectable.h"
+#include "platform/ui/toast.h"
 #include "platform/ui/ui_factory.h"
 #include "progression/level_in_upgrade_cmd.h"
+#include "progression/screen_layout.h"
 #include "progression/upgrade_item.h"
 
 namespace rift {
@@ -47,6 +50,10 @@ void InUpgradeBtn::Start() {
   if (!parts.Button) return;
   Handle<InUpgradeBtn> self(this);
   parts.Button->onClick.Add([self] {
+    if (InUpgradeBtn* card = self.get()) card->Purchase();
+  });
+  // A press on the greyed buy button hears why.
+  parts.Button->onRefusedClick.Add([self] {
     if (InUpgradeBtn* card = self.get()) card->Purchase();
   });
 }
@@ -98,10 +105,18 @@ void InUpgradeBtn::Purchase() {
     Log::Error(std::string("upgrade not bought: ") + e.what());
     return;
   }
-  if (!cmd.result) return;
+  Localization& l10n = Localization::Instance();
+  if (!cmd.result) {
+    const int missing = Price() - SendQuery(GoldQuery());
+    ShowToast(transform(), FillTokens(l10n.Translate("upgrades.gold_short"), {{"N", std::to_string(missing)}}), {0.f, 0.f},
+              40.f, kRefusalColour);
+    return;
+  }
   bought_ = true;
   parts.Button->gameObject()->SetActive(false);
   parts.bought->SetActive(true);
+  ShowToast(transform(), FillTokens(l10n.Translate("upgrades.spent"), {{"N", std::to_string(Price())}}), {0.f, -60.f},
+            48.f, kGoldColour);
 }
 
 int InUpgradeBtn::Price() const { return item ? item->Price() : 0; }

@@ -45,6 +45,8 @@ class OutUpgradePanel : public CVcontroller {
   void GoBack();
   // Presses the back button, click sound and all (Escape, Backspace, B).
   void PressBack();
+  // Says on row `index` (0 to 3) why it cannot be bought now.
+  void RefuseRow(int index);
 
  protected:
   void Start() override;
@@ -53,6 +55,7 @@ class OutUpgradePanel : public CVcontroller {
 
  private:
   void Buy(OutUpgradeView& row, BindableProperty<int>& bonus, BindableProperty<int>& level);
+  void Refuse(OutUpgradeView& row, int level);
   std::vector<EventToken> tokens_;
 };
 

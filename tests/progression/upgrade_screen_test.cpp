@@ -5,6 +5,7 @@
 
 #include "levels/in_upgrade_screen.h"
 #include "platform/draw_list.h"
+#include "platform/i18n/localization.h"
 #include "platform/i18n/localized_text.h"
 #include "platform/render/render_system.h"
 #include "platform/ui/selectable.h"
@@ -151,6 +152,31 @@ TEST_F(UpgradeScreenTest, APointerComingToRestOnACardChoosesItWithoutHoldingTheK
   Key(KeyCode::LeftArrow);
   Frames(2);
   EXPECT_EQ(panel->Focus(), 0);
+}
+
+// Short of gold, Enter on a card says how much is missing; a purchase shows
+// what it cost.
+TEST_F(UpgradeScreenTest, ARefusedPurchaseSaysWhatIsMissingAndABoughtOneWhatItCost) {
+  auto toasts = [&] {
+    std::vector<std::string> out;
+    for (Text* t : world.FindObjectsOfType<Text>())
+      if (t->gameObject()->name() == "Toast") out.push_back(t->text());
+    return out;
+  };
+  Open(Offer(1), nullptr, nullptr);
+  const int price = Card(0).Price();
+  Gold().Value(price - 2);
+  Key(KeyCode::Return);
+  Localization& l10n = Localization::Instance();
+  EXPECT_EQ(toasts(), std::vector<std::string>{FillTokens(l10n.Translate("upgrades.gold_short"), {{"N", "2"}})});
+  EXPECT_FALSE(Card(0).Bought());
+  Gold().Value(price);
+  Key(KeyCode::Return);
+  EXPECT_TRUE(Card(0).Bought());
+  const std::vector<std::string> shown = toasts();
+  EXPECT_NE(std::find(shown.begin(), shown.end(),
+                      FillTokens(l10n.Translate("upgrades.spent"), {{"N", std::to_string(price)}})),
+            shown.end());
 }
 
 TEST_F(UpgradeScreenTest, TheExitButtonStartsTheNextLevel) {

@@ -1,15 +1,80 @@
 #include "ui/bound_key_caption.h"
 
+#include <array>
 #include <utility>
 
 #include "combat/player_controls.h"
 #include "platform/game_object.h"
 #include "platform/i18n/localization.h"
+#include "platform/i18n/localized_text.h"
 #include "platform/settings/input_bindings.h"
 #include "platform/ui/text.h"
 
 namespace rift {
+namespace {
 
+std::string Named(std::string_view prefix, std::string_view name) {
+  if (name == "None") return "—";
+  Localization& l10n = Localization::Instance();
+  const std::string term = std::string(prefix) + std::string(name);
+  return l10n.HasTerm(term) ? std::string(l10n.Translate(term)) : std::string(name);
+}
+
+}  // namespace
+
+std::string ControlName(KeyCode key) { return Named("key.", KeyName(key)); }
+std::string ControlName(PadButton button) { return Named("pad.", PadButtonName(button)); }
+
+std::vector<std::pair<std::string, std::string>> BoundControlTokens::Values() {
+  using namespace ship_action;
+  const InputBindings& b = ShipBindings();
+  std::string move;
+  bool letters = true;
+  for (const char* action : {kMoveUp, kMoveLeft, kMoveDown, kMoveRight})
+    letters = letters && KeyName(b.Key(action)).size() == 1;
+  for (const char* action : {kMoveUp, kMoveLeft, kMoveDown, kMoveRight}) {
+    if (!letters && !move.empty()) move += "/";
+    move += ControlName(b.Key(action));
+  }
+  auto beside = [&b](const char* action) {
+    const KeyCode key = b.Key(action);
+    return key == KeyCode::None ? std::string() : " / " + ControlName(key);
+  };
+  return {{"MOVE", move},
+          {"FIRE_KEY", beside(kFireMain)},
+          {"SPECIAL_KEY", beside(kFireSpecial)},
+          {"WORMHOLE", ControlName(b.Key(kFireWormhole))},
+          {"PAUSE", ControlName(b.Key(kPause))}};
+}
+
+void BoundControlTokens::Awake() {
+  tokens_ = gameObject()->GetComponent<TextTokens>();
+  if (!tokens_) tokens_ = gameObject()->AddComponent<TextTokens>();
+  Handle<BoundControlTokens> self(this);
+  subscription_ = Localization::Instance().onLanguageChanged.Add([self] {
+    if (BoundControlTokens* c = self.get()) c->Show();
+  });
+}
+
+std::array<int, 8> BoundControlTokens::State() const {
+  using namespace ship_action;
+  const InputBindings& b = ShipBindings();
+  std::array<int, 8> state{};
+  int i = 0;
+  for (const char* action : {kMoveUp, kMoveLeft, kMoveDown, kMoveRight, kFireMain, kFireSpecial, kFireWormhole, kPause})
+    state[static_cast<std::size_t>(i++)] = static_cast<int>(b.Key(action));
+  return state;
+}
+
+void BoundControlTokens::Update() {
+  if (State() != shown_) Show();
+}
+
+void BoundControlTokens::Show() {
+  shown_ = State();
+  if (TextTokens* t = tokens_.get())
+    for (const auto& [name, value] : Values()) t->Set(name, value);
+}
 
 BoundKeyCaption::BoundKeyCaption(std::string action, std::string defaultTerm, bool mouseFires)
     : action_(std::move(action)), defaultTerm_(std::move(defaultTerm)), mouseFires_(mouseFires) {}
@@ -21,7 +86,7 @@ std::string BoundKeyCaption::Caption(const std::string& action, const std::strin
   const KeyCode key = b.Key(action);
   // Unbound: the mouse slots still fire by their button; the other has no key to name.
   if (key == KeyCode::None) return mouseFires ? standing : std::string();
-  const std::string name(KeyName(key));
+  const std::string name = ControlName(key);
   return mouseFires ? standing + " · " + name : name;
 }
 

@@ -5,7 +5,10 @@
 // that key, after the mouse button for the slots the mouse fires too
 // ("Left click · K"). Bindings can change in the settings while a run is
 // paused, so the caption looks again every frame (two numbers compared).
+#include <array>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/component.h"
 #include "platform/event.h"
@@ -15,6 +18,39 @@
 namespace rift {
 
 class Text;
+class TextTokens;
+
+// The names a player reads for a key or a pad button, in the current
+// language ("Space", "空格"; "Right trigger", "右扳机"); "—" for none.
+std::string ControlName(KeyCode key);
+std::string ControlName(PadButton button);
+
+// Fills the tokens of a hint that names the ship's controls with the keys
+// the player bound, and follows a rebinding at once:
+//   {MOVE}      the four move keys ("WASD", or "I/J/K/L" once rebound)
+//   {WORMHOLE}  the wormhole key, {PAUSE} the pause key
+//   {FIRE_KEY}, {SPECIAL_KEY}  " / K" when a key fires that slot beside
+//               its mouse button, else nothing
+class BoundControlTokens : public Component {
+ public:
+  // The token values for the bindings in force now (tests).
+  static std::vector<std::pair<std::string, std::string>> Values();
+
+ protected:
+  std::uint8_t FrameHooks() const override { return kUpdate; }
+  void Awake() override;
+  void OnEnable() override { Show(); }
+  void Update() override;
+  void OnDestroy() override { subscription_.UnRegister(); }
+
+ private:
+  // The bound keys, compared every frame (nothing allocated).
+  std::array<int, 8> State() const;
+  void Show();
+  std::array<int, 8> shown_{};
+  Handle<TextTokens> tokens_;
+  EventToken subscription_;
+};
 
 class BoundKeyCaption : public Component {
  public:

@@ -8,6 +8,7 @@
 #include "platform/i18n/localized_text.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/world.h"
+#include "ui/bound_key_caption.h"
 #include "ui/screen_kit.h"
 #include "ui/seting.h"
 #include "ui/yin_si_xie_yi.h"
@@ -77,6 +78,8 @@ HomePanel* AddHomePanel(World& world) {
   Text* controls = screens::AddTerm(root, "Controls", "home.controls", 0.f, {900.f, 110.f}, 32.f,
                                     ui::DefaultTheme().mutedText);
   home->controlsHint = controls->gameObject()->GetComponent<LocalizedText>();
+  // The keys it names are the ones the player bound.
+  controls->gameObject()->AddComponent<BoundControlTokens>();
   // One line across a wide window, wrapped on a narrow one.
   RectTransform* hint = controls->rectTransform();
   hint->anchorMin({0.f, 0.f});

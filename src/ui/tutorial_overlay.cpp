@@ -7,6 +7,7 @@
 #include "platform/ui/ui_factory.h"
 #include "platform/ui/ui_screen.h"
 #include "platform/world.h"
+#include "ui/bound_key_caption.h"
 #include "ui/gaming_panel.h"
 #include "ui/hud_orientation.h"
 
@@ -17,7 +18,7 @@ using Placement = OrientationPlacement::Placement;
 
 // The panel's size, and the height of one line of the guide, upright and wide.
 constexpr Vector2 kUprightPanel{980.f, 1500.f}, kWidePanel{1560.f, 1020.f};
-constexpr float kUprightRow = 212.f, kWideRow = 150.f;
+constexpr float kUprightRow = 200.f, kWideRow = 125.f;
 constexpr float kTitleHeight = 110.f;
 constexpr float kIconSize = 84.f;
 constexpr float kBodySize = 36.f;
@@ -33,6 +34,7 @@ constexpr Line kLines[] = {
     {"hud_energy", "hud.guide.energy", nullptr},
     {"炸弹", "hud.guide.special", nullptr},
     {"wormhole", "hud.guide.wormhole", nullptr},
+    {"瞬移", "hud.guide.kinds", nullptr},  // what each of the four kinds does
 };
 
 Text* Body(Transform* parent, const std::string& name, const char* term) {
@@ -60,7 +62,9 @@ void AddLine(GamingPanel& hud, Transform* panel, OrientationPlacement& place, co
     return;
   }
   hud.touchParts.push_back(Body(t, "Touch", line.touchTerm)->gameObject());
-  hud.desktopParts.push_back(Body(t, "Desktop", line.desktopTerm)->gameObject());
+  GameObject* desktop = Body(t, "Desktop", line.desktopTerm)->gameObject();
+  desktop->AddComponent<BoundControlTokens>();  // the keys the player bound
+  hud.desktopParts.push_back(desktop);
 }
 
 }  // namespace

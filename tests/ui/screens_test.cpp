@@ -3,7 +3,10 @@
 // background (with a save), and the ways out of the game-over screen.
 #include <gtest/gtest.h>
 
+#include "platform/settings/input_bindings.h"
 #include "shell_fixture.h"
+#include "ui/bound_key_caption.h"
+#include "combat/player_controls.h"
 #include "ui/game_over_panel.h"
 #include "ui/my_button_helper.h"
 #include "ui/pause_panel.h"
@@ -246,6 +249,57 @@ TEST_F(ScreensTest, TheButtonHelperNamesButtonsAfterTheirLabels) {
   canvas->gameObject()->AddComponent<MyButtonHelper>()->Rename();
   EXPECT_EQ(labelled->gameObject()->name(), "Start");
   EXPECT_EQ(blank->gameObject()->name(), "Button");
+}
+
+}  // namespace
+}  // namespace rift::testing
+
+namespace rift::testing {
+namespace {
+
+// The home footer and the first-play guide name the keys the player bound,
+// and follow a rebinding at once, in every language.
+TEST_F(ScreensTest, HintsNameTheBoundKeysAndFollowARebinding) {
+  InputBindings bindings(ShipBindingDefaults());
+  InputBindings::Activate(&bindings);
+  Localization::Instance().CurrentLanguage("English");
+  Home();
+  Text* footer = nullptr;
+  for (BoundControlTokens* t : world.FindObjectsOfType<BoundControlTokens>(true)) footer = t->gameObject()->GetComponent<Text>();
+  ASSERT_NE(footer, nullptr);
+  EXPECT_NE(footer->text().find("Move: WASD"), std::string::npos) << footer->text();
+  EXPECT_NE(footer->text().find("Wormhole: Space"), std::string::npos) << footer->text();
+
+  bindings.SetKey(ship_action::kMoveUp, KeyCode::I);
+  bindings.SetKey(ship_action::kMoveLeft, KeyCode::J);
+  bindings.SetKey(ship_action::kMoveDown, KeyCode::K);
+  bindings.SetKey(ship_action::kMoveRight, KeyCode::L);
+  bindings.SetKey(ship_action::kFireWormhole, KeyCode::E);
+  bindings.SetKey(ship_action::kFireMain, KeyCode::F);
+  Frames(1);
+  EXPECT_NE(footer->text().find("Move: IJKL"), std::string::npos) << footer->text();
+  EXPECT_NE(footer->text().find("Wormhole: E"), std::string::npos) << footer->text();
+  EXPECT_NE(footer->text().find("left button / F"), std::string::npos) << footer->text();
+  EXPECT_EQ(footer->text().find('{'), std::string::npos) << "every token is filled: " << footer->text();
+
+  bindings.SetKey(ship_action::kFireWormhole, KeyCode::Space);
+  Localization::Instance().CurrentLanguage("Chinese");
+  Frames(1);
+  EXPECT_NE(footer->text().find("虫洞：空格"), std::string::npos) << footer->text();
+
+  // The guide's desktop lines read the same bindings.
+  Record()->isAgreeYinSi = true;
+  Record()->isShowXinShouYinD = false;
+  if (HomePanel* home = Find<HomePanel>()) home->StartGame();
+  Frames(5);
+  std::vector<std::string> guide;
+  for (BoundControlTokens* t : world.FindObjectsOfType<BoundControlTokens>(true))
+    if (Text* text = t->gameObject()->GetComponent<Text>()) guide.push_back(text->text());
+  ASSERT_FALSE(guide.empty());
+  bool named = false;
+  for (const std::string& line : guide) named = named || line.find("IJKL") != std::string::npos;
+  EXPECT_TRUE(named) << ::testing::PrintToString(guide);
+  InputBindings::Activate(nullptr);
 }
 
 }  // namespace

@@ -46,7 +46,8 @@ class ConsoleKey : public Component {
   }
 };
 
-const char* TrueFalse(bool v) { return v ? "True" : "False"; }
+// A truth value in the player's language.
+std::string TrueFalse(bool v) { return std::string(Localization::Instance().Translate(v ? "console.true" : "console.false")); }
 
 std::string Decimal(float v) {
   char buf[32];
@@ -244,17 +245,45 @@ void Console::Start() {
   wire(btn_slowTime, &Console::SlowTime);
   FillLists();
   ShowState();
+  languageWatch_ = Localization::Instance().onLanguageChanged.Add([self = Handle<Console>(this)] {
+    if (Console* c = self.get()) c->FillLists();
+  });
 }
 
+void Console::OnDestroy() { languageWatch_.UnRegister(); }
+
+namespace {
+
+// What the player reads for weapon type `type`: the name of its first row
+// in the weapon table, in the current language.
+std::string WeaponTypeName(std::size_t type) {
+  Localization& l10n = Localization::Instance();
+  if (type == 0) return std::string(l10n.Translate("console.none"));
+  if (const ConfigCenter* config = ConfigCenter::Instance())
+    for (const WeaponConfigInfo& row : config->WeaponConfigFile.allWeaponCfgs)
+      if (static_cast<std::size_t>(row.武器类型) == type && l10n.HasTerm(row.本地化id))
+        return std::string(l10n.Translate(row.本地化id));
+  return std::string(EnumNames<WeaponType>::names[type]);
+}
+
+}  // namespace
+
 void Console::FillLists() {
-  // Entry i is the enumerator of value i, as the test enemy reads them.
-  auto fill = [](Dropdown* d, const auto& names) {
+  // Entry i is the enumerator of value i, as the test enemy reads them,
+  // under its name in the player's language.
+  auto fill = [](Dropdown* d, std::vector<std::string> names) {
     if (!d) return;
+    const int chosen = d->value();
     d->ClearOptions();
-    d->AddOptions(std::vector<std::string>(names.begin(), names.end()));
+    d->AddOptions(names);
+    d->SetValueWithoutNotify(chosen);
   };
-  fill(dd_weapon.get(), EnumNames<WeaponType>::names);
-  fill(dd_diff.get(), EnumNames<Difficute>::names);
+  std::vector<std::string> weapons, levels;
+  for (std::size_t i = 0; i < EnumNames<WeaponType>::names.size(); ++i) weapons.push_back(WeaponTypeName(i));
+  for (const char* term : {"console.diff.low", "console.diff.mid", "console.diff.high", "console.diff.boss"})
+    levels.push_back(std::string(Localization::Instance().Translate(term)));
+  fill(dd_weapon.get(), weapons);
+  fill(dd_diff.get(), levels);
 }
 
 // ---- layout ----

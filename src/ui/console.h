@@ -13,6 +13,7 @@
 #include <string>
 
 #include "frame/cv_controller.h"
+#include "platform/event.h"
 #include "platform/object.h"
 
 namespace rift {
@@ -68,6 +69,7 @@ class Console : public CVcontroller {
  protected:
   void Start() override;
   void FixedUpdate() override;
+  void OnDestroy() override;
 
  private:
   void ShowState();
@@ -75,6 +77,7 @@ class Console : public CVcontroller {
   // The skill upgrade whose id is typed, when the text is a whole number
   // and the play scene has an upgrade of that id; else null.
   UpgradeItem* KnownUpgrade() const;
+  EventToken languageWatch_;
 };
 
 // Builds the console (hidden) with the key switch beside it.

@@ -146,6 +146,30 @@ TEST_F(ConsoleTest, ShowUpgradePutsTheTypedUpgradeFirstAndUpgradeAppliesIt) {
   }
 }
 
+// What the console shows is in the player's language: truth values and the
+// test enemy's difficulties and weapon types.
+TEST_F(ConsoleTest, ValuesAndListsFollowTheLanguage) {
+  struct Case {
+    const char* language;
+    const char* no;
+    const char* low;
+    const char* none;
+  };
+  const Case cases[] = {{"English", "False", "Low", "None"},
+                        {"Japanese", "いいえ", "低", "なし"},
+                        {"Korean", "아니요", "낮음", "없음"},
+                        {"Chinese", "False", "低", "无"}};
+  for (const Case& c : cases) {
+    Localization::Instance().CurrentLanguage(c.language);
+    Frames(1);
+    const std::string line = console->StateLines().substr(0, console->StateLines().find('\n'));
+    EXPECT_EQ(line.substr(line.size() - std::string(c.no).size()), c.no) << c.language << ": " << line;
+    EXPECT_EQ(console->dd_diff->options().front(), c.low) << c.language;
+    EXPECT_EQ(console->dd_weapon->options().front(), c.none) << c.language;
+    EXPECT_EQ(console->dd_weapon->options().size(), 23u);
+  }
+}
+
 TEST_F(ConsoleTest, GoldAndTheHudsBackQuoteToggle) {
   const int gold = Model()->Gold.Value();
   Press(console->btn_addgold);

@@ -79,7 +79,15 @@ void InUpgradeBtn::Init(UpgradeItem* offer) {
     parts.Text2->term(std::string(EnumName(offer->m_ItemType)));
     parts.des->term(offer->skillConfig->本地化id);
     parts.desTokens->Set("n", UpgradeItem::FormatValue(offer->Value()));
+    // A level already bought: the description says what it is now, so the
+    // change reads from the value now to the value offered.
     const bool once = offer->skillConfig->初始值 == 0.f;
+    std::string was;
+    if (offer->curLv > 0 && !once) {
+      const float now = offer->skillConfig->初始值 + offer->skillConfig->递增值 * static_cast<float>(offer->curLv - 1);
+      was = FillTokens(Localization::Instance().Translate("upgrades.now"), {{"V", UpgradeItem::FormatValue(now)}});
+    }
+    parts.desTokens->Set("WAS", was);
     parts.level->term(once ? "upgrades.level_once" : "upgrades.level");
     parts.levelTokens->Set("FROM", std::to_string(offer->curLv));
     parts.levelTokens->Set("TO", std::to_string(offer->curLv + 1));

@@ -198,6 +198,10 @@ TEST_F(UpgradeScreenTest, ABoughtUpgradeShowsItsNextLevelOnALaterScreen) {
   EXPECT_TRUE(Card(0).parts.Button->gameObject()->activeSelf());
   EXPECT_EQ(*Card(0).parts.desTokens->Get("n"), "20");
   EXPECT_EQ(*Card(0).parts.levelTokens->Get("TO"), "2");
+  // From what it is now to what it offers.
+  const std::string now = UpgradeItem::FormatValue(Card(0).item->skillConfig->初始值);
+  EXPECT_EQ(*Card(0).parts.desTokens->Get("WAS"),
+            FillTokens(Localization::Instance().Translate("upgrades.now"), {{"V", now}}));
 }
 
 }  // namespace

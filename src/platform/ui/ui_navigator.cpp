@@ -164,6 +164,11 @@ void UiNavigator::Update(const std::vector<InputEvent>& events, bool textEditing
     // A screen that comes up shows where its focus is, unless the player is
     // using the pointer.
     Focus(back, !pointerInUse_);
+  } else if (Selectable* f = focus_.get(); top && (!f || !f->isActiveAndEnabled() || !f->interactable())) {
+    // The focused widget went grey or out of sight, or the screen had none
+    // yet (it was fading in): the focus moves to one that can be used.
+    std::vector<Selectable*> list = Reachable(top);
+    Focus(list.empty() ? nullptr : list.front(), f ? ringVisible_ : !pointerInUse_);
   }
   bool shift = false;
   for (const InputEvent& e : events) {

@@ -1,6 +1,7 @@
 // The mission screen and the game-over progress view: what a row shows, the
 // action button with and without a ready video, crediting a watched video to
 // the mission whose button was pressed, and collecting.
+#include "support/toasts.h"
 #include "frame/economy_commands.h"
 #include "frame/set_game_state_cmd.h"
 #include "mission_fixture.h"
@@ -125,10 +126,7 @@ TEST_F(MissionScreenTest, CollectingPaysShowsTheNextLevelAndSavesAtOnce) {
   Click(0);
   EXPECT_EQ(Record()->diamond.Value(), 45);
   EXPECT_EQ(view->diamond->text(), "45") << "the new total";
-  bool gainShown = false;
-  for (Text* t : world.FindObjectsOfType<Text>())
-    gainShown = gainShown || (t->gameObject()->name() == "Toast" && t->text() == "+5 \u25C6");
-  EXPECT_TRUE(gainShown) << "what the collect gained";
+  EXPECT_EQ(ToastsShown(world), std::vector<std::string>{"+5 \u25C6"}) << "what the collect gained";
   EXPECT_EQ(Slot(0).lv, Lv::中等);
   EXPECT_EQ(*Row(0).desToken->Get("N"), "200");
   EXPECT_EQ(Row(0).NumReward->text(), "10");

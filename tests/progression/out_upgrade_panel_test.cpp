@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "combat/player_fixture.h"
+#include "support/toasts.h"
 #include "frame/game_boot.h"
 #include "frame/tables/game_tables.h"
 #include "platform/i18n/localization.h"
@@ -121,12 +122,7 @@ TEST_F(OutUpgradeTest, TooFewDiamondsBuyNothing) {
 // A press on a row that cannot be bought says why, by mouse and by number
 // key alike; a purchase says what it gained.
 TEST_F(OutUpgradeTest, ARefusedPressSaysHowManyDiamondsAreMissingAndAPurchaseWhatItGained) {
-  auto toasts = [&] {
-    std::vector<std::string> out;
-    for (Text* t : world.FindObjectsOfType<Text>())
-      if (t->gameObject()->name() == "Toast") out.push_back(t->text());
-    return out;
-  };
+  auto toasts = [&] { return ToastsShown(world); };
   const Row& hp = kRows[0];
   Diamonds(TableRow(hp).Cost(1) - 7);
   Click(hp);

@@ -3,6 +3,8 @@
 // starts the next level.
 #include <gtest/gtest.h>
 
+#include "support/toasts.h"
+
 #include "levels/in_upgrade_screen.h"
 #include "platform/draw_list.h"
 #include "platform/i18n/localization.h"
@@ -157,12 +159,7 @@ TEST_F(UpgradeScreenTest, APointerComingToRestOnACardChoosesItWithoutHoldingTheK
 // Short of gold, Enter on a card says how much is missing; a purchase shows
 // what it cost.
 TEST_F(UpgradeScreenTest, ARefusedPurchaseSaysWhatIsMissingAndABoughtOneWhatItCost) {
-  auto toasts = [&] {
-    std::vector<std::string> out;
-    for (Text* t : world.FindObjectsOfType<Text>())
-      if (t->gameObject()->name() == "Toast") out.push_back(t->text());
-    return out;
-  };
+  auto toasts = [&] { return ToastsShown(world); };
   Open(Offer(1), nullptr, nullptr);
   const int price = Card(0).Price();
   Gold().Value(price - 2);

@@ -77,6 +77,7 @@ MissionItemView* BuildRow(Transform* parent, const std::string& name, int index,
   row->caption = label->gameObject()->AddComponent<LocalizedText>(kCollect);
   row->Button = w.button;
   w.key = ui::CreateText(t, "Key", std::to_string(index + 1), 26.f, theme.mutedText, TextAlign::Center);
+  row->keyHint = w.key;
   return row;
 }
 
@@ -201,6 +202,11 @@ void RenWuBanView::UpdateView(MissionItem& m, MissionItemView& row) {
     button->interactable(false);
   }
   button->gameObject()->SetActive(button->interactable());
+  // The number key is named only beside a button it can press.
+  if (Text* key = row.keyHint.get()) {
+    const int slot = &row == Row(0) ? 1 : &row == Row(1) ? 2 : 3;
+    key->text(button->interactable() ? std::to_string(slot) : std::string());
+  }
 }
 
 void RenWuBanView::ResetMissionData() {

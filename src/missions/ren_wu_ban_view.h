@@ -41,6 +41,7 @@ class MissionItemView : public Component {
   Handle<LocalizedText> caption;  // the button's text
   Handle<Text> NumReward;
   Handle<Text> curNum;  // progress in per cent
+  Handle<Text> keyHint;  // the number key that presses the button (desktop)
 
  protected:
   void Start() override;

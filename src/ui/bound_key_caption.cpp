@@ -9,6 +9,7 @@
 #include "platform/i18n/localized_text.h"
 #include "platform/settings/input_bindings.h"
 #include "platform/ui/text.h"
+#include "platform/world.h"
 
 namespace rift {
 namespace {
@@ -100,6 +101,8 @@ void BoundKeyCaption::Awake() {
 
 int BoundKeyCaption::State() const {
   const InputBindings& b = ShipBindings();
+  // A pad in hand: the caption names its button instead.
+  if (world().input().padInUse()) return kPadState + static_cast<int>(b.Pad(action_));
   return b.KeyIsDefault(action_) ? -1 : static_cast<int>(b.Key(action_));
 }
 
@@ -109,7 +112,14 @@ void BoundKeyCaption::Update() {
 
 void BoundKeyCaption::Show() {
   shown_ = State();
-  if (Text* t = text_.get()) t->text(Caption(action_, defaultTerm_, mouseFires_));
+  Text* t = text_.get();
+  if (!t) return;
+  if (shown_ >= kPadState) {
+    const PadButton pad = ShipBindings().Pad(action_);
+    t->text(pad == kNoPadButton ? std::string() : ControlName(pad));
+  } else {
+    t->text(Caption(action_, defaultTerm_, mouseFires_));
+  }
 }
 
 }  // namespace rift

@@ -3,7 +3,8 @@
 // action keeps its default key it shows the default control's translated
 // name ("Left click", "Space"); once the player binds another key it names
 // that key, after the mouse button for the slots the mouse fires too
-// ("Left click · K"). Bindings can change in the settings while a run is
+// ("Left click · K"). While a gamepad is in use it names the slot's bound
+// pad button ("Right trigger"). Bindings can change in the settings while a run is
 // paused, so the caption looks again every frame (two numbers compared).
 #include <array>
 #include <string>
@@ -68,8 +69,10 @@ class BoundKeyCaption : public Component {
   void OnDestroy() override { subscription_.UnRegister(); }
 
  private:
-  // -1 while the action keeps its default key, else the bound key's code.
+  // -1 while the action keeps its default key, else the bound key's code;
+  // with a pad in use, kPadState plus the bound pad button.
   int State() const;
+  static constexpr int kPadState = 1000;
   void Show();
 
   std::string action_, defaultTerm_;

@@ -92,6 +92,7 @@ void InUpgradeBtn::Init(UpgradeItem* offer) {
     parts.levelTokens->Set("FROM", std::to_string(offer->curLv));
     parts.levelTokens->Set("TO", std::to_string(offer->curLv + 1));
   }
+  ShowWhatItIs(*offer);
   parts.priceTokens->Set("PRICE", std::to_string(offer->Price()));
   parts.type->sprite(IconOf(*offer));
   item = offer;
@@ -125,6 +126,22 @@ void InUpgradeBtn::Purchase() {
   parts.bought->SetActive(true);
   ShowToast(transform(), FillTokens(l10n.Translate("upgrades.spent"), {{"N", std::to_string(Price())}}), {0.f, -60.f},
             48.f, kGoldColour);
+}
+
+void InUpgradeBtn::ShowWhatItIs(const UpgradeItem& offer) {
+  // Two offers of one kind read apart: after the kind, the title names what
+  // the upgrade is ("Ship · Attack").
+  GameObject* title = parts.Text2->gameObject();
+  TextTokens* what = title->GetComponent<TextTokens>();
+  if (!what) what = title->AddComponent<TextTokens>();
+  Localization& l10n = Localization::Instance();
+  std::string part;
+  if (offer.skillConfig) {
+    const std::string term = offer.skillConfig->本地化id + ".title";
+    if (l10n.HasTerm(term))
+      part = FillTokens(l10n.Translate("upgrades.title_part"), {{"WHAT", std::string(l10n.Translate(term))}});
+  }
+  what->Set("WHAT", part);
 }
 
 int InUpgradeBtn::Price() const { return item ? item->Price() : 0; }

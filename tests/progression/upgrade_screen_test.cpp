@@ -11,6 +11,7 @@
 #include "platform/i18n/localized_text.h"
 #include "platform/render/render_system.h"
 #include "platform/ui/selectable.h"
+#include "platform/ui/text.h"
 #include "platform/ui/ui_system.h"
 #include "progression/in_upgrade_btn.h"
 #include "progression/in_upgrade_panel.h"
@@ -174,6 +175,19 @@ TEST_F(UpgradeScreenTest, ARefusedPurchaseSaysWhatIsMissingAndABoughtOneWhatItCo
   EXPECT_NE(std::find(shown.begin(), shown.end(),
                       FillTokens(l10n.Translate("upgrades.spent"), {{"N", std::to_string(price)}})),
             shown.end());
+}
+
+// Two offers of one kind are told apart by their titles.
+TEST_F(UpgradeScreenTest, TwoOffersOfOneKindHaveTitlesOfTheirOwn) {
+  Offer(1)->skillConfig->本地化id = "up.ship.atk";
+  Offer(2)->skillConfig->本地化id = "up.ship.speed";
+  Localization::Instance().CurrentLanguage("English");
+  Open(Offer(1), Offer(2), nullptr);
+  auto title = [&](int i) { return Card(i).parts.Text2->gameObject()->GetComponent<Text>()->text(); };
+  EXPECT_EQ(Card(0).parts.Text2->term(), "飞机") << "the title is still the kind's";
+  EXPECT_EQ(title(0), "Ship · Attack");
+  EXPECT_EQ(title(1), "Ship · Speed");
+  Localization::Instance().CurrentLanguage("Chinese");
 }
 
 TEST_F(UpgradeScreenTest, TheExitButtonStartsTheNextLevel) {

@@ -109,6 +109,24 @@ TEST_F(MissionScreenTest, AVideoIsCreditedToTheMissionWhoseButtonWasPressed) {
   EXPECT_EQ(Slot(2).JinduByAD(), 0.f);
 }
 
+// The video belongs to the screen that asked for it: closing the screen
+// ends it, and it pays nothing.
+TEST_F(MissionScreenTest, ClosingTheScreenEndsItsVideo) {
+  Open();
+  VideoReady();
+  Click(0);
+  ASSERT_TRUE(ads->isShowing());
+  view->GoBack();
+  Frames(2);
+  EXPECT_FALSE(ads->isShowing());
+  EXPECT_EQ(Slot(0).JinduByAD(), 0.f);
+  // A screen still open with its video playing when the program ends.
+  Open();
+  VideoReady();
+  Click(1);
+  ASSERT_TRUE(ads->isShowing());
+}
+
 TEST_F(MissionScreenTest, ASkippedVideoGivesNothing) {
   Open();
   VideoReady();

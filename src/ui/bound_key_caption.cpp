@@ -48,13 +48,17 @@ std::vector<std::pair<std::string, std::string>> BoundControlTokens::Values() {
           {"PAUSE", ControlName(b.Key(kPause))}};
 }
 
-void BoundControlTokens::Awake() {
+void FollowsBindings::Awake() {
+  Attach();
+  Handle<FollowsBindings> self(this);
+  languageWatch_ = Localization::Instance().onLanguageChanged.Add([self] {
+    if (FollowsBindings* f = self.get()) f->Show();
+  });
+}
+
+void BoundControlTokens::Attach() {
   tokens_ = gameObject()->GetComponent<TextTokens>();
   if (!tokens_) tokens_ = gameObject()->AddComponent<TextTokens>();
-  Handle<BoundControlTokens> self(this);
-  subscription_ = Localization::Instance().onLanguageChanged.Add([self] {
-    if (BoundControlTokens* c = self.get()) c->Show();
-  });
 }
 
 std::array<int, 8> BoundControlTokens::State() const {
@@ -65,10 +69,6 @@ std::array<int, 8> BoundControlTokens::State() const {
   for (const char* action : {kMoveUp, kMoveLeft, kMoveDown, kMoveRight, kFireMain, kFireSpecial, kFireWormhole, kPause})
     state[static_cast<std::size_t>(i++)] = static_cast<int>(b.Key(action));
   return state;
-}
-
-void BoundControlTokens::Update() {
-  if (State() != shown_) Show();
 }
 
 void BoundControlTokens::Show() {
@@ -91,23 +91,13 @@ std::string BoundKeyCaption::Caption(const std::string& action, const std::strin
   return mouseFires ? standing + " · " + name : name;
 }
 
-void BoundKeyCaption::Awake() {
-  text_ = gameObject()->GetComponent<Text>();
-  Handle<BoundKeyCaption> self(this);
-  subscription_ = Localization::Instance().onLanguageChanged.Add([self] {
-    if (BoundKeyCaption* c = self.get()) c->Show();
-  });
-}
+void BoundKeyCaption::Attach() { text_ = gameObject()->GetComponent<Text>(); }
 
 int BoundKeyCaption::State() const {
   const InputBindings& b = ShipBindings();
   // A pad in hand: the caption names its button instead.
   if (world().input().padInUse()) return kPadState + static_cast<int>(b.Pad(action_));
   return b.KeyIsDefault(action_) ? -1 : static_cast<int>(b.Key(action_));
-}
-
-void BoundKeyCaption::Update() {
-  if (State() != shown_) Show();
 }
 
 void BoundKeyCaption::Show() {

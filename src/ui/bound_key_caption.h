@@ -26,34 +26,52 @@ class TextTokens;
 std::string ControlName(KeyCode key);
 std::string ControlName(PadButton button);
 
+// What the hints that name controls share: they show when enabled and when
+// the language changes, and again as soon as the bindings they read change
+// (bindings can change in the settings while a run is paused, so they look
+// every frame, comparing a few numbers).
+class FollowsBindings : public Component {
+ protected:
+  std::uint8_t FrameHooks() const override { return kUpdate; }
+  void Awake() override;
+  void OnEnable() override { Show(); }
+  void Update() override {
+    if (Changed()) Show();
+  }
+  void OnDestroy() override { languageWatch_.UnRegister(); }
+  // Finds the widgets it writes (from Awake).
+  virtual void Attach() {}
+  virtual bool Changed() const = 0;
+  virtual void Show() = 0;
+
+ private:
+  EventToken languageWatch_;
+};
+
 // Fills the tokens of a hint that names the ship's controls with the keys
 // the player bound, and follows a rebinding at once:
 //   {MOVE}      the four move keys ("WASD", or "I/J/K/L" once rebound)
 //   {WORMHOLE}  the wormhole key, {PAUSE} the pause key
 //   {FIRE_KEY}, {SPECIAL_KEY}  " / K" when a key fires that slot beside
 //               its mouse button, else nothing
-class BoundControlTokens : public Component {
+class BoundControlTokens : public FollowsBindings {
  public:
   // The token values for the bindings in force now (tests).
   static std::vector<std::pair<std::string, std::string>> Values();
 
  protected:
-  std::uint8_t FrameHooks() const override { return kUpdate; }
-  void Awake() override;
-  void OnEnable() override { Show(); }
-  void Update() override;
-  void OnDestroy() override { subscription_.UnRegister(); }
+  void Attach() override;
+  bool Changed() const override { return State() != shown_; }
+  void Show() override;
 
  private:
   // The bound keys, compared every frame (nothing allocated).
   std::array<int, 8> State() const;
-  void Show();
   std::array<int, 8> shown_{};
   Handle<TextTokens> tokens_;
-  EventToken subscription_;
 };
 
-class BoundKeyCaption : public Component {
+class BoundKeyCaption : public FollowsBindings {
  public:
   // `defaultTerm`: the translated name of the default control. `mouseFires`:
   // the slot fires by mouse button whatever key is bound.
@@ -62,24 +80,20 @@ class BoundKeyCaption : public Component {
   static std::string Caption(const std::string& action, const std::string& defaultTerm, bool mouseFires);
 
  protected:
-  std::uint8_t FrameHooks() const override { return kUpdate; }
-  void Awake() override;
-  void OnEnable() override { Show(); }
-  void Update() override;
-  void OnDestroy() override { subscription_.UnRegister(); }
+  void Attach() override;
+  bool Changed() const override { return State() != shown_; }
+  void Show() override;
 
  private:
   // -1 while the action keeps its default key, else the bound key's code;
   // with a pad in use, kPadState plus the bound pad button.
   int State() const;
   static constexpr int kPadState = 1000;
-  void Show();
 
   std::string action_, defaultTerm_;
   bool mouseFires_;
   int shown_ = -1;
   Handle<Text> text_;
-  EventToken subscription_;
 };
 
 }  // namespace rift

@@ -45,7 +45,11 @@ std::vector<std::pair<std::string, std::string>> BoundControlTokens::Values() {
           {"FIRE_KEY", beside(kFireMain)},
           {"SPECIAL_KEY", beside(kFireSpecial)},
           {"WORMHOLE", ControlName(b.Key(kFireWormhole))},
-          {"PAUSE", ControlName(b.Key(kPause))}};
+          {"PAUSE", ControlName(b.Key(kPause))},
+          {"PAD_FIRE", ControlName(b.Pad(kFireMain))},
+          {"PAD_SPECIAL", ControlName(b.Pad(kFireSpecial))},
+          {"PAD_WORMHOLE", ControlName(b.Pad(kFireWormhole))},
+          {"PAD_PAUSE", ControlName(b.Pad(kPause))}};
 }
 
 void FollowsBindings::Awake() {
@@ -61,13 +65,15 @@ void BoundControlTokens::Attach() {
   if (!tokens_) tokens_ = gameObject()->AddComponent<TextTokens>();
 }
 
-std::array<int, 8> BoundControlTokens::State() const {
+std::array<int, 13> BoundControlTokens::State() const {
   using namespace ship_action;
   const InputBindings& b = ShipBindings();
-  std::array<int, 8> state{};
-  int i = 0;
+  std::array<int, 13> state{};
+  std::size_t i = 0;
   for (const char* action : {kMoveUp, kMoveLeft, kMoveDown, kMoveRight, kFireMain, kFireSpecial, kFireWormhole, kPause})
-    state[static_cast<std::size_t>(i++)] = static_cast<int>(b.Key(action));
+    state[i++] = static_cast<int>(b.Key(action));
+  for (const char* action : {kFireMain, kFireSpecial, kFireWormhole, kPause}) state[i++] = static_cast<int>(b.Pad(action));
+  state[i] = world().input().padInUse() ? 1 : 0;
   return state;
 }
 
@@ -75,6 +81,11 @@ void BoundControlTokens::Show() {
   shown_ = State();
   if (TextTokens* t = tokens_.get())
     for (const auto& [name, value] : Values()) t->Set(name, value);
+  // The words for the device in hand (a text showing some other term, the
+  // touch screen's, is left alone).
+  LocalizedText* words = gameObject()->GetComponent<LocalizedText>();
+  if (!words || padTerm_.empty() || (words->term() != keyboardTerm_ && words->term() != padTerm_)) return;
+  words->term(shown_.back() ? padTerm_ : keyboardTerm_);
 }
 
 BoundKeyCaption::BoundKeyCaption(std::string action, std::string defaultTerm, bool mouseFires)

@@ -54,8 +54,14 @@ class FollowsBindings : public Component {
 //   {WORMHOLE}  the wormhole key, {PAUSE} the pause key
 //   {FIRE_KEY}, {SPECIAL_KEY}  " / K" when a key fires that slot beside
 //               its mouse button, else nothing
+//   {PAD_FIRE}, {PAD_SPECIAL}, {PAD_WORMHOLE}, {PAD_PAUSE}  the pad buttons
+// Given a keyboard term and a pad term, it also switches the text between
+// them as a gamepad comes into use or is put down.
 class BoundControlTokens : public FollowsBindings {
  public:
+  BoundControlTokens() = default;
+  BoundControlTokens(std::string keyboardTerm, std::string padTerm)
+      : keyboardTerm_(std::move(keyboardTerm)), padTerm_(std::move(padTerm)) {}
   // The token values for the bindings in force now (tests).
   static std::vector<std::pair<std::string, std::string>> Values();
 
@@ -65,9 +71,11 @@ class BoundControlTokens : public FollowsBindings {
   void Show() override;
 
  private:
-  // The bound keys, compared every frame (nothing allocated).
-  std::array<int, 8> State() const;
-  std::array<int, 8> shown_{};
+  // The bound keys and buttons and whether a pad is in use, compared every
+  // frame (nothing allocated).
+  std::array<int, 13> State() const;
+  std::array<int, 13> shown_{};
+  std::string keyboardTerm_, padTerm_;
   Handle<TextTokens> tokens_;
 };
 

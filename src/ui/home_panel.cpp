@@ -79,7 +79,7 @@ HomePanel* AddHomePanel(World& world) {
                                     ui::DefaultTheme().mutedText);
   home->controlsHint = controls->gameObject()->GetComponent<LocalizedText>();
   // The keys it names are the ones the player bound.
-  controls->gameObject()->AddComponent<BoundControlTokens>();
+  controls->gameObject()->AddComponent<BoundControlTokens>("home.controls", "home.controls.pad");
   // One line across a wide window, wrapped on a narrow one.
   RectTransform* hint = controls->rectTransform();
   hint->anchorMin({0.f, 0.f});

@@ -27,14 +27,15 @@ struct Line {
   const char* icon;
   const char* touchTerm;    // the line with the touch controls
   const char* desktopTerm;  // with the keyboard and mouse (null: the same for both)
+  const char* padTerm;      // with a gamepad in hand (null: as the desktop's)
 };
 constexpr Line kLines[] = {
-    {"ship", "hud.guide.move.touch", "hud.guide.move.desktop"},
-    {"bullet_common", "hud.guide.fire.touch", "hud.guide.fire.desktop"},
-    {"hud_energy", "hud.guide.energy", nullptr},
-    {"炸弹", "hud.guide.special", nullptr},
-    {"wormhole", "hud.guide.wormhole", nullptr},
-    {"瞬移", "hud.guide.kinds", nullptr},  // what each of the four kinds does
+    {"ship", "hud.guide.move.touch", "hud.guide.move.desktop", "hud.guide.move.pad"},
+    {"bullet_common", "hud.guide.fire.touch", "hud.guide.fire.desktop", "hud.guide.fire.pad"},
+    {"hud_energy", "hud.guide.energy", nullptr, nullptr},
+    {"炸弹", "hud.guide.special", nullptr, nullptr},
+    {"wormhole", "hud.guide.wormhole", nullptr, nullptr},
+    {"瞬移", "hud.guide.kinds", nullptr, nullptr},  // what each of the four kinds does
 };
 
 Text* Body(Transform* parent, const std::string& name, const char* term) {
@@ -63,7 +64,8 @@ void AddLine(GamingPanel& hud, Transform* panel, OrientationPlacement& place, co
   }
   hud.touchParts.push_back(Body(t, "Touch", line.touchTerm)->gameObject());
   GameObject* desktop = Body(t, "Desktop", line.desktopTerm)->gameObject();
-  desktop->AddComponent<BoundControlTokens>();  // the keys the player bound
+  // The keys the player bound, or the pad's buttons while one is in hand.
+  desktop->AddComponent<BoundControlTokens>(line.desktopTerm, line.padTerm ? line.padTerm : "");
   hud.desktopParts.push_back(desktop);
 }
 

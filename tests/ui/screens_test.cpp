@@ -287,6 +287,22 @@ TEST_F(ScreensTest, HintsNameTheBoundKeysAndFollowARebinding) {
   Frames(1);
   EXPECT_NE(footer->text().find("虫洞：空格"), std::string::npos) << footer->text();
 
+  // A gamepad in hand: the footer names its buttons as bound, and goes back
+  // to the keys when the keyboard is used again.
+  Localization::Instance().CurrentLanguage("English");
+  InputEvent plug{};
+  plug.type = InputEventType::PadConnected;
+  plug.pointerId = 3;
+  world.input().Push(plug);
+  Frames(1);
+  bindings.SetPad(ship_action::kFireWormhole, PadButton::Y);
+  Frames(1);
+  EXPECT_NE(footer->text().find("Fire: Right trigger"), std::string::npos) << footer->text();
+  EXPECT_NE(footer->text().find("Wormhole: Y"), std::string::npos) << footer->text();
+  Key(KeyCode::LeftShift);
+  EXPECT_NE(footer->text().find("Move: IJKL"), std::string::npos) << footer->text();
+  Localization::Instance().CurrentLanguage("Chinese");
+
   // The guide's desktop lines read the same bindings.
   Record()->isAgreeYinSi = true;
   Record()->isShowXinShouYinD = false;

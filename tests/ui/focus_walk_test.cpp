@@ -1,4 +1,5 @@
-// Every screen with the keyboard alone and with a gamepad alone: the focus
+// Every screen with the keyboard alone and with a gamepad alone, as events
+// and through the SDL back-end itself (a hidden window, a virtual pad): the focus
 // visits every button of the screen on top, and only those, and every button
 // is pressed on the way, from the consent dialog to the game-over screen. A
 // second test hammers the arrows on every dialog: the focus never leaves it.
@@ -18,6 +19,11 @@
 #include "frame/set_game_state_cmd.h"
 #include "progression/out_upgrade_view.h"
 #include "shell_fixture.h"
+#ifdef RIFTSHOT_HAVE_SDL
+#include <SDL.h>
+
+#include "platform/sdl/sdl_backend.h"
+#endif
 #include "ui/seting.h"
 #include "ui/yin_si_xie_yi.h"
 
@@ -25,8 +31,11 @@ namespace rift::testing {
 namespace {
 
 // How a player moves and presses: the keyboard's Tab, Enter and Escape, or a
-// gamepad's D-pad right, A and B, sent as the back-end sends them.
-enum class Device { Keyboard, Gamepad };
+// gamepad's D-pad, A and B; either as events the way a back-end sends them,
+// or through the SDL back-end itself (a hidden window, and a virtual pad).
+enum class Device { Keyboard, Gamepad, SdlKeyboard, SdlGamepad };
+
+bool IsPad(Device d) { return d == Device::Gamepad || d == Device::SdlGamepad; }
 
 class FocusWalkTest : public ShellTest, public ::testing::WithParamInterface<Device> {
  protected:
@@ -42,10 +51,107 @@ class FocusWalkTest : public ShellTest, public ::testing::WithParamInterface<Dev
       home->openUpgrades = [&w] { OpenOutUpgradePanel(w); };
     });
     RewardedAds::Of(world).loadSeconds = 0.05f;
-    RewardedAds::Of(world).videoSeconds = 0.5f;
+    RewardedAds::Of(world).videoSeconds = 30.f;  // longer than any walk over it
   }
 
+  void SetUp() override {
+#ifdef RIFTSHOT_HAVE_SDL
+    if (GetParam() == Device::SdlKeyboard || GetParam() == Device::SdlGamepad) {
+      SdlOptions options;
+      options.hidden = true;
+      options.pace = false;
+      options.allowOffscreen = true;
+      std::string error;
+      sdl = SdlBackend::Create(options, error);
+      if (!sdl) GTEST_SKIP() << error;
+    }
+    if (GetParam() == Device::SdlGamepad) {
+      // The hidden window never has the focus; pad events come anyway.
+      SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+      SDL_VirtualJoystickDesc desc{};
+      desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+      desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+      desc.naxes = SDL_CONTROLLER_AXIS_MAX;
+      desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+      desc.name = "virtual pad";
+      device_ = SDL_JoystickAttachVirtualEx(&desc);
+      if (device_ < 0) GTEST_SKIP() << "no virtual joysticks: " << SDL_GetError();
+      stick_ = SDL_JoystickOpen(device_);
+      ASSERT_NE(stick_, nullptr) << SDL_GetError();
+    }
+#else
+    if (GetParam() == Device::SdlKeyboard || GetParam() == Device::SdlGamepad) GTEST_SKIP() << "no SDL back-end";
+#endif
+  }
+  void TearDown() override {
+#ifdef RIFTSHOT_HAVE_SDL
+    if (stick_) SDL_JoystickClose(stick_);
+    if (device_ >= 0) SDL_JoystickDetachVirtual(device_);
+#endif
+    ShellTest::TearDown();
+#ifdef RIFTSHOT_HAVE_SDL
+    sdl.reset();
+#endif
+  }
+  // A frame with the back-end's events, as the program runs one.
+  void Frame() {
+#ifdef RIFTSHOT_HAVE_SDL
+    if (sdl) {
+      SDL_JoystickUpdate();
+      sdl->PumpEvents(world.input());
+    }
+#endif
+    Frames(1);
+  }
+  void Plug() {
+    if (GetParam() == Device::Gamepad) {
+      InputEvent plug{};
+      plug.type = InputEventType::PadConnected;
+      plug.pointerId = 3;
+      world.input().Push(plug);
+    }
+    Frame();
+    Frame();
+    if (IsPad(GetParam())) {
+      ASSERT_TRUE(world.input().padConnected());
+    }
+  }
+  void Send(KeyCode key) {
+#ifdef RIFTSHOT_HAVE_SDL
+    if (GetParam() == Device::SdlKeyboard) {
+      const SDL_Scancode code = key == KeyCode::Tab ? SDL_SCANCODE_TAB : key == KeyCode::Return ? SDL_SCANCODE_RETURN
+                                : key == KeyCode::Escape ? SDL_SCANCODE_ESCAPE : key == KeyCode::UpArrow ? SDL_SCANCODE_UP
+                                : key == KeyCode::DownArrow ? SDL_SCANCODE_DOWN : key == KeyCode::LeftArrow ? SDL_SCANCODE_LEFT
+                                : SDL_SCANCODE_RIGHT;
+      for (Uint32 type : {static_cast<Uint32>(SDL_KEYDOWN), static_cast<Uint32>(SDL_KEYUP)}) {
+        SDL_Event e{};
+        e.type = type;
+        e.key.keysym.scancode = code;
+        e.key.keysym.sym = SDL_GetKeyFromScancode(code);
+        e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+        SDL_PushEvent(&e);
+      }
+      Frame();
+      return;
+    }
+#endif
+    Key(key);
+  }
   void Pad(PadButton b) {
+#ifdef RIFTSHOT_HAVE_SDL
+    if (GetParam() == Device::SdlGamepad) {
+      const SDL_GameControllerButton button =
+          b == PadButton::A ? SDL_CONTROLLER_BUTTON_A : b == PadButton::B ? SDL_CONTROLLER_BUTTON_B
+          : b == PadButton::Start ? SDL_CONTROLLER_BUTTON_START : b == PadButton::DPadUp ? SDL_CONTROLLER_BUTTON_DPAD_UP
+          : b == PadButton::DPadDown ? SDL_CONTROLLER_BUTTON_DPAD_DOWN : b == PadButton::DPadLeft ? SDL_CONTROLLER_BUTTON_DPAD_LEFT
+          : SDL_CONTROLLER_BUTTON_DPAD_RIGHT;
+      SDL_JoystickSetVirtualButton(stick_, button, 1);
+      Frame();
+      SDL_JoystickSetVirtualButton(stick_, button, 0);
+      Frame();
+      return;
+    }
+#endif
     for (InputEventType type : {InputEventType::PadButtonDown, InputEventType::PadButtonUp}) {
       InputEvent e{};
       e.type = type;
@@ -57,21 +163,27 @@ class FocusWalkTest : public ShellTest, public ::testing::WithParamInterface<Dev
   }
   // The keyboard walks with Tab; a pad walks down the rows and across each
   // (its Left and Right also move sliders, which are alone in their rows).
-  void Next() { GetParam() == Device::Keyboard ? Key(KeyCode::Tab) : Pad(PadButton::DPadDown); }
+  void Next() { IsPad(GetParam()) ? Pad(PadButton::DPadDown) : Send(KeyCode::Tab); }
   void Across(int direction) { Pad(direction > 0 ? PadButton::DPadRight : PadButton::DPadLeft); }
   static bool SameRow(Selectable* a, Selectable* b) {
     const Rect &ra = a->rectTransform()->worldRect(), &rb = b->rectTransform()->worldRect();
     return std::fabs(ra.center().y - rb.center().y) <= std::min(ra.h, rb.h) * 0.5f;
   }
-  void Press() { GetParam() == Device::Keyboard ? Key(KeyCode::Return) : Pad(PadButton::A); }
-  void Back() { GetParam() == Device::Keyboard ? Key(KeyCode::Escape) : Pad(PadButton::B); }
+  void Press() { IsPad(GetParam()) ? Pad(PadButton::A) : Send(KeyCode::Return); }
+  void Back() { IsPad(GetParam()) ? Pad(PadButton::B) : Send(KeyCode::Escape); }
+  void Pause() { IsPad(GetParam()) ? Pad(PadButton::Start) : Send(KeyCode::Escape); }
   void Arrow(int i) {
     const KeyCode keys[] = {KeyCode::UpArrow, KeyCode::DownArrow, KeyCode::LeftArrow, KeyCode::RightArrow};
     const PadButton pads[] = {PadButton::DPadUp, PadButton::DPadDown, PadButton::DPadLeft, PadButton::DPadRight};
-    GetParam() == Device::Keyboard ? Key(keys[i % 4]) : Pad(pads[i % 4]);
+    IsPad(GetParam()) ? Pad(pads[i % 4]) : Send(keys[i % 4]);
   }
 
   UiNavigator& Nav() { return ui->navigator(); }
+#ifdef RIFTSHOT_HAVE_SDL
+  std::unique_ptr<SdlBackend> sdl;
+  SDL_Joystick* stick_ = nullptr;
+  int device_ = -1;
+#endif
   Selectable* Focus() { return Nav().focus(); }
   static bool Inside(Selectable* s, const UiScreen* screen) {
     for (Transform* t = s ? s->transform() : nullptr; t; t = t->parent())
@@ -97,7 +209,7 @@ class FocusWalkTest : public ShellTest, public ::testing::WithParamInterface<Dev
     for (std::size_t i = 0; i < all.size() + 1; ++i) {
       Next();
       meet();
-      if (GetParam() == Device::Keyboard) continue;
+      if (!IsPad(GetParam())) continue;
       for (int k = 0; k < 2; ++k) {
         Across(+1);
         meet();
@@ -111,7 +223,7 @@ class FocusWalkTest : public ShellTest, public ::testing::WithParamInterface<Dev
     ASSERT_NE(target, nullptr) << where;
     for (int i = 0; i < 60 && Focus() != target; ++i) {
       Selectable* at = Focus();
-      if (GetParam() == Device::Gamepad && at && SameRow(at, target))
+      if (IsPad(GetParam()) && at && SameRow(at, target))
         Across(target->rectTransform()->worldRect().x > at->rectTransform()->worldRect().x ? +1 : -1);
       else
         Next();
@@ -124,15 +236,10 @@ class FocusWalkTest : public ShellTest, public ::testing::WithParamInterface<Dev
 };
 
 TEST_P(FocusWalkTest, EveryScreenAndEveryButtonWithOneDeviceAlone) {
-  if (GetParam() == Device::Gamepad) {
-    InputEvent plug{};
-    plug.type = InputEventType::PadConnected;
-    plug.pointerId = 3;
-    world.input().Push(plug);
-  }
   Record()->isShowXinShouYinD = true;
   Record()->diamond.Value(10000);
   Home();
+  Plug();
 
   // Consent: it starts on Agree; refusing asks first, and cancel comes back.
   ASSERT_TRUE(Shown<YinSiXieYi>());
@@ -205,7 +312,7 @@ TEST_P(FocusWalkTest, EveryScreenAndEveryButtonWithOneDeviceAlone) {
   for (int i = 0; i < 300 && !(LevelMgr::Instance() && Model()->CurState.Value() == GameState::LevelPlaying); ++i)
     Frames(1);
   ASSERT_EQ(Model()->CurState.Value(), GameState::LevelPlaying);
-  GetParam() == Device::Keyboard ? Key(KeyCode::Escape) : Pad(PadButton::Start);
+  Pause();
   ASSERT_TRUE(PauseShown());
   WalkRound("pause");
   PressByKeys(Named("pause.settings"), "pause");
@@ -224,7 +331,7 @@ TEST_P(FocusWalkTest, EveryScreenAndEveryButtonWithOneDeviceAlone) {
   // and the exit, which starts the next level.
   Model()->Gold.Value(1000);
   LevelMgr* levels = LevelMgr::Instance();
-  Send(SetGameStateCmd(GameState::InUpgrade));
+  ShellTest::Send(SetGameStateCmd(GameState::InUpgrade));
   levels->EnterInUpPanel(true);
   Frames(2);
   auto* screen = levels->InUpgradePanel->GetComponent<InUpgradePanel>();
@@ -263,6 +370,7 @@ TEST_P(FocusWalkTest, TheFocusNeverLeavesAnOpenDialog) {
   Record()->isAgreeYinSi = true;
   Record()->diamond.Value(500);
   Home();
+  Plug();
   auto hammer = [&](const std::string& where) {
     Frames(2);
     UiScreen* top = Nav().TopScreen();
@@ -292,10 +400,14 @@ TEST_P(FocusWalkTest, TheFocusNeverLeavesAnOpenDialog) {
   hammer("permanent upgrades");
 }
 
-INSTANTIATE_TEST_SUITE_P(Devices, FocusWalkTest, ::testing::Values(Device::Keyboard, Device::Gamepad),
-                         [](const ::testing::TestParamInfo<Device>& device) {
-                           return device.param == Device::Keyboard ? "Keyboard" : "Gamepad";
-                         });
+std::string DeviceName(const ::testing::TestParamInfo<Device>& used) {
+  static const char* const kNames[] = {"Keyboard", "Gamepad", "KeyboardThroughSdl", "GamepadThroughSdl"};
+  return kNames[static_cast<int>(used.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, FocusWalkTest,
+                         ::testing::Values(Device::Keyboard, Device::Gamepad, Device::SdlKeyboard, Device::SdlGamepad),
+                         DeviceName);
 
 }  // namespace
 }  // namespace rift::testing

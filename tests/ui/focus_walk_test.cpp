@@ -23,6 +23,7 @@
 #include <SDL.h>
 
 #include "platform/sdl/sdl_backend.h"
+#include "virtual_pad.h"
 #endif
 #include "ui/seting.h"
 #include "ui/yin_si_xie_yi.h"
@@ -66,18 +67,8 @@ class FocusWalkTest : public ShellTest, public ::testing::WithParamInterface<Dev
       if (!sdl) GTEST_SKIP() << error;
     }
     if (GetParam() == Device::SdlGamepad) {
-      // The hidden window never has the focus; pad events come anyway.
-      SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
-      SDL_VirtualJoystickDesc desc{};
-      desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
-      desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
-      desc.naxes = SDL_CONTROLLER_AXIS_MAX;
-      desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
-      desc.name = "virtual pad";
-      device_ = SDL_JoystickAttachVirtualEx(&desc);
-      if (device_ < 0) GTEST_SKIP() << "no virtual joysticks: " << SDL_GetError();
-      stick_ = SDL_JoystickOpen(device_);
-      ASSERT_NE(stick_, nullptr) << SDL_GetError();
+      std::string why;
+      if (!pad.Attach(why)) GTEST_SKIP() << why;
     }
 #else
     if (GetParam() == Device::SdlKeyboard || GetParam() == Device::SdlGamepad) GTEST_SKIP() << "no SDL back-end";
@@ -85,8 +76,7 @@ class FocusWalkTest : public ShellTest, public ::testing::WithParamInterface<Dev
   }
   void TearDown() override {
 #ifdef RIFTSHOT_HAVE_SDL
-    if (stick_) SDL_JoystickClose(stick_);
-    if (device_ >= 0) SDL_JoystickDetachVirtual(device_);
+    pad.Detach();
 #endif
     ShellTest::TearDown();
 #ifdef RIFTSHOT_HAVE_SDL
@@ -145,9 +135,9 @@ class FocusWalkTest : public ShellTest, public ::testing::WithParamInterface<Dev
           : b == PadButton::Start ? SDL_CONTROLLER_BUTTON_START : b == PadButton::DPadUp ? SDL_CONTROLLER_BUTTON_DPAD_UP
           : b == PadButton::DPadDown ? SDL_CONTROLLER_BUTTON_DPAD_DOWN : b == PadButton::DPadLeft ? SDL_CONTROLLER_BUTTON_DPAD_LEFT
           : SDL_CONTROLLER_BUTTON_DPAD_RIGHT;
-      SDL_JoystickSetVirtualButton(stick_, button, 1);
+      SDL_JoystickSetVirtualButton(pad.stick(), button, 1);
       Frame();
-      SDL_JoystickSetVirtualButton(stick_, button, 0);
+      SDL_JoystickSetVirtualButton(pad.stick(), button, 0);
       Frame();
       return;
     }
@@ -181,8 +171,7 @@ class FocusWalkTest : public ShellTest, public ::testing::WithParamInterface<Dev
   UiNavigator& Nav() { return ui->navigator(); }
 #ifdef RIFTSHOT_HAVE_SDL
   std::unique_ptr<SdlBackend> sdl;
-  SDL_Joystick* stick_ = nullptr;
-  int device_ = -1;
+  VirtualPad pad;
 #endif
   Selectable* Focus() { return Nav().focus(); }
   static bool Inside(Selectable* s, const UiScreen* screen) {

@@ -1,6 +1,7 @@
 #include "progression/in_upgrade_btn.h"
 
 #include <exception>
+#include <optional>
 #include <string>
 
 #include "frame/run_queries.h"
@@ -12,6 +13,7 @@
 #include "platform/ui/toast.h"
 #include "platform/ui/ui_factory.h"
 #include "progression/level_in_upgrade_cmd.h"
+#include "progression/level_in_upgrade_system.h"
 #include "progression/screen_layout.h"
 #include "progression/upgrade_item.h"
 
@@ -82,11 +84,12 @@ void InUpgradeBtn::Init(UpgradeItem* offer) {
     // A level already bought: the description says what it is now, so the
     // change reads from the value now to the value offered.
     const bool once = offer->skillConfig->初始值 == 0.f;
+    std::optional<float> now;
+    if (LevelInUpgradeSystem* upgrades = LevelInUpgradeSystem::instance()) now = upgrades->CurrentSettingOf(*offer);
+    if (!now && offer->curLv > 0 && !once)
+      now = offer->skillConfig->初始值 + offer->skillConfig->递增值 * static_cast<float>(offer->curLv - 1);
     std::string was;
-    if (offer->curLv > 0 && !once) {
-      const float now = offer->skillConfig->初始值 + offer->skillConfig->递增值 * static_cast<float>(offer->curLv - 1);
-      was = FillTokens(Localization::Instance().Translate("upgrades.now"), {{"V", UpgradeItem::FormatValue(now)}});
-    }
+    if (now) was = FillTokens(Localization::Instance().Translate("upgrades.now"), {{"V", UpgradeItem::FormatValue(*now)}});
     parts.desTokens->Set("WAS", was);
     parts.level->term(once ? "upgrades.level_once" : "upgrades.level");
     parts.levelTokens->Set("FROM", std::to_string(offer->curLv));

@@ -15,6 +15,7 @@
 #include "platform/ui/ui_system.h"
 #include "progression/in_upgrade_btn.h"
 #include "progression/in_upgrade_panel.h"
+#include "progression/upgrade_appliers.h"
 #include "upgrade_fixture.h"
 
 namespace rift::testing {
@@ -175,6 +176,20 @@ TEST_F(UpgradeScreenTest, ARefusedPurchaseSaysWhatIsMissingAndABoughtOneWhatItCo
   EXPECT_NE(std::find(shown.begin(), shown.end(),
                       FillTokens(l10n.Translate("upgrades.spent"), {{"N", std::to_string(price)}})),
             shown.end());
+}
+
+// An offer that sets a value outright can say where the value stands now,
+// even before its first level (the teleport holes stand 2 m apart until
+// bought); one that adds to a value or switches a thing on cannot.
+TEST_F(UpgradeScreenTest, AValueSetOutrightIsKnownBeforeItsFirstLevel) {
+  UpgradeTargets targets{*Model(), nullptr, nullptr};
+  Model()->shunYi_MaxShunYiDistance.Value(2.f);
+  Model()->RaoDongAngle.Value(30);
+  EXPECT_EQ(CurrentSetting(targets, "距离为n米"), 2.f);
+  EXPECT_EQ(CurrentSetting(targets, "使物体改变的角度为n度"), 30.f);
+  EXPECT_EQ(CurrentSetting(targets, "每秒能量恢复n"), std::nullopt) << "no energy system in play";
+  EXPECT_EQ(CurrentSetting(targets, "攻击力提升n%"), std::nullopt);
+  EXPECT_EQ(CurrentSetting(targets, "两个虫洞在玩家两侧生成"), std::nullopt);
 }
 
 // Two offers of one kind are told apart by their titles.

@@ -16,8 +16,8 @@ play() {
   mkdir -p "$work/$seed"
   "$game" --headless --autoplay --seed "$seed" --speed max --seconds "$limit" \
     --data-dir "$work/$seed" --summary "$work/$seed/summary.json" >"$work/$seed/out" 2>&1
-  # A run that ended stops the program before the limit.
-  if grep -q "(${limit}.0 s of game time)" "$work/$seed/out"; then echo "$seed"; fi
+  # A run that ended stops the program before the limit and says so.
+  if ! grep -q '"ended": true' "$work/$seed/summary.json" 2>/dev/null; then echo "$seed"; fi
 }
 export -f play
 export game work limit

@@ -22,7 +22,7 @@ done
 packages=(
   cmake g++ make pkg-config
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
-  fonts-wqy-microhei nlohmann-json3-dev
+  fonts-wqy-microhei nlohmann-json3-dev libunibreak-dev
   googletest libgtest-dev libbenchmark-dev libbox2d-dev
   xvfb xauth
 )

@@ -129,7 +129,8 @@ int RunHeadless(World& world, EngineServices& services, const Options& o, bool d
   LoopResult r = RunLoop(world, *backend, s, nullptr,
                          session.KeepGoing(StartAutoplay(world, o.autoplay || demo, o.runs)), session.AfterFrame(world));
   BookUnfinishedRun(o.runs);
-  std::printf("riftshot: ran %ld frames (%.1f s of game time) headless\n", r.frames, r.seconds);
+  // A plain headless run says nothing; --verbose tells how far it went.
+  if (o.verbose) std::printf("riftshot: ran %ld frames (%.1f s of game time) headless\n", r.frames, r.seconds);
   return session.Finish(world, r, *o.seed, 0);
 }
 

@@ -23,21 +23,14 @@ namespace rift {
 namespace {
 constexpr const char* kLanguageKey = "language";
 
-// The player's system language when it is one the game offers; the game's
-// own language otherwise.
+// The player's system language: the first locale variable set, as POSIX
+// reads them.
 std::string SystemLanguage() {
   for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
     const char* v = std::getenv(var);
-    if (!v || !*v) continue;
-    std::string code(v, std::string(v).find_first_of("_.@") == std::string::npos ? std::string(v).size()
-                                                                                    : std::string(v).find_first_of("_.@"));
-    if (code == "en") return "English";
-    if (code == "zh") return "Chinese";
-    if (code == "ja") return "Japanese";
-    if (code == "ko") return "Korean";
-    break;
+    if (v && *v) return LanguageOfLocale(v);
   }
-  return "Chinese";
+  return LanguageOfLocale("");
 }
 }  // namespace
 

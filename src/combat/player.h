@@ -150,6 +150,9 @@ class Player : public CharaBase, public IPlayerBuffTarget, public IWeaponShip, p
   void EquipWeapon(WeaponType weaponType);
   // Equips starting loadout `r` (0 to 3).
   void EquipStartingLoadout(int r);
+  // A dead ship, a run that is over and a paused one (time standing still)
+  // take no shot, so nothing fires and nothing counts toward the missions.
+  bool MayFire() const;
   void UsePlayerWeaponType(PlayerWeaponType kind);
   // The run model's slot-ready event.
   void CDOK(PlayerWeaponType kind);

@@ -93,7 +93,14 @@ void Player::ReplaceSlot(Handle<PlayerWeapon>& slot, const WeaponConfigInfo& row
   slot = weapon;
 }
 
+bool Player::MayFire() const {
+  if (isDead || Time::timeScale() <= 0.f || !runtimeDataModel) return false;
+  const GameState state = runtimeDataModel->CurState.Value();
+  return state != GameState::PlayerDead && state != GameState::GameEnd;
+}
+
 void Player::UsePlayerWeaponType(PlayerWeaponType kind) {
+  if (!MayFire()) return;
   switch (kind) {
     case PlayerWeaponType::主武器: UseMainWeapon(); break;
     case PlayerWeaponType::特殊武器: UseSpecialWeapon(); break;

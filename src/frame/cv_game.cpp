@@ -60,7 +60,7 @@ void CVgame::Load() {
     playerData_ = std::move(record);
     Log::Info("读取玩家数据");
   } catch (const std::exception& e) {
-    Log::Error(e.what());
+    LogReadFailure(e);
     // A stored file that is still in place after a failed read (it could not
     // be opened, or not be moved aside) is left alone: saving over it would
     // lose it.

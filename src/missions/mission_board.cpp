@@ -83,7 +83,7 @@ bool MissionBoard::Load(const DateTime& today) {
     root = SaveStore::Current().OpenForReading(kRoot);
   } catch (const std::exception& e) {
     // First start (or a file the store has just kept aside): a new day.
-    Log::Error(e.what());
+    LogReadFailure(e);
     storedBoardUnreadable_ = SaveStore::HasCurrent() && SaveStore::Current().Exists(kRoot);
     Log::Info("lastTime:" + lastTime.ToIso8601());
     return false;

@@ -1,6 +1,8 @@
 #include "missions/ren_wu_ban_view.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <memory>
 
@@ -18,6 +20,8 @@
 #include "platform/log.h"
 #include "platform/ui/phone_flow.h"
 #include "platform/ui/ui_factory.h"
+#include "platform/ui/toast.h"
+#include "platform/ui/ui_screen.h"
 #include "platform/world.h"
 #include "progression/screen_layout.h"
 
@@ -75,6 +79,7 @@ MissionItemView* BuildRow(Transform* parent, const std::string& name, int index,
   row->caption = label->gameObject()->AddComponent<LocalizedText>(kCollect);
   row->Button = w.button;
   w.key = ui::CreateText(t, "Key", std::to_string(index + 1), 26.f, theme.mutedText, TextAlign::Center);
+  row->keyHint = w.key;
   return row;
 }
 
@@ -102,9 +107,10 @@ void PlaceRow(const RowWidgets& w, int index, bool portrait) {
 }  // namespace
 
 std::string FormatPercent(float jindu) {
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%.2f%%", jindu * 100.f);
-  return buf;
+  // Whole per cents, never past a full bar: progress bought with videos may
+  // take the total beyond 1, and 99.9 % is not yet done.
+  const float clamped = std::clamp(jindu, 0.f, 1.f);
+  return std::to_string(static_cast<int>(std::floor(clamped * 100.f + 1e-4f))) + "%";
 }
 
 void MissionItemView::Start() {
@@ -144,13 +150,21 @@ void RenWuBanView::Start() {
   UpdateAll();
   RewardedAds::Of(world()).AddListener(this);
   listening_ = true;
+  tokens_.push_back(GetModel<PlayerData>()->diamond.RegisterWithInitValue([self = Handle<RenWuBanView>(this)](int count) {
+    if (RenWuBanView* v = self.get())
+      if (Text* t = v->diamond.get()) t->text(std::to_string(count));
+  }));
 }
 
 void RenWuBanView::OnDestroy() {
   for (auto& t : tokens_) t.UnRegister();
   tokens_.clear();
-  if (listening_) RewardedAds::Of(world()).RemoveListener(this);
+  if (!listening_) return;
+  RewardedAds& ads = RewardedAds::Of(world());
+  ads.RemoveListener(this);
   listening_ = false;
+  // The video was asked for here: it goes when the screen goes.
+  ads.Skip();
 }
 
 void RenWuBanView::Press(int slot) {
@@ -158,9 +172,13 @@ void RenWuBanView::Press(int slot) {
   if (!m) return;
   curClicked = m;
   const bool collecting = m->TotalJinDu >= 1.f;
+  const int reward = m->GetRewardNum();
   m->FinishMission();
+  if (!collecting) return;
   // The diamonds are the player's the moment they are shown.
-  if (collecting) CVgame::Interface().SaveCheckpoint();
+  CVgame::Interface().SaveCheckpoint();
+  if (MissionItemView* row = Row(slot))
+    ShowToast(row->transform(), "+" + std::to_string(reward) + " \u25C6", {0.f, 0.f}, 56.f, kDiamondColour);
 }
 
 void RenWuBanView::UpdateAll() {
@@ -177,6 +195,7 @@ void RenWuBanView::UpdateView(MissionItem& m, MissionItemView& row) {
   rift::Button* button = row.Button.get();
   LocalizedText* caption = row.caption.get();
   if (!button) return;
+  // A button that could do nothing is not shown at all.
   if (m.TotalJinDu >= 1.f) {
     if (caption) caption->term(kCollect);
     button->interactable(true);
@@ -186,6 +205,12 @@ void RenWuBanView::UpdateView(MissionItem& m, MissionItemView& row) {
   } else {
     if (caption) caption->term(kCollect);
     button->interactable(false);
+  }
+  button->gameObject()->SetActive(button->interactable());
+  // The number key is named only beside a button it can press.
+  if (Text* key = row.keyHint.get()) {
+    const int slot = &row == Row(0) ? 1 : &row == Row(1) ? 2 : 3;
+    key->text(button->interactable() ? std::to_string(slot) : std::string());
   }
 }
 
@@ -213,6 +238,8 @@ void RenWuBanView::OnAdsDidFinish(const std::string& placement, ShowResult resul
 }
 
 void RenWuBanView::Update() {
+  // A dialog over the screen (the video) has the keys.
+  if (UiScreen* s = screen.get(); s && !s->IsTop()) return;
   const KeyCode keys[] = {KeyCode::Alpha1, KeyCode::Alpha2, KeyCode::Alpha3};
   for (int i = 0; i < 3; ++i) {
     if (!Input::GetKeyDown(keys[i])) continue;
@@ -220,8 +247,12 @@ void RenWuBanView::Update() {
     rift::Button* b = row ? row->Button.get() : nullptr;
     if (b && b->interactable()) b->onClick.Raise();
   }
-  if (Input::GetMenuKeyDown(KeyCode::Escape) || Input::GetKeyDown(KeyCode::Backspace))
-    if (rift::Button* back = GoBackBtn.get()) back->onClick.Raise();
+  // Escape comes through the screen's back; Backspace does the same.
+  if (Input::GetKeyDown(KeyCode::Backspace)) GoBack();
+}
+
+void RenWuBanView::GoBack() {
+  if (rift::Button* back = GoBackBtn.get()) back->onClick.Raise();
 }
 
 RenWuBanView* OpenMissionPanel(World& world) {
@@ -235,8 +266,19 @@ RenWuBanView* OpenMissionPanel(World& world) {
 
   Image* card = ui::CreatePanel(root->transform(), "Card");
   Transform* t = card->transform();
+  // A screen of its own: the keys stay on it while it is open.
+  auto* screen = root->AddComponent<UiScreen>();
   auto* view = root->AddComponent<RenWuBanView>();
+  view->screen = screen;
+  screen->onBack.Add([self = Handle<RenWuBanView>(view)] {
+    if (RenWuBanView* v = self.get()) v->GoBack();
+  });
   Text* title = mission_ui::CreateLocalizedText(t, "Title", "mission.title", 52.f, theme.text, TextAlign::Center);
+  // The player's diamonds, in the card's top corner.
+  Text* gem = CreateDiamondGlyph(t, "DiamondIcon", 40.f);
+  Text* count = ui::CreateText(t, "diamond", "0", 36.f, kDiamondColour, TextAlign::Left);
+  count->wrap(false);
+  view->diamond = count;
   Text* hint = mission_ui::CreateLocalizedText(t, "Hint", "mission.hint", 28.f, theme.mutedText, TextAlign::Center);
   hint->wrap(true);
   auto rows = std::make_shared<std::array<RowWidgets, 3>>();
@@ -251,7 +293,9 @@ RenWuBanView* OpenMissionPanel(World& world) {
   root->AddComponent<ScreenLayout>(canvas, [=](bool portrait) {
     const float width = portrait ? 660.f : 940.f;
     card->rectTransform()->sizeDelta({width, portrait ? 1110.f : 1000.f});
-    title->rectTransform()->Place({0.5f, 1.f}, {0.5f, 1.f}, {0.f, -28.f}, {width - 40.f, 70.f});
+    title->rectTransform()->Place({0.5f, 1.f}, {0.5f, 1.f}, {0.f, -28.f}, {width - 300.f, 70.f});
+    gem->rectTransform()->Place({1.f, 1.f}, {0.5f, 0.5f}, {-140.f, -62.f}, {36.f, 46.f});
+    count->rectTransform()->Place({1.f, 1.f}, {0.f, 0.5f}, {-115.f, -62.f}, {110.f, 50.f});
     hint->rectTransform()->Place({0.5f, 1.f}, {0.5f, 1.f}, {0.f, -95.f}, {width - 60.f, 65.f});
     for (int i = 0; i < 3; ++i) PlaceRow((*rows)[i], i, portrait);
     back->rectTransform()->Place({0.5f, 0.f}, {0.5f, 0.f}, {0.f, 30.f}, {320.f, portrait ? 100.f : 125.f});

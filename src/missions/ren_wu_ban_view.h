@@ -28,6 +28,7 @@ class MissionBoard;
 class MissionItem;
 class Text;
 class TextTokens;
+class UiScreen;
 class World;
 
 // One row of the screen.
@@ -40,6 +41,7 @@ class MissionItemView : public Component {
   Handle<LocalizedText> caption;  // the button's text
   Handle<Text> NumReward;
   Handle<Text> curNum;  // progress in per cent
+  Handle<Text> keyHint;  // the number key that presses the button (desktop)
 
  protected:
   void Start() override;
@@ -51,6 +53,8 @@ class RenWuBanView : public CVcontroller, public IRewardedAdsListener {
 
   Handle<MissionItemView> item, item2, item3;
   Handle<rift::Button> GoBackBtn;
+  Handle<UiScreen> screen;  // the screen marker on the view's root
+  Handle<Text> diamond;     // the player's diamonds
   std::array<std::shared_ptr<MissionItem>, 3> m_MissionItems;
   std::weak_ptr<MissionItem> curClicked;
   std::shared_ptr<MissionBoard> missionBoard;
@@ -62,6 +66,8 @@ class RenWuBanView : public CVcontroller, public IRewardedAdsListener {
   // What the back button does after its click sound; the overlay opened by
   // OpenMissionPanel closes itself.
   std::function<void()> onGoBack;
+  // Presses the back button (Escape, Backspace, a pad's B).
+  void GoBack();
 
   void OnAdsReady(const std::string& placement) override;
   void OnAdsDidStart(const std::string& placement) override;

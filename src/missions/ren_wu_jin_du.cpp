@@ -27,6 +27,11 @@ void RenWuJinDu::Show(const MissionItem& m, float startJinDu, float seconds) {
   if (to != fill->fillAmount()) Tweens::FillAmount(fill, to, seconds).SetUnscaled();
 }
 
+namespace {
+// The reward's diamond and number take this much of the row's right end.
+constexpr float kRewardColumn = 190.f;
+}  // namespace
+
 RenWuJinDu* CreateMissionProgressView(Transform* parent, const std::string& name) {
   const ui::Theme& theme = ui::DefaultTheme();
   Image* back = ui::CreateImage(parent, name, {1.f, 1.f, 1.f, 0.05f});
@@ -37,11 +42,20 @@ RenWuJinDu* CreateMissionProgressView(Transform* parent, const std::string& name
   Transform* t = back->transform();
 
   rift::Text* des = mission_ui::CreateLocalizedText(t, "Text", "", 34.f, theme.text);
-  des->rectTransform()->Place({0.f, 1.f}, {0.f, 1.f}, {24.f, -12.f}, {680.f, 56.f});
+  // The title ends before the reward, however wide the row is made; a long
+  // one shrinks rather than run into the diamond.
+  RectTransform* desBox = des->rectTransform();
+  desBox->Place({0.f, 1.f}, {0.f, 1.f}, {24.f, -12.f}, {0.f, 56.f});
+  desBox->anchorMax({1.f, 1.f});
+  desBox->sizeDelta({-24.f - kRewardColumn, 56.f});
   view->Text = des->gameObject()->GetComponent<LocalizedText>();
   view->textToken = ui::CreateText(des->transform(), "Token", "", 1.f)->gameObject()->AddComponent<TextTokens>();
 
-  Image* fill = mission_ui::CreateProgressBar(t, "jindu", {0.f, 0.f}, {0.f, 0.f}, {24.f, 24.f}, {680.f, 26.f});
+  Image* fill = mission_ui::CreateProgressBar(t, "jindu", {0.f, 0.f}, {0.f, 0.f}, {24.f, 24.f}, {0.f, 26.f});
+  if (auto* track = fill->transform()->parent()->gameObject()->GetComponent<RectTransform>()) {
+    track->anchorMax({1.f, 0.f});
+    track->sizeDelta({-24.f - kRewardColumn, 26.f});
+  }
   view->jindu = fill;
 
   rift::Text* gem = CreateDiamondGlyph(t, "reward", 46.f);

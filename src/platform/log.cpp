@@ -64,7 +64,7 @@ bool OpenFile(const std::filesystem::path& path, std::string& error) { return g_
 
 void CloseFile() { g_file.Close(); }
 
-void Write(LogLevel level, std::string_view text) {
+void Write(LogLevel level, std::string_view text, bool toTerminal) {
   if (level == LogLevel::Error) ++g_errors;
   bool silenced = false;
   for (LogCapture* c = g_innermost; c; c = c->outer_) {
@@ -76,7 +76,7 @@ void Write(LogLevel level, std::string_view text) {
   if (level != LogLevel::Info) g_file.Flush();
   const bool shown = level == LogLevel::Error || level == LogLevel::Warning || g_verbose;
   bool echo = level == LogLevel::Error ? !silenced : (shown && !silenced && g_budget.Take());
-  if (echo) {
+  if (echo && toTerminal) {
     std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), static_cast<int>(text.size()), text.data());
   }
 }

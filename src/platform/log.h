@@ -21,7 +21,8 @@ namespace Log {
 void Info(std::string_view text);
 void Warning(std::string_view text);
 void Error(std::string_view text);
-void Write(LogLevel level, std::string_view text);
+// `toTerminal` false keeps the line to the file and the captures.
+void Write(LogLevel level, std::string_view text, bool toTerminal = true);
 // Error lines written since start-up (the run summary reports them).
 int ErrorCount();
 // Information lines are echoed to standard error only when true (off at
@@ -53,7 +54,7 @@ class LogCapture {
   void Clear() { lines_.clear(); }
 
  private:
-  friend void Log::Write(LogLevel, std::string_view);
+  friend void Log::Write(LogLevel, std::string_view, bool);
   std::vector<LogLine> lines_;
   bool silence_;
   LogCapture* outer_;

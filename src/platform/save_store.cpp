@@ -11,6 +11,7 @@
 #include <system_error>
 
 #include "platform/json_read.h"
+#include "platform/log.h"
 
 #if defined(_WIN32)
 #include <cstdio>
@@ -157,7 +158,7 @@ SaveRoot SaveStore::OpenForReading(std::string_view root) const {
   fs::path file = FileOf(root);
   std::error_code ec;
   if (!fs::exists(file, ec))
-    throw SaveStoreError("save store: root " + Quoted(root) + " does not exist (no " + file.filename().string() +
+    throw SaveStoreMissingRoot("save store: root " + Quoted(root) + " does not exist (no " + file.filename().string() +
                          " in " + folder_.string() + ")");
   // Anything but a plain file (a folder, a device) is not ours to move.
   if (!fs::is_regular_file(file, ec))
@@ -234,6 +235,11 @@ fs::path SaveStore::ResolveFolder(std::string_view dataDirOption) {
   if (std::string home = EnvOrEmpty("HOME"); !home.empty()) return fs::path(home) / ".local" / "share" / "riftshot";
   throw SaveStoreError(
       "save store: no data folder: set --data-dir, RIFTSHOT_DATA_DIR, XDG_DATA_HOME or HOME");
+}
+
+void LogReadFailure(const std::exception& failure) {
+  const bool firstRun = dynamic_cast<const SaveStoreMissingRoot*>(&failure) != nullptr;
+  Log::Write(LogLevel::Error, failure.what(), /*toTerminal=*/!firstRun);
 }
 
 void SaveStore::Use(fs::path folder) { g_current.emplace(std::move(folder)); }

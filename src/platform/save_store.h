@@ -32,6 +32,17 @@ class SaveStoreError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// The root has never been saved: a first run, not a damaged record.
+class SaveStoreMissingRoot : public SaveStoreError {
+ public:
+  using SaveStoreError::SaveStoreError;
+};
+
+// Logs a record that could not be read. A root that does not exist yet is
+// what every first run meets, so its line goes to the log file only and the
+// newcomer's terminal stays quiet; any other failure is shown as well.
+void LogReadFailure(const std::exception& failure);
+
 // The keyed records of one root, read from or about to be committed to a store.
 class SaveRoot {
  public:

@@ -1,15 +1,20 @@
 #include "progression/in_upgrade_btn.h"
 
 #include <exception>
+#include <optional>
 #include <string>
 
 #include "frame/run_queries.h"
 #include "platform/game_object.h"
+#include "platform/i18n/localization.h"
 #include "platform/i18n/localized_text.h"
 #include "platform/log.h"
 #include "platform/ui/selectable.h"
+#include "platform/ui/toast.h"
 #include "platform/ui/ui_factory.h"
 #include "progression/level_in_upgrade_cmd.h"
+#include "progression/level_in_upgrade_system.h"
+#include "progression/screen_layout.h"
 #include "progression/upgrade_item.h"
 
 namespace rift {
@@ -49,6 +54,10 @@ void InUpgradeBtn::Start() {
   parts.Button->onClick.Add([self] {
     if (InUpgradeBtn* card = self.get()) card->Purchase();
   });
+  // A press on the greyed buy button hears why.
+  parts.Button->onRefusedClick.Add([self] {
+    if (InUpgradeBtn* card = self.get()) card->Purchase();
+  });
 }
 
 void InUpgradeBtn::Update() {
@@ -72,11 +81,21 @@ void InUpgradeBtn::Init(UpgradeItem* offer) {
     parts.Text2->term(std::string(EnumName(offer->m_ItemType)));
     parts.des->term(offer->skillConfig->本地化id);
     parts.desTokens->Set("n", UpgradeItem::FormatValue(offer->Value()));
+    // A level already bought: the description says what it is now, so the
+    // change reads from the value now to the value offered.
     const bool once = offer->skillConfig->初始值 == 0.f;
+    std::optional<float> now;
+    if (LevelInUpgradeSystem* upgrades = LevelInUpgradeSystem::instance()) now = upgrades->CurrentSettingOf(*offer);
+    if (!now && offer->curLv > 0 && !once)
+      now = offer->skillConfig->初始值 + offer->skillConfig->递增值 * static_cast<float>(offer->curLv - 1);
+    std::string was;
+    if (now) was = FillTokens(Localization::Instance().Translate("upgrades.now"), {{"V", UpgradeItem::FormatValue(*now)}});
+    parts.desTokens->Set("WAS", was);
     parts.level->term(once ? "upgrades.level_once" : "upgrades.level");
     parts.levelTokens->Set("FROM", std::to_string(offer->curLv));
     parts.levelTokens->Set("TO", std::to_string(offer->curLv + 1));
   }
+  ShowWhatItIs(*offer);
   parts.priceTokens->Set("PRICE", std::to_string(offer->Price()));
   parts.type->sprite(IconOf(*offer));
   item = offer;
@@ -98,10 +117,34 @@ void InUpgradeBtn::Purchase() {
     Log::Error(std::string("upgrade not bought: ") + e.what());
     return;
   }
-  if (!cmd.result) return;
+  Localization& l10n = Localization::Instance();
+  if (!cmd.result) {
+    const int missing = Price() - SendQuery(GoldQuery());
+    ShowToast(transform(), FillTokens(l10n.Translate("upgrades.gold_short"), {{"N", std::to_string(missing)}}), {0.f, 0.f},
+              40.f, kRefusalColour);
+    return;
+  }
   bought_ = true;
   parts.Button->gameObject()->SetActive(false);
   parts.bought->SetActive(true);
+  ShowToast(transform(), FillTokens(l10n.Translate("upgrades.spent"), {{"N", std::to_string(Price())}}), {0.f, -60.f},
+            48.f, kGoldColour);
+}
+
+void InUpgradeBtn::ShowWhatItIs(const UpgradeItem& offer) {
+  // Two offers of one kind read apart: after the kind, the title names what
+  // the upgrade is ("Ship · Attack").
+  GameObject* title = parts.Text2->gameObject();
+  TextTokens* what = title->GetComponent<TextTokens>();
+  if (!what) what = title->AddComponent<TextTokens>();
+  Localization& l10n = Localization::Instance();
+  std::string part;
+  if (offer.skillConfig) {
+    const std::string term = offer.skillConfig->本地化id + ".title";
+    if (l10n.HasTerm(term))
+      part = FillTokens(l10n.Translate("upgrades.title_part"), {{"WHAT", std::string(l10n.Translate(term))}});
+  }
+  what->Set("WHAT", part);
 }
 
 int InUpgradeBtn::Price() const { return item ? item->Price() : 0; }

@@ -56,6 +56,7 @@ class InUpgradeBtn : public CVcontroller {
 
  private:
   void ShowAffordability();
+  void ShowWhatItIs(const UpgradeItem& offer);
 
   bool bought_ = false;
   int shownGold_ = -1;  // gold at the last affordability check

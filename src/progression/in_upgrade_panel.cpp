@@ -127,7 +127,8 @@ void InUpgradePanel::PressFocus() {
     Leave();
     return;
   }
-  if (InUpgradeBtn* card = Item(focus_); card && card->CanBuy()) card->Purchase();
+  // Short of gold, the card says so.
+  if (InUpgradeBtn* card = Item(focus_); card && card->item && !card->Bought()) card->Purchase();
 }
 
 void InUpgradePanel::Leave() {

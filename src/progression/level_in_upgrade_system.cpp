@@ -188,6 +188,12 @@ void LevelInUpgradeSystem::ApplyItem(UpgradeItem& item) {
   Log::Info(std::to_string(row.ID) + ":升级后:" + UpgradeItem::FormatValue(item.Value()));
 }
 
+std::optional<float> LevelInUpgradeSystem::CurrentSettingOf(const UpgradeItem& item) {
+  if (!item.skillConfig) return std::nullopt;
+  UpgradeTargets targets{Model(), Player::instance.get(), GetSystem<PlayerEnerySystem>().get()};
+  return CurrentSetting(targets, item.skillConfig->升级描述);
+}
+
 void LevelInUpgradeSystem::ApplyWith(UpgradeItemType applier, UpgradeItem& item) {
   UpgradeTargets targets{Model(), Player::instance.get(), GetSystem<PlayerEnerySystem>().get()};
   ApplyUpgradeEffect(applier, item, targets);

@@ -8,6 +8,7 @@
 // kind and rises one level. Offers and their levels live as long as the play
 // scene.
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "frame/cv_controller.h"
@@ -46,6 +47,8 @@ class LevelInUpgradeSystem : public CVcontroller {
   // Applies a purchase. A key its strict applier does not know throws
   // NotImplementedError before the level rises.
   void ApplyItem(UpgradeItem& item);
+  // What the setting the offer changes stands at now, where it has one.
+  std::optional<float> CurrentSettingOf(const UpgradeItem& item);
 
   std::shared_ptr<RuntimeDataModel> runtimeDataModel;  // fetched on the first frame
   const rift::LevelInUpgradeConfigs* LevelInUpgradeConfigs;

@@ -11,11 +11,14 @@
 #include "frame/time_system.h"
 #include "levels/scene_flow.h"
 #include "platform/game_object.h"
+#include "platform/i18n/localization.h"
 #include "platform/i18n/localized_text.h"
 #include "platform/input.h"
 #include "platform/log.h"
 #include "platform/ui/phone_flow.h"
 #include "platform/ui/ui_factory.h"
+#include "platform/ui/toast.h"
+#include "platform/ui/ui_screen.h"
 #include "platform/world.h"
 #include "progression/out_upgrade_view.h"
 #include "progression/screen_layout.h"
@@ -152,6 +155,8 @@ void OutUpgradePanel::OnDestroy() {
 }
 
 void OutUpgradePanel::Update() {
+  // A dialog over the screen has the keys.
+  if (UiScreen* s = screen.get(); s && !s->IsTop()) return;
   // Keyboard: the number keys press the rows' buttons as a click would.
   const Handle<OutUpgradeView>* rows[] = {&HPup, &Atk, &Ep, &gold};
   const KeyCode keys[] = {KeyCode::Alpha1, KeyCode::Alpha2, KeyCode::Alpha3, KeyCode::Alpha4};
@@ -160,9 +165,14 @@ void OutUpgradePanel::Update() {
     OutUpgradeView* v = rows[i]->get();
     rift::Button* b = v ? v->Button.get() : nullptr;
     if (b && b->interactable()) b->onClick.Raise();
+    else if (b) RefuseRow(i);
   }
-  if (Input::GetMenuKeyDown(KeyCode::Escape) || Input::GetKeyDown(KeyCode::Backspace))
-    if (rift::Button* back = GoBackBtn.get()) back->onClick.Raise();
+  // Escape comes through the screen's back; Backspace does the same.
+  if (Input::GetKeyDown(KeyCode::Backspace)) PressBack();
+}
+
+void OutUpgradePanel::PressBack() {
+  if (rift::Button* back = GoBackBtn.get()) back->onClick.Raise();
 }
 
 void OutUpgradePanel::Buy(OutUpgradeView& row, BindableProperty<int>& bonus, BindableProperty<int>& level) {
@@ -171,11 +181,45 @@ void OutUpgradePanel::Buy(OutUpgradeView& row, BindableProperty<int>& bonus, Bin
   auto record = GetModel<PlayerData>();
   // The button is only usable when the balance covers the price; a purchase
   // sent some other way while short changes nothing.
-  if (!row.CanBuyLevel(L) || record->diamond.Value() < row.OutUpgradeConfigItem->Cost(L)) return;
-  record->diamond.Value(record->diamond.Value() - row.OutUpgradeConfigItem->Cost(L));
+  if (!row.CanBuyLevel(L) || record->diamond.Value() < row.OutUpgradeConfigItem->Cost(L)) {
+    Refuse(row, L);
+    return;
+  }
+  const int price = row.OutUpgradeConfigItem->Cost(L);
+  const int before = bonus.Value();
+  record->diamond.Value(record->diamond.Value() - price);
   bonus.Value(row.OutUpgradeConfigItem->GetValue(L));
   level.Value(L + 1);
   CVgame::Interface().SaveCheckpoint();
+  // What the diamonds bought, on the row, and what they cost, by the total.
+  ShowToast(row.transform(), "+" + std::to_string(bonus.Value() - before), {0.f, 0.f}, 52.f, kGainColour);
+  if (Text* total = diamond.get())
+    ShowToast(total->transform(), "-" + std::to_string(price) + " \u25C6", {0.f, -40.f}, 40.f, kDiamondColour);
+}
+
+void OutUpgradePanel::Refuse(OutUpgradeView& row, int level) {
+  if (!row.OutUpgradeConfigItem) return;
+  const int have = GetModel<PlayerData>()->diamond.Value();
+  std::string why;
+  if (!row.CanBuyLevel(level)) {
+    why = std::string(Localization::Instance().Translate("out_upgrade.top"));
+  } else {
+    why = FillTokens(Localization::Instance().Translate("out_upgrade.short"),
+                     {{"N", std::to_string(row.OutUpgradeConfigItem->Cost(level) - have)}});
+  }
+  ShowToast(row.transform(), why, {0.f, 0.f}, 40.f, kRefusalColour);
+}
+
+void OutUpgradePanel::RefuseRow(int index) {
+  const Handle<OutUpgradeView>* rows[] = {&HPup, &Atk, &Ep, &gold};
+  auto record = GetModel<PlayerData>();
+  BindableProperty<int>* levels[] = {&record->NextHPUpgradeLevel, &record->NextATKUpgradeLevel,
+                                     &record->NextEPUpgradeLevel, &record->NextGoldUpgradeLevel};
+  if (index < 0 || index >= 4) return;
+  OutUpgradeView* v = rows[index]->get();
+  // A usable row has nothing to refuse.
+  if (!v || (v->Button && v->Button->interactable())) return;
+  Refuse(*v, levels[index]->Value());
 }
 
 void OutUpgradePanel::HPClick() {
@@ -211,7 +255,13 @@ OutUpgradePanel* OpenOutUpgradePanel(World& world) {
 
   Image* card = ui::CreatePanel(root->transform(), "Card");
   Transform* t = card->transform();
+  // A screen of its own: the keys stay on it while it is open.
+  auto* screen = root->AddComponent<UiScreen>();
   auto* panel = root->AddComponent<OutUpgradePanel>();
+  panel->screen = screen;
+  screen->onBack.Add([self = Handle<OutUpgradePanel>(panel)] {
+    if (OutUpgradePanel* p = self.get()) p->PressBack();
+  });
 
   Text* title = Localized(t, "Title", "out_upgrade.title", 52.f, theme.text, TextAlign::Center);
   Text* gem = CreateDiamondGlyph(t, "DiamondIcon", 52.f);
@@ -225,6 +275,11 @@ OutUpgradePanel* OpenOutUpgradePanel(World& world) {
   panel->Atk = BuildRow(t, "Atk", 1, (*rows)[1]);
   panel->Ep = BuildRow(t, "Ep", 2, (*rows)[2]);
   panel->gold = BuildRow(t, "gold", 3, (*rows)[3]);
+  // A press on a greyed buy button hears why.
+  for (int i = 0; i < 4; ++i)
+    (*rows)[i].buy->onRefusedClick.Add([self = Handle<OutUpgradePanel>(panel), i] {
+      if (OutUpgradePanel* p = self.get()) p->RefuseRow(i);
+    });
 
   Button* back = ui::CreateButton(t, "GoBackBtn", "", 36.f);
   back->transform()->Find("Text")->gameObject()->AddComponent<LocalizedText>("out_upgrade.back");

@@ -21,6 +21,7 @@ class Button;
 class OutUpgradeView;
 class PlayerData;
 class Text;
+class UiScreen;
 class World;
 
 class OutUpgradePanel : public CVcontroller {
@@ -28,6 +29,7 @@ class OutUpgradePanel : public CVcontroller {
   Handle<OutUpgradeView> HPup, Atk, Ep, gold;
   Handle<rift::Button> GoBackBtn;
   Handle<Text> diamond;
+  Handle<UiScreen> screen;  // the screen marker on the panel's root
 
   void HPClick();
   void ATKClick();
@@ -41,6 +43,10 @@ class OutUpgradePanel : public CVcontroller {
   // OpenOutUpgradePanel closes itself.
   std::function<void()> onGoBack;
   void GoBack();
+  // Presses the back button, click sound and all (Escape, Backspace, B).
+  void PressBack();
+  // Says on row `index` (0 to 3) why it cannot be bought now.
+  void RefuseRow(int index);
 
  protected:
   void Start() override;
@@ -49,6 +55,7 @@ class OutUpgradePanel : public CVcontroller {
 
  private:
   void Buy(OutUpgradeView& row, BindableProperty<int>& bonus, BindableProperty<int>& level);
+  void Refuse(OutUpgradeView& row, int level);
   std::vector<EventToken> tokens_;
 };
 

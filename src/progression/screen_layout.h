@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "platform/component.h"
+#include "platform/ui/graphic.h"
 
 namespace rift {
 
@@ -40,5 +41,10 @@ class ScreenLayout : public Component {
 class Text;
 class Transform;
 Text* CreateDiamondGlyph(Transform* parent, const char* name, float size);
+// The colour of diamond counts and of what a press gains.
+inline constexpr Color kDiamondColour{0.7f, 0.93f, 1.f, 1.f};
+inline constexpr Color kGoldColour{1.f, 0.88f, 0.4f, 1.f};
+inline constexpr Color kGainColour{0.55f, 1.f, 0.6f, 1.f};
+inline constexpr Color kRefusalColour{1.f, 0.55f, 0.5f, 1.f};
 
 }  // namespace rift

@@ -217,4 +217,13 @@ void ApplyUpgradeEffect(UpgradeItemType applier, const UpgradeItem& item, Upgrad
 
 bool IsKnownUpgradeKey(UpgradeItemType kind, std::string_view key) { return Find(kind, key) != nullptr; }
 
+std::optional<float> CurrentSetting(const UpgradeTargets& t, std::string_view key) {
+  if (key == "每秒能量恢复n" && t.energy) return t.energy->epRecSpeed;
+  if (key == "能量恢复间隔n秒" && t.energy) return t.energy->epRecDelayTime;
+  if (key == "使物体改变的角度为n度") return static_cast<float>(t.model.RaoDongAngle.Value());
+  if (key == "距离为n米") return t.model.shunYi_MaxShunYiDistance.Value();
+  if (key == "虫洞增加生效次数,共n次") return t.model.WormholeMaxAvailableNum.Value();
+  return std::nullopt;
+}
+
 }  // namespace rift

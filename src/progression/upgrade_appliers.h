@@ -4,6 +4,7 @@
 // applier of the row's kind changes one value of the run model, the ship or
 // the energy system. The wormhole values are copied into every wormhole at
 // launch.
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -24,6 +25,12 @@ struct UpgradeTargets {
   Player* player = nullptr;
   PlayerEnerySystem* energy = nullptr;
 };
+
+// Where a setting that an upgrade key sets outright stands now (the energy
+// regeneration, the deflect angle, the teleport distance, the wormhole's
+// uses), so an offer can say what it changes from; none for keys that add to
+// something or switch a thing on, and when what holds it is not in play.
+std::optional<float> CurrentSetting(const UpgradeTargets& t, std::string_view key);
 
 // A key the strict appliers (ship and the four wormhole kinds) do not know.
 class NotImplementedError : public std::logic_error {

@@ -14,6 +14,7 @@
 #include "platform/ui/ui_factory.h"
 #include "platform/ui/ui_screen.h"
 #include "platform/world.h"
+#include "ui/bound_key_caption.h"
 #include "ui/screen_kit.h"
 
 namespace rift {
@@ -41,9 +42,11 @@ const char* ActionOf(int row) {
 // Escape gives up a wait, so it is never bound; the rest of the keyboard is.
 bool Bindable(KeyCode k) { return k != KeyCode::None && k != KeyCode::Escape && k != KeyCode::Count; }
 
-std::string Shown(std::string_view name) {
-  if (name == "None") return std::string(Localization::Instance().Translate("bindings.none"));
-  return std::string(name);
+// A key's or a button's name in the player's language; none shows a dash.
+template <class Control>
+std::string Shown(Control control) {
+  const std::string name = ControlName(control);
+  return name == "—" ? std::string(Localization::Instance().Translate("bindings.none")) : name;
 }
 
 }  // namespace
@@ -159,9 +162,9 @@ void BindingsPage::Show() {
     const char* action = ActionOf(row);
     const bool conflict = b.HasConflict(action);
     if (Text* t = keyLabels[i].get())
-      t->text(waiting_ == Waiting::Key && waitingRow_ == row ? waitText : Shown(KeyName(b.Key(action))));
+      t->text(waiting_ == Waiting::Key && waitingRow_ == row ? waitText : Shown(b.Key(action)));
     if (Text* t = padLabels[i].get())
-      t->text(waiting_ == Waiting::Pad && waitingRow_ == row ? waitText : Shown(PadButtonName(b.Pad(action))));
+      t->text(waiting_ == Waiting::Pad && waitingRow_ == row ? waitText : Shown(b.Pad(action)));
     if (LocalizedText* c = captions[i].get())
       if (Text* t = c->gameObject()->GetComponent<Text>()) t->color(conflict ? kConflictColor : ui::DefaultTheme().text);
     if (Text* m = marks[i].get()) m->text(conflict ? "!" : "");

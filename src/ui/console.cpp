@@ -21,6 +21,9 @@
 #include "platform/ui/ui_screen.h"
 #include "platform/ui/ui_system.h"
 #include "platform/world.h"
+#include "progression/in_upgrade_btn.h"
+#include "progression/in_upgrade_panel.h"
+#include "progression/level_in_upgrade_system.h"
 #include "ui/screen_kit.h"
 #include "ui/gaming_panel.h"
 #include "weapons/difficute.h"
@@ -43,7 +46,8 @@ class ConsoleKey : public Component {
   }
 };
 
-const char* TrueFalse(bool v) { return v ? "True" : "False"; }
+// A truth value in the player's language.
+std::string TrueFalse(bool v) { return std::string(Localization::Instance().Translate(v ? "console.true" : "console.false")); }
 
 std::string Decimal(float v) {
   char buf[32];
@@ -59,11 +63,6 @@ std::optional<int> ParseWholeNumber(const std::string& text) {
   auto [ptr, ec] = std::from_chars(text.data(), end, value);
   if (text.empty() || ec != std::errc() || ptr != end) return std::nullopt;
   return value;
-}
-
-ConsoleUpgradeHooks& Console::upgradeHooks() {
-  static ConsoleUpgradeHooks hooks;
-  return hooks;
 }
 
 // ---- class-level actions ----
@@ -118,27 +117,31 @@ void Console::EquipWeapon() {
   ship->EquipWeapon(config->WeaponConfigFile.GetConfigById(*id));
 }
 
-std::optional<int> Console::KnownUpgrade() const {
+UpgradeItem* Console::KnownUpgrade() const {
   const std::optional<int> id = ParseWholeNumber(levelupID);
-  const auto& describe = upgradeHooks().describe;
-  if (!id || !describe || !describe(*id)) return std::nullopt;
-  return id;
+  LevelInUpgradeSystem* upgrades = LevelInUpgradeSystem::instance();
+  if (!id || !upgrades) return nullptr;
+  UpgradeItem* item = upgrades->GetUpgradeItemById(*id);
+  return item && item->skillConfig ? item : nullptr;
 }
 
 void Console::ShowUpgrade() {
-  if (!LevelMgr::Instance()) return;
+  LevelMgr* levels = LevelMgr::Instance();
+  if (!levels) return;
   OpenShop();
-  const std::optional<int> id = KnownUpgrade();
-  if (!id) return;
-  Log::Info("刷新商店:" + *upgradeHooks().describe(*id));
-  if (upgradeHooks().showAsFirstOffer) upgradeHooks().showAsFirstOffer(*id);
+  UpgradeItem* item = KnownUpgrade();
+  if (!item) return;
+  Log::Info("刷新商店:" + item->skillConfig->升级描述);
+  GameObject* panelObject = levels->InUpgradePanel.get();
+  InUpgradePanel* panel = panelObject ? panelObject->GetComponent<InUpgradePanel>() : nullptr;
+  if (InUpgradeBtn* first = panel ? panel->Item(0) : nullptr) first->Init(item);
 }
 
 void Console::Upgrade() {
-  const std::optional<int> id = KnownUpgrade();
-  if (!id) return;
-  Log::Info("直接升级:" + *upgradeHooks().describe(*id));
-  if (upgradeHooks().apply) upgradeHooks().apply(*id);
+  UpgradeItem* item = KnownUpgrade();
+  if (!item) return;
+  Log::Info("直接升级:" + item->skillConfig->升级描述);
+  LevelInUpgradeSystem::instance()->ApplyItem(*item);
 }
 
 void Console::Debug() {
@@ -242,17 +245,45 @@ void Console::Start() {
   wire(btn_slowTime, &Console::SlowTime);
   FillLists();
   ShowState();
+  languageWatch_ = Localization::Instance().onLanguageChanged.Add([self = Handle<Console>(this)] {
+    if (Console* c = self.get()) c->FillLists();
+  });
 }
 
+void Console::OnDestroy() { languageWatch_.UnRegister(); }
+
+namespace {
+
+// What the player reads for weapon type `type`: the name of its first row
+// in the weapon table, in the current language.
+std::string WeaponTypeName(std::size_t type) {
+  Localization& l10n = Localization::Instance();
+  if (type == 0) return std::string(l10n.Translate("console.none"));
+  if (const ConfigCenter* config = ConfigCenter::Instance())
+    for (const WeaponConfigInfo& row : config->WeaponConfigFile.allWeaponCfgs)
+      if (static_cast<std::size_t>(row.武器类型) == type && l10n.HasTerm(row.本地化id))
+        return std::string(l10n.Translate(row.本地化id));
+  return std::string(EnumNames<WeaponType>::names[type]);
+}
+
+}  // namespace
+
 void Console::FillLists() {
-  // Entry i is the enumerator of value i, as the test enemy reads them.
-  auto fill = [](Dropdown* d, const auto& names) {
+  // Entry i is the enumerator of value i, as the test enemy reads them,
+  // under its name in the player's language.
+  auto fill = [](Dropdown* d, std::vector<std::string> names) {
     if (!d) return;
+    const int chosen = d->value();
     d->ClearOptions();
-    d->AddOptions(std::vector<std::string>(names.begin(), names.end()));
+    d->AddOptions(names);
+    d->SetValueWithoutNotify(chosen);
   };
-  fill(dd_weapon.get(), EnumNames<WeaponType>::names);
-  fill(dd_diff.get(), EnumNames<Difficute>::names);
+  std::vector<std::string> weapons, levels;
+  for (std::size_t i = 0; i < EnumNames<WeaponType>::names.size(); ++i) weapons.push_back(WeaponTypeName(i));
+  for (const char* term : {"console.diff.low", "console.diff.mid", "console.diff.high", "console.diff.boss"})
+    levels.push_back(std::string(Localization::Instance().Translate(term)));
+  fill(dd_weapon.get(), weapons);
+  fill(dd_diff.get(), levels);
 }
 
 // ---- layout ----

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "frame/cv_controller.h"
+#include "platform/event.h"
 #include "platform/object.h"
 
 namespace rift {
@@ -24,16 +25,7 @@ class InputField;
 class Text;
 class World;
 
-// What the console needs of the in-level upgrades; the upgrade part of the
-// shell fills it in (until then the two upgrade buttons do nothing).
-struct ConsoleUpgradeHooks {
-  // The description (升级描述) of the upgrade with this id, or none.
-  std::function<std::optional<std::string>(int id)> describe;
-  // Applies the upgrade at once.
-  std::function<void(int id)> apply;
-  // Puts the upgrade into the open upgrade screen's first offer.
-  std::function<void(int id)> showAsFirstOffer;
-};
+struct UpgradeItem;
 
 class Console : public CVcontroller {
  public:
@@ -73,17 +65,19 @@ class Console : public CVcontroller {
   static void Toggle();
   // Whether the back-quote key toggles it (--debug).
   static inline bool keyEnabled = false;
-  static ConsoleUpgradeHooks& upgradeHooks();
 
  protected:
   void Start() override;
   void FixedUpdate() override;
+  void OnDestroy() override;
 
  private:
   void ShowState();
   void FillLists();
-  // The upgrade id typed, when it is a whole number with a known upgrade.
-  std::optional<int> KnownUpgrade() const;
+  // The skill upgrade whose id is typed, when the text is a whole number
+  // and the play scene has an upgrade of that id; else null.
+  UpgradeItem* KnownUpgrade() const;
+  EventToken languageWatch_;
 };
 
 // Builds the console (hidden) with the key switch beside it.

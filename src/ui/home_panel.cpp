@@ -10,6 +10,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_metrics.h"
 #include "platform/world.h"
+#include "ui/bound_key_caption.h"
 #include "ui/screen_kit.h"
 #include "ui/seting.h"
 #include "ui/yin_si_xie_yi.h"
@@ -71,7 +72,9 @@ HomePanel* AddHomePanel(World& world) {
   // The settings button opens its view without the click sound, as the
   // start, missions and upgrades buttons have it.
   home->btnSet = screens::AddButton(column, "btnSet", "home.settings", 616.f, act(&HomePanel::OpenSettings), false);
-  home->btnQuit = screens::AddButton(column, "btnQuit", "home.quit", 732.f, act(&HomePanel::Quit), false);
+  home->btnQuit = screens::AddButton(column, "btnQuit", "home.quit", 732.f, [root, quit = act(&HomePanel::Quit)] {
+    screens::AskToConfirm(root, {"confirm.quit.question", "confirm.quit.yes"}, quit);
+  }, false);
   screens::MakeSecondary(home->btnQuit.get());
 
   Text* controls = screens::AddTerm(layer.safe, "Controls", "home.controls", 0.f, {900.f, 110.f}, 32.f,
@@ -79,6 +82,8 @@ HomePanel* AddHomePanel(World& world) {
   // Readable on a phone: 14 points at least.
   controls->gameObject()->AddComponent<MinimumTextSize>(layer.canvas, kMinBodyTextPoints);
   home->controlsHint = controls->gameObject()->GetComponent<LocalizedText>();
+  // The keys it names are the ones the player bound.
+  controls->gameObject()->AddComponent<BoundControlTokens>("home.controls", "home.controls.pad");
   // One line across a wide window, wrapped on a narrow one.
   RectTransform* hint = controls->rectTransform();
   hint->anchorMin({0.f, 0.f});

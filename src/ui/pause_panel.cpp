@@ -83,8 +83,11 @@ PausePanel* AddPausePanel(World& world) {
   screens::AddButton(panel, "settings", "pause.settings", 350.f, [self] {
     if (PausePanel* p = self.get()) p->OpenSettings();
   }, false);
-  Button* home = screens::AddButton(panel, "quit", "pause.home", 474.f, [self] {
-    if (PausePanel* p = self.get()) p->Quit();
+  // Home abandons the run: the player is asked first.
+  Button* home = screens::AddButton(panel, "quit", "pause.home", 474.f, [self, root = layer.root()] {
+    screens::AskToConfirm(root, {"confirm.leave_run.question", "confirm.leave_run.yes"}, [self] {
+      if (PausePanel* p = self.get()) p->Quit();
+    });
   }, false);
   screens::MakeSecondary(home);
   layer.screen->onBack.Add([self] {

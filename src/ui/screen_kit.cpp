@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "frame/audio_mgr.h"
+#include "platform/component.h"
 #include "platform/game_object.h"
 #include "platform/i18n/localized_text.h"
 #include "platform/ui/phone_flow.h"
@@ -86,6 +87,41 @@ void MakeSecondary(Button* button) {
 Text* ButtonLabel(Button* button) {
   Transform* label = button->transform()->Find("Text");
   return label ? label->gameObject()->GetComponent<Text>() : nullptr;
+}
+
+namespace {
+// A question goes when it is hidden, also with its owner: it is never found
+// again, still open, the next time the owner shows.
+class GoneWhenHidden : public Component {
+ protected:
+  void OnDisable() override { world().Destroy(gameObject()); }
+};
+}  // namespace
+
+GameObject* AskToConfirm(Transform* owner, const Confirmation& terms, std::function<void()> onConfirm) {
+  Image* shade = AddShade(owner, 0.7f);
+  shade->gameObject()->name("Confirm");
+  GameObject* dialog = shade->gameObject();
+  auto* screen = dialog->AddComponent<UiScreen>();
+  dialog->AddComponent<GoneWhenHidden>();
+  Transform* panel = AddPanel(shade->transform(), "Panel", {kPanelWidth, 440.f})->transform();
+  Text* question = AddTerm(panel, "Question", terms.question, 40.f, {820.f, 220.f}, 44.f);
+  question->wrap(true);
+  Handle<GameObject> self(dialog);
+  auto close = [self] {
+    if (GameObject* d = self.get()) d->SetActive(false);
+  };
+  const Vector2 size{400.f, kButtonHeight};
+  Button* cancel = AddButton(panel, "Cancel", terms.cancel, 300.f, close, true, size);
+  cancel->rectTransform()->anchoredPosition({-215.f, -300.f});
+  MakeSecondary(cancel);
+  Button* yes = AddButton(panel, "Confirm", terms.confirm, 300.f, [close, onConfirm = std::move(onConfirm)] {
+    close();
+    if (onConfirm) onConfirm();
+  }, true, size);
+  yes->rectTransform()->anchoredPosition({215.f, -300.f});
+  screen->onBack.Add(close);
+  return dialog;
 }
 
 void PlayClick() {

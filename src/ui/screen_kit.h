@@ -75,6 +75,18 @@ void MakeSecondary(Button* button);
 // The label object of a button made by AddButton (to change its term).
 Text* ButtonLabel(Button* button);
 
+// A question over a screen before something that cannot be undone (quitting,
+// abandoning a run): a dialog inside `owner` (a screen's root), so it closes
+// with the screen that asked. It has the focus, on "cancel" first, so a
+// second Enter never confirms by mistake; Escape and "cancel" close it, and
+// `confirm` closes it and runs `onConfirm`. Returns the dialog's object.
+struct Confirmation {
+  std::string question;  // terms
+  std::string confirm;
+  std::string cancel = "confirm.cancel";
+};
+GameObject* AskToConfirm(Transform* owner, const Confirmation& terms, std::function<void()> onConfirm);
+
 // The click sound of the shell's buttons (silent without an audio manager).
 void PlayClick();
 // Ends the program at the end of this frame, as closing the window does.

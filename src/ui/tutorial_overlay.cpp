@@ -8,6 +8,7 @@
 #include "platform/ui/ui_factory.h"
 #include "platform/ui/ui_screen.h"
 #include "platform/world.h"
+#include "ui/bound_key_caption.h"
 #include "ui/gaming_panel.h"
 #include "ui/hud_orientation.h"
 
@@ -18,7 +19,7 @@ using Placement = OrientationPlacement::Placement;
 
 // The panel's size, and the height of one line of the guide, upright and wide.
 constexpr Vector2 kUprightPanel{980.f, 1500.f}, kWidePanel{1560.f, 1020.f};
-constexpr float kUprightRow = 212.f, kWideRow = 150.f;
+constexpr float kUprightRow = 200.f, kWideRow = 125.f;
 constexpr float kTitleHeight = 110.f;
 constexpr float kIconSize = 84.f;
 constexpr float kBodySize = 36.f;
@@ -27,13 +28,15 @@ struct Line {
   const char* icon;
   const char* touchTerm;    // the line with the touch controls
   const char* desktopTerm;  // with the keyboard and mouse (null: the same for both)
+  const char* padTerm;      // with a gamepad in hand (null: as the desktop's)
 };
 constexpr Line kLines[] = {
-    {"ship", "hud.guide.move.touch", "hud.guide.move.desktop"},
-    {"bullet_common", "hud.guide.fire.touch", "hud.guide.fire.desktop"},
-    {"hud_energy", "hud.guide.energy", nullptr},
-    {"炸弹", "hud.guide.special", nullptr},
-    {"wormhole", "hud.guide.wormhole", nullptr},
+    {"ship", "hud.guide.move.touch", "hud.guide.move.desktop", "hud.guide.move.pad"},
+    {"bullet_common", "hud.guide.fire.touch", "hud.guide.fire.desktop", "hud.guide.fire.pad"},
+    {"hud_energy", "hud.guide.energy", nullptr, nullptr},
+    {"炸弹", "hud.guide.special", nullptr, nullptr},
+    {"wormhole", "hud.guide.wormhole", nullptr, nullptr},
+    {"瞬移", "hud.guide.kinds", nullptr, nullptr},  // what each of the four kinds does
 };
 
 Text* Body(Transform* parent, const std::string& name, const char* term) {
@@ -61,7 +64,10 @@ void AddLine(GamingPanel& hud, Transform* panel, OrientationPlacement& place, co
     return;
   }
   hud.touchParts.push_back(Body(t, "Touch", line.touchTerm)->gameObject());
-  hud.desktopParts.push_back(Body(t, "Desktop", line.desktopTerm)->gameObject());
+  GameObject* desktop = Body(t, "Desktop", line.desktopTerm)->gameObject();
+  // The keys the player bound, or the pad's buttons while one is in hand.
+  desktop->AddComponent<BoundControlTokens>(line.desktopTerm, line.padTerm ? line.padTerm : "");
+  hud.desktopParts.push_back(desktop);
 }
 
 }  // namespace

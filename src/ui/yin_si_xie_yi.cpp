@@ -39,8 +39,11 @@ YinSiXieYi* AddYinSiXieYiView(World& world) {
   screens::AddButton(panel, "Agree", "consent.agree", 560.f, [self] {
     if (YinSiXieYi* v = self.get()) v->Agree();
   });
-  Button* refuse = screens::AddButton(panel, "DisAgree", "consent.disagree", 684.f, [self] {
-    if (YinSiXieYi* v = self.get()) v->DisAgree();
+  // Refusing quits the game: the player is asked first.
+  Button* refuse = screens::AddButton(panel, "DisAgree", "consent.disagree", 684.f, [self, root = layer.root()] {
+    screens::AskToConfirm(root, {"confirm.disagree.question", "confirm.quit.yes"}, [self] {
+      if (YinSiXieYi* v = self.get()) v->DisAgree();
+    });
   }, true, {screens::kButtonWidth, 88.f});
   screens::MakeSecondary(refuse);
   screens::FlowOnPhones(layer, panel);

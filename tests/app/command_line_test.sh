@@ -1,7 +1,7 @@
 #!/bin/sh
 # The program's command line: values that would never end a run are refused
 # before anything starts, a summary that could not be written is found before
-# playing, and a failed final save makes the run fail.
+# playing, a first run is quiet, and a failed final save makes the run fail.
 # usage: command_line_test.sh path/to/riftshot
 set -u
 game="$1"
@@ -31,6 +31,12 @@ expect 2 "--runs needs --autoplay" -- --runs 2
 # The run would take an hour; the missing folder must stop it at once.
 expect 1 "does not exist" -- --seconds 3600 --speed 1 --summary "$work/missing/summary.json"
 [ -e "$work/data/PlayerData.json" ] && fail "a refused start saved a record"
+
+# A first run says nothing on the terminal; its log file keeps the records
+# it found missing.
+"$game" --headless --data-dir "$work/first" --seconds 1 >"$work/out" 2>&1 || fail "a first run failed"
+[ -s "$work/out" ] && fail "a first run printed: $(cat "$work/out")"
+grep -q "does not exist" "$work/first/riftshot.log" || fail "the log file lacks the first run's missing records"
 
 # A final save that fails: something the store cannot replace stands at the
 # name of its temporary file.

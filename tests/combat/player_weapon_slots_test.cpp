@@ -1,10 +1,13 @@
 // The ship's weapon slots: energy checks and costs, criticals, attack, the
 // special slot's charge lock, the starting loadouts and the wormhole slot.
+#include <functional>
+
 #include "combat/player_weapon_commands.h"
 #include "frame/economy_commands.h"
 #include "frame/game_boot.h"
 #include "frame/tables/game_tables.h"
 #include "player_fixture.h"
+#include "platform/time.h"
 #include "weapons/player_weapon.h"
 
 namespace rift::testing::ship {
@@ -182,6 +185,41 @@ TEST_F(PlayerWeaponSlotsTest, AWormholeLaunchCountsTodayUsesItsSizeBonusOnceAndS
   ship->UsePlayerWeaponType(PlayerWeaponType::虫洞武器);
   EXPECT_EQ(record.UseAnyWormholeWeaponCountToday.Value(), 2) << "infinity mode skips the cool-down after 0.5 s";
   for (BulletBase* hole : JustFired(PlayerWeaponType::虫洞武器)) EXPECT_FLOAT_EQ(hole->SizeIncreasePercent(), 0.2f);
+}
+
+// Space on the game-over screen, a tap during the pause: nothing is launched
+// and nothing counts toward the day's missions.
+TEST_F(PlayerWeaponSlotsTest, ADeadShipAnEndedRunAndAPausedOneFireNothingAndCountNothing) {
+  StartRun(&BootTables()->WeaponConfigFile);
+  ship->EquipWeapon(WeaponType::扰动);
+  ship->infinityWeaponMode = true;  // no cool-down between the cases
+  PlayerData& record = *Record();
+  struct Case {
+    const char* name;
+    std::function<void()> make, undo;
+  };
+  const GameState running = M().CurState.Value();
+  const Case cases[] = {
+      {"dead ship", [&] { ship->isDead = true; }, [&] { ship->isDead = false; }},
+      {"game over", [&] { M().CurState.Value(GameState::PlayerDead); }, [&] { M().CurState.Value(running); }},
+      {"paused", [] { Time::timeScale(0.f); }, [] { Time::timeScale(1.f); }},
+      {"run ended", [&] { M().CurState.Value(GameState::GameEnd); }, nullptr},  // no way back
+  };
+  for (const Case& c : cases) {
+    const int before = record.UseAnyWormholeWeaponCountToday.Value();
+    c.make();
+    ship->UsePlayerWeaponType(PlayerWeaponType::虫洞武器);
+    ship->UsePlayerWeaponType(PlayerWeaponType::特殊武器);
+    EXPECT_TRUE(JustFired(PlayerWeaponType::虫洞武器).empty()) << c.name;
+    EXPECT_EQ(record.UseAnyWormholeWeaponCountToday.Value(), before) << c.name;
+    if (!c.undo) continue;
+    c.undo();
+    Play(0.6f);
+    ship->UsePlayerWeaponType(PlayerWeaponType::虫洞武器);
+    EXPECT_EQ(record.UseAnyWormholeWeaponCountToday.Value(), before + 1) << "the same ship launches in play after " << c.name;
+    Frames(1);
+  }
+  EXPECT_EQ(record.RaoDongWeaponCountToday.Value(), 3);
 }
 
 TEST_F(PlayerWeaponSlotsTest, AFullCoolDownReductionStillLetsTheWormholeSlotRecover) {

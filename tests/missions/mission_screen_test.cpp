@@ -1,6 +1,7 @@
 // The mission screen and the game-over progress view: what a row shows, the
 // action button with and without a ready video, crediting a watched video to
 // the mission whose button was pressed, and collecting.
+#include "support/toasts.h"
 #include "frame/economy_commands.h"
 #include "frame/set_game_state_cmd.h"
 #include "mission_fixture.h"
@@ -70,11 +71,12 @@ TEST_F(MissionScreenTest, ARowShowsDescriptionProgressRewardAndItsButton) {
   Open();
   EXPECT_EQ(Row(0).des->term(), "mission.gold");
   EXPECT_EQ(*Row(0).desToken->Get("N"), "100");
-  EXPECT_EQ(Row(0).curNum->text(), "50.00%");
+  EXPECT_EQ(Row(0).curNum->text(), "50%");
   EXPECT_FLOAT_EQ(Row(0).当前->fillAmount(), 0.5f);
   EXPECT_EQ(Row(0).NumReward->text(), "5");
   EXPECT_EQ(Caption(0), "领取奖励");
   EXPECT_FALSE(Usable(0)) << "not full and no video ready";
+  EXPECT_FALSE(Row(0).Button->gameObject()->activeSelf()) << "a button that can do nothing is not shown";
   Click(0);
   EXPECT_EQ(Record()->diamond.Value(), 0);
 }
@@ -84,7 +86,7 @@ TEST_F(MissionScreenTest, AlmostFullWithAVideoReadyOffersTheVideoThenCollects) {
   Open();
   VideoReady();
   EXPECT_TRUE(log.Has("广告准备成功"));
-  EXPECT_EQ(Row(0).curNum->text(), "99.00%");
+  EXPECT_EQ(Row(0).curNum->text(), "99%");
   EXPECT_EQ(Caption(0), "观看视频增加进度");
   EXPECT_TRUE(Usable(0));
   Click(0);
@@ -107,6 +109,24 @@ TEST_F(MissionScreenTest, AVideoIsCreditedToTheMissionWhoseButtonWasPressed) {
   EXPECT_EQ(Slot(2).JinduByAD(), 0.f);
 }
 
+// The video belongs to the screen that asked for it: closing the screen
+// ends it, and it pays nothing.
+TEST_F(MissionScreenTest, ClosingTheScreenEndsItsVideo) {
+  Open();
+  VideoReady();
+  Click(0);
+  ASSERT_TRUE(ads->isShowing());
+  view->GoBack();
+  Frames(2);
+  EXPECT_FALSE(ads->isShowing());
+  EXPECT_EQ(Slot(0).JinduByAD(), 0.f);
+  // A screen still open with its video playing when the program ends.
+  Open();
+  VideoReady();
+  Click(1);
+  ASSERT_TRUE(ads->isShowing());
+}
+
 TEST_F(MissionScreenTest, ASkippedVideoGivesNothing) {
   Open();
   VideoReady();
@@ -118,14 +138,18 @@ TEST_F(MissionScreenTest, ASkippedVideoGivesNothing) {
 
 TEST_F(MissionScreenTest, CollectingPaysShowsTheNextLevelAndSavesAtOnce) {
   Send(AddGoldCmd(100));
+  Record()->diamond.Value(40);
   Open();
+  EXPECT_EQ(view->diamond->text(), "40");
   Click(0);
-  EXPECT_EQ(Record()->diamond.Value(), 5);
+  EXPECT_EQ(Record()->diamond.Value(), 45);
+  EXPECT_EQ(view->diamond->text(), "45") << "the new total";
+  EXPECT_EQ(ToastsShown(world), std::vector<std::string>{"+5 \u25C6"}) << "what the collect gained";
   EXPECT_EQ(Slot(0).lv, Lv::中等);
   EXPECT_EQ(*Row(0).desToken->Get("N"), "200");
   EXPECT_EQ(Row(0).NumReward->text(), "10");
-  EXPECT_EQ(Row(0).curNum->text(), "0.00%");
-  EXPECT_EQ(StoredRecord().at("diamond").at("Value"), 5);
+  EXPECT_EQ(Row(0).curNum->text(), "0%");
+  EXPECT_EQ(StoredRecord().at("diamond").at("Value"), 45);
   EXPECT_EQ(SaveJson::parse(ReadText(MissionFile())).at("m1").at("lv"), 1);
 }
 
@@ -173,10 +197,13 @@ TEST_F(MissionScreenTest, TheProgressViewRunsFromTheRunsStartToNow) {
   EXPECT_FLOAT_EQ(progress->jindu->fillAmount(), Slot(1).TotalJinDu);
 }
 
-TEST(MissionFormatTest, PercentHasTwoDecimals) {
-  EXPECT_EQ(FormatPercent(0.99f), "99.00%");
-  EXPECT_EQ(FormatPercent(1.f), "100.00%");
-  EXPECT_EQ(FormatPercent(1.5f), "150.00%");
+// Whole per cents, rounded down so that only a full bar reads 100 %, and
+// never past it, whatever videos added.
+TEST(MissionFormatTest, PercentIsWholeAndNeverPastAHundred) {
+  const std::pair<float, const char*> cases[] = {{0.f, "0%"},      {0.5f, "50%"},    {0.99f, "99%"},  {0.999f, "99%"},
+                                                 {0.29f, "29%"},   {1.f, "100%"},    {1.01f, "100%"}, {1.2f, "100%"},
+                                                 {2.f, "100%"},    {-0.1f, "0%"}};
+  for (const auto& [jindu, shown] : cases) EXPECT_EQ(FormatPercent(jindu), shown) << jindu;
   EXPECT_EQ(FormatMissionNumber(1500.f), "1500");
   EXPECT_EQ(FormatMissionNumber(2.5f), "2.50");
 }

@@ -37,6 +37,16 @@ TEST(I18nTokensTest, FillsNamedTokensAndLeavesTheRest) {
   for (const Case& c : cases) EXPECT_EQ(FillTokens(c.text, values), c.expected) << c.text;
 }
 
+TEST(I18nSystemLanguageTest, OfferedLocalesPickTheirLanguageAndAnyOtherPicksEnglish) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"zh_CN.UTF-8", "Chinese"}, {"zh_TW", "Chinese"},    {"ja_JP.UTF-8", "Japanese"}, {"ko_KR.eucKR", "Korean"},
+      {"ko", "Korean"},           {"en_GB.UTF-8", "English"}, {"C.UTF-8", "English"},      {"C", "English"},
+      {"POSIX", "English"},       {"fr_FR.UTF-8", "English"}, {"de_DE@euro", "English"},  {"", "English"},
+      {"jaa", "English"},
+  };
+  for (const auto& [locale, language] : cases) EXPECT_EQ(LanguageOfLocale(locale), language) << locale;
+}
+
 class LocalizedTextTest : public WorldTest {
  protected:
   LocalizedTextTest() {

@@ -2,6 +2,7 @@
 // aside, root names that cannot reach another path, and the folder choice.
 #include "platform/save_store.h"
 #include "platform/json_read.h"
+#include "platform/log.h"
 
 #include <gtest/gtest.h>
 
@@ -64,6 +65,28 @@ TEST_F(SaveStoreTest, ReadingARootThatDoesNotExistFailsClearly) {
     EXPECT_NE(std::string(e.what()).find("\"Mission\" does not exist"), std::string::npos) << e.what();
   }
   EXPECT_FALSE(fs::exists(folder)) << "reading creates nothing";
+}
+
+// A first run's missing record is logged but kept off the terminal; a record
+// that is there and cannot be read is shown.
+TEST_F(SaveStoreTest, AMissingRootIsLoggedQuietlyAndAnUnreadableOneAloud) {
+  SaveStore store(folder);
+  fs::create_directories(folder);
+  std::ofstream(folder / "Broken.json") << "{not json";
+  for (const char* root : {"Missing", "Broken"}) {
+    LogCapture log(/*silence=*/false);
+    ::testing::internal::CaptureStderr();
+    try {
+      store.OpenForReading(root);
+      ADD_FAILURE() << root << " was read";
+    } catch (const std::exception& e) {
+      LogReadFailure(e);
+    }
+    const std::string terminal = ::testing::internal::GetCapturedStderr();
+    ASSERT_EQ(log.Texts(LogLevel::Error).size(), 1u) << root;
+    const bool missing = std::string(root) == "Missing";
+    EXPECT_EQ(terminal.find(log.Texts(LogLevel::Error)[0]) != std::string::npos, !missing) << root << ": " << terminal;
+  }
 }
 
 TEST_F(SaveStoreTest, ACommittedRootReadsBackWithItsKeysAndMemberOrder) {

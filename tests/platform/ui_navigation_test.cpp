@@ -156,3 +156,58 @@ TEST_F(UiNavigationTest, APressMovesTheFocusAndAScreenWithoutNavigationOnlyGoesB
 
 }  // namespace
 }  // namespace rift::testing
+
+namespace rift::testing {
+namespace {
+
+class UiNavigationRowsTest : public UiTest {
+ protected:
+  UiNavigationRowsTest() { canvas->gameObject()->AddComponent<UiScreen>(); }
+  Button* At(Transform* parent, const std::string& name, Vector2 at) {
+    return Put(ui::CreateButton(parent, name, name), at, {300.f, 80.f});
+  }
+  Selectable* Focus() { return ui->navigator().focus(); }
+};
+
+// Up and Down keep the column (a keys page's key boxes and pad boxes); a
+// dialog opened again starts at its first widget and shows its focus at once.
+TEST_F(UiNavigationRowsTest, UpAndDownKeepTheColumnAndADialogOpenedAgainStartsAfresh) {
+  Button* key1 = At(canvas->transform(), "key1", {700.f, 800.f});
+  Button* pad1 = At(canvas->transform(), "pad1", {1200.f, 800.f});
+  Button* key2 = At(canvas->transform(), "key2", {700.f, 600.f});
+  Button* pad2 = At(canvas->transform(), "pad2", {1200.f, 600.f});
+  Frames(2);
+  EXPECT_EQ(Focus(), key1);
+  EXPECT_TRUE(ui->navigator().ringVisible()) << "a screen that comes up shows its focus";
+  Key(KeyCode::RightArrow);
+  EXPECT_EQ(Focus(), pad1);
+  Key(KeyCode::DownArrow);
+  EXPECT_EQ(Focus(), pad2) << "down stays in the pad column";
+  Key(KeyCode::LeftArrow);
+  EXPECT_EQ(Focus(), key2);
+  Key(KeyCode::DownArrow);
+  EXPECT_EQ(Focus(), key1) << "and wraps round to the top row";
+
+  Canvas* dialogCanvas = ui::CreateCanvas(world, "Dialog", {1920.f, 1080.f}, 5);
+  dialogCanvas->gameObject()->AddComponent<UiScreen>();
+  Button* first = At(dialogCanvas->transform(), "first", {960.f, 500.f});
+  Button* second = At(dialogCanvas->transform(), "second", {960.f, 300.f});
+  Frames(2);
+  Key(KeyCode::Tab);
+  ASSERT_EQ(Focus(), second);
+  dialogCanvas->gameObject()->SetActive(false);
+  Frames(2);
+  EXPECT_EQ(Focus(), key1) << "the screen below gets back its widget";
+  dialogCanvas->gameObject()->SetActive(true);
+  Frames(2);
+  EXPECT_EQ(Focus(), first) << "opened again, the dialog starts at its first widget";
+
+  // A focused widget that turns grey hands the focus on.
+  first->interactable(false);
+  Frames(1);
+  EXPECT_EQ(Focus(), second);
+  (void)pad2;
+}
+
+}  // namespace
+}  // namespace rift::testing

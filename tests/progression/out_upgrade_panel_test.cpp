@@ -4,9 +4,12 @@
 #include <tuple>
 
 #include "combat/player_fixture.h"
+#include "support/toasts.h"
 #include "frame/game_boot.h"
 #include "frame/tables/game_tables.h"
+#include "platform/i18n/localization.h"
 #include "platform/i18n/localized_text.h"
+#include "platform/ui/text.h"
 #include "platform/render/render_system.h"
 #include "platform/ui/selectable.h"
 #include "platform/ui/ui_system.h"
@@ -114,6 +117,29 @@ TEST_F(OutUpgradeTest, TooFewDiamondsBuyNothing) {
     EXPECT_EQ((Record().get()->*r.level).Value(), 1) << r.key;
   }
   EXPECT_FALSE(std::filesystem::exists(RecordFile())) << "nothing bought, nothing saved";
+}
+
+// A press on a row that cannot be bought says why, by mouse and by number
+// key alike; a purchase says what it gained.
+TEST_F(OutUpgradeTest, ARefusedPressSaysHowManyDiamondsAreMissingAndAPurchaseWhatItGained) {
+  auto toasts = [&] { return ToastsShown(world); };
+  const Row& hp = kRows[0];
+  Diamonds(TableRow(hp).Cost(1) - 7);
+  Click(hp);
+  const std::string why = FillTokens(Localization::Instance().Translate("out_upgrade.short"), {{"N", "7"}});
+  EXPECT_EQ(toasts(), std::vector<std::string>{why});
+  world.input().Push(ship::KeyEvent(InputEventType::KeyDown, KeyCode::Alpha1));
+  Frames(1);
+  EXPECT_EQ(toasts().size(), 2u) << "the number key hears the same";
+
+  Frames(200);  // the messages fade and go
+  EXPECT_TRUE(toasts().empty());
+  Diamonds(TableRow(hp).Cost(1));
+  Click(hp);
+  const std::vector<std::string> shown = toasts();
+  EXPECT_NE(std::find(shown.begin(), shown.end(), "+" + std::to_string(TableRow(hp).递增值)), shown.end());
+  EXPECT_NE(std::find(shown.begin(), shown.end(), "-" + std::to_string(TableRow(hp).Cost(1)) + " \u25C6"), shown.end());
+  EXPECT_EQ(panel->diamond->text(), "0");
 }
 
 TEST_F(OutUpgradeTest, ThreeHitPointPurchasesRaiseTheBonusAndThePriceStepByStep) {

@@ -3,14 +3,19 @@
 // starts the next level.
 #include <gtest/gtest.h>
 
+#include "support/toasts.h"
+
 #include "levels/in_upgrade_screen.h"
 #include "platform/draw_list.h"
+#include "platform/i18n/localization.h"
 #include "platform/i18n/localized_text.h"
 #include "platform/render/render_system.h"
 #include "platform/ui/selectable.h"
+#include "platform/ui/text.h"
 #include "platform/ui/ui_system.h"
 #include "progression/in_upgrade_btn.h"
 #include "progression/in_upgrade_panel.h"
+#include "progression/upgrade_appliers.h"
 #include "upgrade_fixture.h"
 
 namespace rift::testing {
@@ -153,6 +158,53 @@ TEST_F(UpgradeScreenTest, APointerComingToRestOnACardChoosesItWithoutHoldingTheK
   EXPECT_EQ(panel->Focus(), 0);
 }
 
+// Short of gold, Enter on a card says how much is missing; a purchase shows
+// what it cost.
+TEST_F(UpgradeScreenTest, ARefusedPurchaseSaysWhatIsMissingAndABoughtOneWhatItCost) {
+  auto toasts = [&] { return ToastsShown(world); };
+  Open(Offer(1), nullptr, nullptr);
+  const int price = Card(0).Price();
+  Gold().Value(price - 2);
+  Key(KeyCode::Return);
+  Localization& l10n = Localization::Instance();
+  EXPECT_EQ(toasts(), std::vector<std::string>{FillTokens(l10n.Translate("upgrades.gold_short"), {{"N", "2"}})});
+  EXPECT_FALSE(Card(0).Bought());
+  Gold().Value(price);
+  Key(KeyCode::Return);
+  EXPECT_TRUE(Card(0).Bought());
+  const std::vector<std::string> shown = toasts();
+  EXPECT_NE(std::find(shown.begin(), shown.end(),
+                      FillTokens(l10n.Translate("upgrades.spent"), {{"N", std::to_string(price)}})),
+            shown.end());
+}
+
+// An offer that sets a value outright can say where the value stands now,
+// even before its first level (the teleport holes stand 2 m apart until
+// bought); one that adds to a value or switches a thing on cannot.
+TEST_F(UpgradeScreenTest, AValueSetOutrightIsKnownBeforeItsFirstLevel) {
+  UpgradeTargets targets{*Model(), nullptr, nullptr};
+  Model()->shunYi_MaxShunYiDistance.Value(2.f);
+  Model()->RaoDongAngle.Value(30);
+  EXPECT_EQ(CurrentSetting(targets, "距离为n米"), 2.f);
+  EXPECT_EQ(CurrentSetting(targets, "使物体改变的角度为n度"), 30.f);
+  EXPECT_EQ(CurrentSetting(targets, "每秒能量恢复n"), std::nullopt) << "no energy system in play";
+  EXPECT_EQ(CurrentSetting(targets, "攻击力提升n%"), std::nullopt);
+  EXPECT_EQ(CurrentSetting(targets, "两个虫洞在玩家两侧生成"), std::nullopt);
+}
+
+// Two offers of one kind are told apart by their titles.
+TEST_F(UpgradeScreenTest, TwoOffersOfOneKindHaveTitlesOfTheirOwn) {
+  Offer(1)->skillConfig->本地化id = "up.ship.atk";
+  Offer(2)->skillConfig->本地化id = "up.ship.speed";
+  Localization::Instance().CurrentLanguage("English");
+  Open(Offer(1), Offer(2), nullptr);
+  auto title = [&](int i) { return Card(i).parts.Text2->gameObject()->GetComponent<Text>()->text(); };
+  EXPECT_EQ(Card(0).parts.Text2->term(), "飞机") << "the title is still the kind's";
+  EXPECT_EQ(title(0), "Ship · Attack");
+  EXPECT_EQ(title(1), "Ship · Speed");
+  Localization::Instance().CurrentLanguage("Chinese");
+}
+
 TEST_F(UpgradeScreenTest, TheExitButtonStartsTheNextLevel) {
   Open(Offer(1), nullptr, nullptr);
   Send(GameState::InUpgrade);
@@ -172,6 +224,10 @@ TEST_F(UpgradeScreenTest, ABoughtUpgradeShowsItsNextLevelOnALaterScreen) {
   EXPECT_TRUE(Card(0).parts.Button->gameObject()->activeSelf());
   EXPECT_EQ(*Card(0).parts.desTokens->Get("n"), "20");
   EXPECT_EQ(*Card(0).parts.levelTokens->Get("TO"), "2");
+  // From what it is now to what it offers.
+  const std::string now = UpgradeItem::FormatValue(Card(0).item->skillConfig->初始值);
+  EXPECT_EQ(*Card(0).parts.desTokens->Get("WAS"),
+            FillTokens(Localization::Instance().Translate("upgrades.now"), {{"V", now}}));
 }
 
 }  // namespace

@@ -45,13 +45,13 @@ TEST_F(BindingsPageTest, AChosenRowTakesTheNextKeyAndTheClashMarksBothRows) {
   BindingsPage* page = OpenPage();
   ASSERT_NE(page, nullptr) << "the comfort page opens the keys page";
   EXPECT_EQ(page->keyLabels[0]->text(), "W");
-  EXPECT_EQ(page->padLabels[7]->text(), "Start");
+  EXPECT_EQ(page->padLabels[7]->text(), "开始键") << "pad buttons go by their names in the player's language";
 
   Tap(page->keyLabels[7]->transform()->parent()->gameObject()->GetComponent<Button>());  // pause's key
   EXPECT_EQ(page->waitingRow(), 7);
   Key(KeyCode::Space);
   EXPECT_EQ(bindings.Key(ship_action::kPause), KeyCode::Space);
-  EXPECT_EQ(page->keyLabels[7]->text(), "Space");
+  EXPECT_EQ(page->keyLabels[7]->text(), "空格");
   EXPECT_EQ(page->marks[6]->text(), "!") << "the wormhole row shares Space";
   EXPECT_EQ(page->marks[7]->text(), "!");
   EXPECT_EQ(page->marks[0]->text(), "");

@@ -5,6 +5,9 @@
 
 #include "frame/economy_commands.h"
 #include "frame/run_queries.h"
+#include "progression/in_upgrade_btn.h"
+#include "progression/in_upgrade_panel.h"
+#include "progression/level_in_upgrade_system.h"
 #include "shell_fixture.h"
 
 namespace rift::testing {
@@ -108,6 +111,63 @@ TEST_F(ConsoleTest, TheTestEnemyComesAheadOfTheShipCannotDieOrAttackAndUnknownOn
   EXPECT_TRUE(console->iscanatk);
   Press(console->btn_stopAttack);
   EXPECT_FALSE(test->isCantAtk) << "the switch reaches every enemy in the scene";
+}
+
+TEST_F(ConsoleTest, ShowUpgradePutsTheTypedUpgradeFirstAndUpgradeAppliesIt) {
+  LevelInUpgradeSystem* upgrades = LevelInUpgradeSystem::instance();
+  ASSERT_NE(upgrades, nullptr);
+  UpgradeItem* attack = upgrades->GetUpgradeItemById(1003);
+  ASSERT_NE(attack, nullptr);
+  auto* panel = LevelMgr::Instance()->InUpgradePanel->GetComponent<InUpgradePanel>();
+  ASSERT_NE(panel, nullptr);
+
+  console->ipt_upgradeid->text("1003");
+  Press(console->btn_showUpgrade);
+  EXPECT_TRUE(panel->gameObject()->activeSelf());
+  EXPECT_EQ(panel->Item(0)->item, attack);
+  EXPECT_TRUE(log.Has("刷新商店:攻击力提升n%"));
+  EXPECT_EQ(attack->curLv, 0) << "showing buys nothing";
+
+  Press(console->btn_Upgrade);
+  EXPECT_EQ(attack->curLv, 1);
+  EXPECT_TRUE(log.Has("直接升级:攻击力提升n%"));
+
+  // Not a whole number, or no such upgrade: the screen opens with its own
+  // offers and nothing is applied or logged.
+  for (const char* text : {"abc", "", "99999"}) {
+    log.Clear();
+    console->ipt_upgradeid->text(text);
+    Press(console->btn_showUpgrade);
+    Press(console->btn_Upgrade);
+    EXPECT_TRUE(panel->gameObject()->activeSelf()) << text;
+    EXPECT_EQ(attack->curLv, 1) << text;
+    for (const std::string& line : log.Texts(LogLevel::Info))
+      EXPECT_TRUE(line.rfind("直接升级:", 0) != 0 && line.rfind("刷新商店:", 0) != 0) << text << ": " << line;
+  }
+}
+
+// What the console shows is in the player's language: truth values and the
+// test enemy's difficulties and weapon types.
+TEST_F(ConsoleTest, ValuesAndListsFollowTheLanguage) {
+  struct Case {
+    const char* language;
+    const char* no;
+    const char* low;
+    const char* none;
+  };
+  const Case cases[] = {{"English", "False", "Low", "None"},
+                        {"Japanese", "いいえ", "低", "なし"},
+                        {"Korean", "아니요", "낮음", "없음"},
+                        {"Chinese", "False", "低", "无"}};
+  for (const Case& c : cases) {
+    Localization::Instance().CurrentLanguage(c.language);
+    Frames(1);
+    const std::string line = console->StateLines().substr(0, console->StateLines().find('\n'));
+    EXPECT_EQ(line.substr(line.size() - std::string(c.no).size()), c.no) << c.language << ": " << line;
+    EXPECT_EQ(console->dd_diff->options().front(), c.low) << c.language;
+    EXPECT_EQ(console->dd_weapon->options().front(), c.none) << c.language;
+    EXPECT_EQ(console->dd_weapon->options().size(), 23u);
+  }
 }
 
 TEST_F(ConsoleTest, GoldAndTheHudsBackQuoteToggle) {

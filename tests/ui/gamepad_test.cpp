@@ -15,6 +15,7 @@
 #include <SDL.h>
 
 #include "platform/sdl/sdl_backend.h"
+#include "virtual_pad.h"
 #endif
 
 namespace rift::testing {
@@ -106,19 +107,9 @@ TEST_F(GamepadTest, AVirtualControllerPluggedIntoSdlDrivesTheShipAndUnpluggingPa
   StartRun();
   ASSERT_NE(Player::instance, nullptr);
 
-  // The hidden window never has the focus, and SDL keeps pad events for the
-  // focused window unless told otherwise.
-  SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
-  SDL_VirtualJoystickDesc desc{};
-  desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
-  desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
-  desc.naxes = SDL_CONTROLLER_AXIS_MAX;
-  desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
-  desc.name = "virtual pad";
-  const int device = SDL_JoystickAttachVirtualEx(&desc);
-  if (device < 0) GTEST_SKIP() << "no virtual joysticks: " << SDL_GetError();
-  SDL_Joystick* stick = SDL_JoystickOpen(device);
-  ASSERT_NE(stick, nullptr) << SDL_GetError();
+  VirtualPad pad;
+  if (!pad.Attach(error)) GTEST_SKIP() << error;
+  SDL_Joystick* stick = pad.stick();
   auto pump = [&](int frames) {
     for (int i = 0; i < frames; ++i) {
       SDL_JoystickUpdate();
@@ -143,8 +134,7 @@ TEST_F(GamepadTest, AVirtualControllerPluggedIntoSdlDrivesTheShipAndUnpluggingPa
   pump(1);
   ASSERT_FALSE(PauseShown());
 
-  SDL_JoystickClose(stick);
-  SDL_JoystickDetachVirtual(device);
+  pad.Detach();
   pump(2);
   EXPECT_TRUE(PauseShown()) << "unplugged mid-run";
   EXPECT_FALSE(world.input().padConnected());

@@ -391,6 +391,17 @@ TEST_F(GamingPanelTest, TheKeyCaptionsNameTheKeysThePlayerBound) {
   bindings.RestoreDefaults();
   Frames(1);
   EXPECT_EQ(caption(hud->JoyWW), "空格");
+
+  // A gamepad in hand: the captions name its buttons, as bound.
+  InputEvent plug{};
+  plug.type = InputEventType::PadConnected;
+  plug.pointerId = 3;
+  world.input().Push(plug);
+  Frames(1);
+  EXPECT_EQ(caption(hud->JoyMain), "右扳机");
+  bindings.SetPad(ship_action::kFireWormhole, PadButton::Y);
+  Frames(1);
+  EXPECT_EQ(caption(hud->JoyWW), "Y 键");
   Localization::Instance().CurrentLanguage(language);
   InputBindings::Activate(nullptr);
 }

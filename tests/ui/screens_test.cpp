@@ -3,7 +3,10 @@
 // background (with a save), and the ways out of the game-over screen.
 #include <gtest/gtest.h>
 
+#include "platform/settings/input_bindings.h"
 #include "shell_fixture.h"
+#include "ui/bound_key_caption.h"
+#include "combat/player_controls.h"
 #include "ui/game_over_panel.h"
 #include "ui/my_button_helper.h"
 #include "ui/pause_panel.h"
@@ -35,6 +38,17 @@ TEST_F(ScreensTest, ConsentComesFirstStartsTheAdsOnlyWhenGivenAndIsAskedOnce) {
   Home();
   ASSERT_TRUE(Shown<YinSiXieYi>());
   Key(KeyCode::Tab);
+  Key(KeyCode::Return);
+  Frames(1);
+  EXPECT_FALSE(world.input().quitRequested()) << "refusing asks first, on cancel";
+  Key(KeyCode::Return);
+  Frames(1);
+  EXPECT_FALSE(world.input().quitRequested());
+  EXPECT_TRUE(Shown<YinSiXieYi>());
+  Frames(1);
+  EXPECT_EQ(ui->navigator().focus(), ButtonOf("consent.disagree")) << "the focus is back where the question came from";
+  Key(KeyCode::Return);
+  Key(KeyCode::RightArrow);
   Key(KeyCode::Return);
   Frames(1);
   EXPECT_TRUE(world.input().quitRequested());
@@ -110,10 +124,18 @@ TEST_F(ScreensTest, EscapeAndPPauseAndResumeAndThePauseSavesTheRecords) {
   EXPECT_FALSE(PauseShown());
   EXPECT_FALSE(Shown<Seting>()) << "nothing of the pause stays over the game";
 
-  // The keyboard alone: Escape, then down to "home" and Enter.
+  // The keyboard alone: Escape, then down to "home" and Enter, which asks
+  // first; Escape keeps the run, and the confirming button leaves it.
   Key(KeyCode::Escape);
   Key(KeyCode::DownArrow);
   Key(KeyCode::DownArrow);
+  Key(KeyCode::Return);
+  Key(KeyCode::Escape);
+  Frames(2);
+  EXPECT_TRUE(PauseShown());
+  EXPECT_EQ(world.activeSceneName(), kPlayScene);
+  Key(KeyCode::Return);
+  Key(KeyCode::RightArrow);
   Key(KeyCode::Return);
   EXPECT_EQ(Time::timeScale(), 1.f) << "home is not frozen";
   Frames(2);
@@ -227,6 +249,73 @@ TEST_F(ScreensTest, TheButtonHelperNamesButtonsAfterTheirLabels) {
   canvas->gameObject()->AddComponent<MyButtonHelper>()->Rename();
   EXPECT_EQ(labelled->gameObject()->name(), "Start");
   EXPECT_EQ(blank->gameObject()->name(), "Button");
+}
+
+}  // namespace
+}  // namespace rift::testing
+
+namespace rift::testing {
+namespace {
+
+// The home footer and the first-play guide name the keys the player bound,
+// and follow a rebinding at once, in every language.
+TEST_F(ScreensTest, HintsNameTheBoundKeysAndFollowARebinding) {
+  InputBindings bindings(ShipBindingDefaults());
+  InputBindings::Activate(&bindings);
+  Localization::Instance().CurrentLanguage("English");
+  Home();
+  Text* footer = nullptr;
+  for (BoundControlTokens* t : world.FindObjectsOfType<BoundControlTokens>(true)) footer = t->gameObject()->GetComponent<Text>();
+  ASSERT_NE(footer, nullptr);
+  EXPECT_NE(footer->text().find("Move: WASD"), std::string::npos) << footer->text();
+  EXPECT_NE(footer->text().find("Wormhole: Space"), std::string::npos) << footer->text();
+
+  bindings.SetKey(ship_action::kMoveUp, KeyCode::I);
+  bindings.SetKey(ship_action::kMoveLeft, KeyCode::J);
+  bindings.SetKey(ship_action::kMoveDown, KeyCode::K);
+  bindings.SetKey(ship_action::kMoveRight, KeyCode::L);
+  bindings.SetKey(ship_action::kFireWormhole, KeyCode::E);
+  bindings.SetKey(ship_action::kFireMain, KeyCode::F);
+  Frames(1);
+  EXPECT_NE(footer->text().find("Move: IJKL"), std::string::npos) << footer->text();
+  EXPECT_NE(footer->text().find("Wormhole: E"), std::string::npos) << footer->text();
+  EXPECT_NE(footer->text().find("left button / F"), std::string::npos) << footer->text();
+  EXPECT_EQ(footer->text().find('{'), std::string::npos) << "every token is filled: " << footer->text();
+
+  bindings.SetKey(ship_action::kFireWormhole, KeyCode::Space);
+  Localization::Instance().CurrentLanguage("Chinese");
+  Frames(1);
+  EXPECT_NE(footer->text().find("虫洞：空格"), std::string::npos) << footer->text();
+
+  // A gamepad in hand: the footer names its buttons as bound, and goes back
+  // to the keys when the keyboard is used again.
+  Localization::Instance().CurrentLanguage("English");
+  InputEvent plug{};
+  plug.type = InputEventType::PadConnected;
+  plug.pointerId = 3;
+  world.input().Push(plug);
+  Frames(1);
+  bindings.SetPad(ship_action::kFireWormhole, PadButton::Y);
+  Frames(1);
+  EXPECT_NE(footer->text().find("Fire: Right trigger"), std::string::npos) << footer->text();
+  EXPECT_NE(footer->text().find("Wormhole: Y"), std::string::npos) << footer->text();
+  Key(KeyCode::LeftShift);
+  EXPECT_NE(footer->text().find("Move: IJKL"), std::string::npos) << footer->text();
+  Localization::Instance().CurrentLanguage("Chinese");
+
+  // The guide's desktop lines read the same bindings.
+  Record()->isAgreeYinSi = true;
+  Record()->isShowXinShouYinD = false;
+  if (HomePanel* home = Find<HomePanel>()) home->StartGame();
+  Frames(5);
+  std::vector<std::string> guide;
+  for (BoundControlTokens* t : world.FindObjectsOfType<BoundControlTokens>(true))
+    if (Text* text = t->gameObject()->GetComponent<Text>()) guide.push_back(text->text());
+  ASSERT_FALSE(guide.empty());
+  bool named = false;
+  for (const std::string& line : guide) named = named || line.find("IJKL") != std::string::npos;
+  EXPECT_TRUE(named) << ::testing::PrintToString(guide);
+  InputBindings::Activate(nullptr);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "platform/ui/minimum_size.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_factory.h"
+#include "platform/ui/ui_screen.h"
 #include "platform/world.h"
 
 namespace rift {
@@ -127,6 +128,8 @@ void RewardedAds::BuildCard(World& world) {
   Image* dim = ui::CreateImage(root->transform(), "Backdrop", {0.f, 0.f, 0.02f, 0.78f});
   dim->rectTransform()->Stretch();
   dim->gameObject()->AddComponent<AdBackdrop>();
+  // The card keeps the keys while it shows; Escape skips the video.
+  root->AddComponent<UiScreen>()->onBack.Add([this] { Skip(); });
 
   Image* panel = ui::CreatePanel(root->transform(), "Card");
   panel->rectTransform()->sizeDelta({880.f, 540.f});

@@ -21,6 +21,14 @@ const std::vector<std::string>& Localization::Languages() {
   return names;
 }
 
+std::string LanguageOfLocale(std::string_view locale) {
+  const std::string_view code = locale.substr(0, locale.find_first_of("_.@-"));
+  if (code == "zh") return "Chinese";
+  if (code == "ja") return "Japanese";
+  if (code == "ko") return "Korean";
+  return "English";
+}
+
 namespace {
 using Translations = std::map<std::string, std::string, std::less<>>;
 using TermTable = std::map<std::string, Translations, std::less<>>;  // as Localization::terms_

@@ -61,6 +61,11 @@ class Localization {
   bool loaded_ = false;
 };
 
+// The offered language a POSIX locale name ("ja_JP.UTF-8", "ko", "C") asks
+// for, or English for any other locale: English is the one most players who
+// read none of the four can get by with.
+std::string LanguageOfLocale(std::string_view locale);
+
 // Named values for a text's {NAME} tokens.
 using TokenValues = std::vector<std::pair<std::string, std::string>>;
 

@@ -3,13 +3,17 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/i18n/localization.h"
 #include "platform/log.h"
+#include "platform/sdl/line_breaks.h"
 #include "platform/ui/input_field.h"
 
 namespace rift {
 namespace {
 // Runs unused this many frames give their textures back.
 constexpr std::uint64_t kKeepFrames = 300;
+// Text shrinks to fit down to this share of its own size, no further.
+constexpr float kSmallestShare = 0.6f;
 
 std::uint64_t Hash(const std::string& text, int px, int wrap) {
   std::uint64_t h = 1469598103934665603ull;
@@ -19,22 +23,6 @@ std::uint64_t Hash(const std::string& text, int px, int wrap) {
   return h;
 }
 
-// Chinese and Japanese may break between any two characters; Korean, like
-// Latin, breaks at spaces.
-bool BreaksAnywhere(std::uint32_t cp) {
-  return (cp >= 0x2E80 && cp <= 0x9FFF) || (cp >= 0xF900 && cp <= 0xFAFF) || (cp >= 0xFF00 && cp <= 0xFFEF) ||
-         (cp >= 0x3000 && cp <= 0x303F);
-}
-
-// Closing punctuation stays with the character before it.
-bool NoBreakBefore(std::uint32_t cp) {
-  switch (cp) {
-    case 0x3001: case 0x3002: case 0xFF0C: case 0xFF01: case 0xFF1F: case 0xFF1A: case 0xFF1B:
-    case 0x300D: case 0x300F: case 0xFF09: case 0x30FC: case ',': case '.': case '!': case '?': case ':':
-      return true;
-    default: return false;
-  }
-}
 }  // namespace
 
 SdlText::SdlText(SDL_Renderer* renderer, std::string fontPath) : renderer_(renderer), fontPath_(std::move(fontPath)) {}
@@ -65,71 +53,24 @@ void SdlText::Release(Entry& e) {
   e.lines.clear();
 }
 
-int SdlText::Width(TTF_Font* font, std::size_t begin, std::size_t end, const std::string& text) {
-  scratch_.assign(text, begin, end - begin);
+int SdlText::Width(TTF_Font* font, std::string_view text) {
+  scratch_.assign(text);
   int w = 0, h = 0;
   if (scratch_.empty() || TTF_SizeUTF8(font, scratch_.c_str(), &w, &h) != 0) return 0;
   return w;
 }
 
-void SdlText::BreakParagraph(Entry& e, TTF_Font* font, std::size_t begin, std::size_t end) {
-  const std::string& s = e.text;
-  if (begin == end || e.wrapWidth <= 0) {
-    e.lines.push_back({begin, end - begin, Width(font, begin, end, s)});
-    return;
-  }
-  while (begin < end) {
-    scratch_.assign(s, begin, end - begin);
-    int extent = 0, count = 0;
-    TTF_MeasureUTF8(font, scratch_.c_str(), e.wrapWidth, &extent, &count);
-    // Byte offset after `count` code points (at least one, so a too-narrow
-    // box still makes progress).
-    std::size_t fit = begin;
-    std::string_view view(s);
-    for (int k = 0; k < std::max(count, 1) && fit < end; ++k) utf8::Next(view, fit);
-    if (fit >= end) {
-      e.lines.push_back({begin, end - begin, Width(font, begin, end, s)});
-      return;
-    }
-    // The last place to break at or before `fit`.
-    std::size_t lineEnd = 0, next = 0;
-    std::uint32_t prev = 0;
-    for (std::size_t i = begin; i <= fit && i < end;) {
-      std::size_t at = i;
-      std::uint32_t cp = utf8::Next(view, i);
-      if (cp == ' ' && at > begin) {
-        lineEnd = at;
-        next = i;
-      } else if (at > begin && at <= fit && (BreaksAnywhere(cp) || BreaksAnywhere(prev)) && !NoBreakBefore(cp) &&
-                 prev != ' ') {
-        lineEnd = at;
-        next = at;
-      }
-      prev = cp;
-      if (at == fit) break;
-    }
-    if (lineEnd == 0) lineEnd = next = fit;  // one long word: break inside it
-    e.lines.push_back({begin, lineEnd - begin, Width(font, begin, lineEnd, s)});
-    begin = next;
-    while (begin < end && s[begin] == ' ') ++begin;
-  }
-}
-
 void SdlText::Build(Entry& e, TTF_Font* font) {
   Release(e);
   e.lineHeight = TTF_FontLineSkip(font);
-  std::size_t start = 0;
-  for (;;) {
-    std::size_t nl = e.text.find('\n', start);
-    std::size_t stop = nl == std::string::npos ? e.text.size() : nl;
-    BreakParagraph(e, font, start, stop);
-    if (nl == std::string::npos) break;
-    start = nl + 1;
-  }
+  const auto measure = [this, font](std::string_view piece) { return Width(font, piece); };
+  for (const LaidOutLine& l : LayOutLines(e.text, e.wrapWidth, e.language, measure))
+    e.lines.push_back({l.start, l.length, l.width, l.forced});
   const SDL_Color white{255, 255, 255, 255};
   for (Line& l : e.lines) {
     if (l.length == 0) continue;
-    scratch_.assign(e.text, l.start, l.length);
+    scratch_ = VisibleText(std::string_view(e.text).substr(l.start, l.length));
+    if (scratch_.empty()) continue;
     SDL_Surface* surface = TTF_RenderUTF8_Blended(font, scratch_.c_str(), white);
     if (!surface) continue;
     l.texture = SDL_CreateTextureFromSurface(renderer_, surface);
@@ -141,12 +82,16 @@ void SdlText::Build(Entry& e, TTF_Font* font) {
 }
 
 SdlText::Entry& SdlText::Lookup(const TextRun& run, int px, int wrapWidth) {
-  std::uint64_t key = Hash(run.text, px, wrapWidth);
+  // Lines break by the rules of the language the game speaks.
+  const std::string& language = Localization::Instance().CurrentLanguage();
+  std::uint64_t key = Hash(run.text, px, wrapWidth) ^ std::hash<std::string>{}(language);
   auto it = cache_.find(key);
-  if (it != cache_.end() && it->second.px == px && it->second.wrapWidth == wrapWidth && it->second.text == run.text)
+  if (it != cache_.end() && it->second.px == px && it->second.wrapWidth == wrapWidth && it->second.text == run.text &&
+      it->second.language == language)
     return it->second;
   Entry& e = cache_[key];  // new, or a hash clash that the new run replaces
   e.text = run.text;
+  e.language = language;
   e.px = px;
   e.wrapWidth = wrapWidth;
   if (TTF_Font* font = FontFor(px)) Build(e, font);
@@ -159,8 +104,11 @@ void SdlText::Draw(const TextRun& run) {
   int wrap = run.wrap ? std::max(1, static_cast<int>(run.w)) : 0;
   if (run.text.empty() && !run.caret) return;
   Entry* fitted = &Lookup(run, px, wrap);
-  // Larger text steps down until it fits its box, never below its own size.
-  const int floorPx = run.fitSize > 0.f ? std::clamp(static_cast<int>(std::lround(run.fitSize)), 4, px) : px;
+  // Text that would overflow its box, or break inside a word, steps down
+  // until it fits: larger text back to its own size first, then any text to
+  // a share of its own size, so a one-line label shrinks rather than spill.
+  const float own = run.fitSize > 0.f ? std::min(run.fitSize, run.size) : run.size;
+  const int floorPx = std::clamp(static_cast<int>(std::lround(own * kSmallestShare)), 4, px);
   while (px > floorPx && Overflows(*fitted, run)) {
     px = std::max(floorPx, px - std::max(1, px / 12));
     fitted = &Lookup(run, px, wrap);
@@ -205,7 +153,7 @@ bool SdlText::Overflows(const Entry& e, const TextRun& run) {
   const float height = static_cast<float>(std::max<std::size_t>(e.lines.size(), 1)) * static_cast<float>(e.lineHeight);
   if (height > run.h + 1.f) return true;
   for (const Line& l : e.lines)
-    if (static_cast<float>(l.width) > run.w + 1.f) return true;
+    if (static_cast<float>(l.width) > run.w + 1.f || l.forced) return true;
   return false;
 }
 

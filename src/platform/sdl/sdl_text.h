@@ -34,11 +34,13 @@ class SdlText {
   struct Line {
     std::size_t start = 0, length = 0;  // bytes of the run's text
     int width = 0;
+    bool forced = false;  // ended where the script's rules allow no break
     SDL_Texture* texture = nullptr;
     int texW = 0, texH = 0;
   };
   struct Entry {
     std::string text;
+    std::string language;  // the script rules it was broken by
     int px = 0, wrapWidth = 0;
     std::vector<Line> lines;
     int lineHeight = 0;
@@ -49,8 +51,7 @@ class SdlText {
   Entry& Lookup(const TextRun& run, int px, int wrapWidth);
   static bool Overflows(const Entry& e, const TextRun& run);
   void Build(Entry& e, TTF_Font* font);
-  void BreakParagraph(Entry& e, TTF_Font* font, std::size_t begin, std::size_t end);
-  int Width(TTF_Font* font, std::size_t begin, std::size_t end, const std::string& text);
+  int Width(TTF_Font* font, std::string_view text);
   static void Release(Entry& e);
 
   SDL_Renderer* renderer_;

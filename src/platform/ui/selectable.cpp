@@ -22,6 +22,7 @@ void Selectable::OnDisable() {
 
 void Button::OnPointerClick(const PointerEvent&) {
   if (Usable()) onClick.Raise();
+  else onRefusedClick.Raise();
 }
 
 void Button::OnSubmit() {

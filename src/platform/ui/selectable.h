@@ -64,6 +64,8 @@ class Selectable : public UiBehaviour {
 class Button : public Selectable {
  public:
   Event<> onClick;
+  // A click while the button is greyed out, so the screen can say why.
+  Event<> onRefusedClick;
   void OnPointerClick(const PointerEvent&) override;
   void OnSubmit() override;
 };

@@ -18,6 +18,12 @@ bool Above(const UiScreen* a, const UiScreen* b) {
   return a->enabledAt() > b->enabledAt();
 }
 
+bool SameRow(Selectable* a, Selectable* b) {
+  const Rect& ra = a->rectTransform()->worldRect();
+  const Rect& rb = b->rectTransform()->worldRect();
+  return std::fabs(ra.y + ra.h * 0.5f - (rb.y + rb.h * 0.5f)) <= std::min(ra.h, rb.h) * 0.5f;
+}
+
 // Whether `t` lies under `screen` and under no other active screen between.
 bool BelongsTo(Transform* t, const UiScreen* screen) {
   for (; t; t = t->parent()) {
@@ -50,12 +56,14 @@ void UiNavigator::UnregisterScreen(UiScreen* screen) { std::erase(screens_, scre
 
 void UiNavigator::Remember(UiScreen* screen, Selectable* focus) {
   std::erase_if(remembered_, [screen](const Remembered& r) { return !r.screen || r.screen.get() == screen; });
-  if (screen && focus) remembered_.push_back({screen, focus});
+  if (screen && focus) remembered_.push_back({screen, focus, screen->enabledAt()});
 }
 
 Selectable* UiNavigator::Recall(UiScreen* screen) const {
+  // Only while the screen stayed open: one closed and opened again starts
+  // afresh at its first widget.
   for (const Remembered& r : remembered_)
-    if (r.screen.get() == screen) return r.focus.get();
+    if (r.screen.get() == screen && r.enabledAt == screen->enabledAt()) return r.focus.get();
   return nullptr;
 }
 
@@ -75,8 +83,7 @@ std::vector<Selectable*> UiNavigator::Reachable(UiScreen* screen) const {
   std::stable_sort(out.begin(), out.end(), [](Selectable* a, Selectable* b) {
     const Rect& ra = a->rectTransform()->worldRect();
     const Rect& rb = b->rectTransform()->worldRect();
-    const float ya = ra.y + ra.h * 0.5f, yb = rb.y + rb.h * 0.5f;
-    if (std::fabs(ya - yb) > std::min(ra.h, rb.h) * 0.5f) return ya > yb;
+    if (!SameRow(a, b)) return ra.y + ra.h * 0.5f > rb.y + rb.h * 0.5f;
     return ra.x < rb.x;
   });
   return out;
@@ -91,7 +98,7 @@ void UiNavigator::Focus(Selectable* widget, bool showRing) {
 }
 
 void UiNavigator::PointerPressed(Selectable* widget) {
-  ringVisible_ = false;
+  PointerMoved();
   UiScreen* top = TopScreen();
   if (widget && top && BelongsTo(widget->transform(), top)) Focus(widget, false);
 }
@@ -104,6 +111,38 @@ void UiNavigator::Step(UiScreen* screen, int direction) {
   int i = at == list.end() ? (direction > 0 ? 0 : n - 1)
                            : ((static_cast<int>(at - list.begin()) + direction) % n + n) % n;
   Focus(list[static_cast<std::size_t>(i)]);
+}
+
+void UiNavigator::StepRow(UiScreen* screen, int rows) {
+  std::vector<Selectable*> list = Reachable(screen);
+  if (list.empty()) return;
+  // Rows of the reading order: a widget joins the row of the one before it
+  // when their middles are level.
+  std::vector<int> rowOf(list.size(), 0);
+  for (std::size_t i = 1; i < list.size(); ++i)
+    rowOf[i] = rowOf[i - 1] + (SameRow(list[i - 1], list[i]) ? 0 : 1);
+  const int rowCount = rowOf.back() + 1;
+  auto at = std::find(list.begin(), list.end(), focus_.get());
+  if (at == list.end()) {
+    Focus(rows > 0 ? list.front() : list.back());
+    return;
+  }
+  const int target = ((rowOf[static_cast<std::size_t>(at - list.begin())] + rows) % rowCount + rowCount) % rowCount;
+  // In the row above or below, the widget nearest across.
+  const Rect& from = (*at)->rectTransform()->worldRect();
+  const float x = from.x + from.w * 0.5f;
+  Selectable* best = nullptr;
+  float bestDistance = 0.f;
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    if (rowOf[i] != target) continue;
+    const Rect& r = list[i]->rectTransform()->worldRect();
+    const float d = std::fabs(r.x + r.w * 0.5f - x);
+    if (!best || d < bestDistance) {
+      best = list[i];
+      bestDistance = d;
+    }
+  }
+  Focus(best);
 }
 
 void UiNavigator::Back(UiScreen* screen) {
@@ -122,16 +161,24 @@ void UiNavigator::Update(const std::vector<InputEvent>& events, bool textEditing
     std::vector<Selectable*> list = Reachable(top);
     Selectable* back = Recall(top);
     if (!back || std::find(list.begin(), list.end(), back) == list.end()) back = list.empty() ? nullptr : list.front();
-    Focus(back, ringVisible_);
+    // A screen that comes up shows where its focus is, unless the player is
+    // using the pointer.
+    Focus(back, !pointerInUse_);
+  } else if (Selectable* f = focus_.get(); top && (!f || !f->isActiveAndEnabled() || !f->interactable())) {
+    // The focused widget went grey or out of sight, or the screen had none
+    // yet (it was fading in): the focus moves to one that can be used.
+    std::vector<Selectable*> list = Reachable(top);
+    Focus(list.empty() ? nullptr : list.front(), f ? ringVisible_ : !pointerInUse_);
   }
   bool shift = false;
   for (const InputEvent& e : events) {
     if (e.type == InputEventType::KeyDown && (e.key == KeyCode::LeftShift || e.key == KeyCode::RightShift)) shift = true;
     if (e.type == InputEventType::KeyUp && (e.key == KeyCode::LeftShift || e.key == KeyCode::RightShift)) shift = false;
-    if (e.type == InputEventType::MouseMove) ringVisible_ = false;
+    if (e.type == InputEventType::MouseMove) PointerMoved();
     // A pad's D-pad, A and B stand for the arrows, Enter and Escape.
     const KeyCode key = e.type == InputEventType::KeyDown ? e.key : MenuKeyOf(e);
     if (key == KeyCode::None || textEditing) continue;
+    pointerInUse_ = false;
     // The screen may change inside a handler (Escape closing a dialog).
     top = TopScreen();
     // A screen that keeps the keyboard to itself hears only Escape, even
@@ -155,7 +202,8 @@ void UiNavigator::Update(const std::vector<InputEvent>& events, bool textEditing
           ringVisible_ = true;
           break;
         }
-        Step(top, dx + (-dy) > 0 ? 1 : -1);
+        if (dy != 0) StepRow(top, -dy);
+        else Step(top, dx);
         break;
       }
       case KeyCode::Return:

@@ -9,8 +9,12 @@
 //
 // The focus moves to the first widget whenever another screen comes on top,
 // so Enter alone starts a game from the home screen; a screen that comes
-// back on top (a dialog over it closed) gets back the widget it had. A ring shows it until
-// the pointer is used; a press with the pointer moves the focus too.
+// back on top (a dialog over it closed) gets back the widget it had, while
+// one opened again starts at its first widget. Left and Right walk the
+// reading order; Up and Down move a row, to the widget nearest across. A ring
+// shows the focus, also on a screen that just came up, until the pointer is
+// used; a press with the pointer moves the focus too.
+#include <cstdint>
 #include <vector>
 
 #include "platform/input.h"
@@ -34,7 +38,10 @@ class UiNavigator {
   void Update(const std::vector<InputEvent>& events, bool textEditing);
   // A pointer pressed `widget` (may be null).
   void PointerPressed(Selectable* widget);
-  void PointerMoved() { ringVisible_ = false; }
+  void PointerMoved() {
+    ringVisible_ = false;
+    pointerInUse_ = true;
+  }
 
   Selectable* focus() const { return focus_.get(); }
   // Moves the focus (null clears it); shows the ring when `showRing`.
@@ -46,11 +53,14 @@ class UiNavigator {
 
  private:
   void Step(UiScreen* screen, int direction);
+  // Up (-1) or down (+1) a row, to the widget nearest across; wraps round.
+  void StepRow(UiScreen* screen, int rows);
   void Back(UiScreen* screen);
 
   struct Remembered {
     Handle<UiScreen> screen;
     Handle<Selectable> focus;
+    std::uint64_t enabledAt = 0;  // the opening it belongs to
   };
   void Remember(UiScreen* screen, Selectable* focus);
   Selectable* Recall(UiScreen* screen) const;
@@ -60,6 +70,7 @@ class UiNavigator {
   Handle<UiScreen> lastTop_;
   Handle<Selectable> focus_;
   bool ringVisible_ = false;
+  bool pointerInUse_ = false;  // the mouse or a finger was used last
 };
 
 }  // namespace rift

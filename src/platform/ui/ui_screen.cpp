@@ -23,6 +23,11 @@ int UiScreen::depth() const {
   return d;
 }
 
+bool UiScreen::IsTop() const {
+  const UiSystem* ui = UiSystem::Of(const_cast<UiScreen*>(this)->world());
+  return ui && ui->navigator().TopScreen() == this;
+}
+
 void UiScreen::OnEnable() {
   enabledAt_ = ++g_enableCounter;
   if (UiSystem* ui = UiSystem::Of(world())) ui->RegisterScreen(this);

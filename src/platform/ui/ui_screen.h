@@ -25,6 +25,8 @@ class UiScreen : public UiBehaviour {
 
   // Escape while this screen is on top.
   Event<> onBack;
+  // Whether this is the screen on top, the one the keys go to.
+  bool IsTop() const;
 
   // Stacking key: canvas sorting order, hierarchy depth, enable order.
   int sortingOrder() const;

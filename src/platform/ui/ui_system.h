@@ -49,6 +49,7 @@ class UiSystem final : public WorldModule, public RenderLayer {
   void RegisterScreen(UiScreen* screen) { navigator_.RegisterScreen(screen); }
   void UnregisterScreen(UiScreen* screen) { navigator_.UnregisterScreen(screen); }
   UiNavigator& navigator() { return navigator_; }
+  const UiNavigator& navigator() const { return navigator_; }
   // Whether typed keys belong to an input field being edited.
   bool IsEditingText() const;
 

@@ -72,7 +72,7 @@ HomePanel* AddHomePanel(World& world) {
   // The settings button opens its view without the click sound, as the
   // start, missions and upgrades buttons have it.
   home->btnSet = screens::AddButton(column, "btnSet", "home.settings", 616.f, act(&HomePanel::OpenSettings), false);
-  home->btnQuit = screens::AddButton(column, "btnQuit", "home.quit", 732.f, [root, quit = act(&HomePanel::Quit)] {
+  home->btnQuit = screens::AddButton(column, "btnQuit", "home.quit", 732.f, [root = layer.root(), quit = act(&HomePanel::Quit)] {
     screens::AskToConfirm(root, {"confirm.quit.question", "confirm.quit.yes"}, quit);
   }, false);
   screens::MakeSecondary(home->btnQuit.get());

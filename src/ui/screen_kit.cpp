@@ -121,6 +121,11 @@ GameObject* AskToConfirm(Transform* owner, const Confirmation& terms, std::funct
   }, true, size);
   yes->rectTransform()->anchoredPosition({215.f, -300.f});
   screen->onBack.Add(close);
+  // Thumb-sized on a phone, and deaf for a moment to the taps that asked.
+  if (Canvas* canvas = owner->gameObject()->GetComponentInParent<Canvas>()) {
+    panel->gameObject()->AddComponent<PhoneFlow>(canvas);
+    canvas->RestartOpeningGuard();
+  }
   return dialog;
 }
 

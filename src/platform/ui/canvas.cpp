@@ -21,6 +21,8 @@ void Canvas::OnEnable() {
   if (UiSystem* ui = UiSystem::Of(world())) ui->RegisterCanvas(this);
 }
 
+void Canvas::RestartOpeningGuard() { openedAt_ = world().time().unscaledTime; }
+
 void Canvas::OnDisable() {
   if (UiSystem* ui = UiSystem::Of(world())) ui->UnregisterCanvas(this);
 }

@@ -50,6 +50,8 @@ class Canvas : public UiBehaviour {
   double openedAt() const { return openedAt_; }
   // Whether a press at real time `now` comes too soon after opening.
   bool IsOpening(double now) const { return guardsOpening_ && now - openedAt_ < kOpeningGuardSeconds; }
+  // A dialog that comes up inside an open screen guards its own opening too.
+  void RestartOpeningGuard();
 
  protected:
   void OnEnable() override;

@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <initializer_list>
 #include <iterator>
 #include <string>
@@ -302,6 +303,13 @@ const RunResult& Middle(const RunResult (&runs)[kJudgedRuns]) {
   return runs[order[kJudgedRuns / 2]];
 }
 
+// One run of one size, for a profiler (`bench_frame_bench 5000`).
+int RunOne(int bullets) {
+  Log::SetVerbose(false);
+  Print(bullets, 0, RunSize(bullets, 0));
+  return 0;
+}
+
 int Run() {
   Log::SetVerbose(false);
   RunResult plain[kSizeCount][kJudgedRuns], idle[kJudgedRuns];
@@ -341,4 +349,7 @@ int Run() {
 }  // namespace
 }  // namespace rift::bench
 
-int main() { return rift::bench::Run(); }
+int main(int argc, char** argv) {
+  if (argc > 1) return rift::bench::RunOne(std::atoi(argv[1]));
+  return rift::bench::Run();
+}

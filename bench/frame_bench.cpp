@@ -15,6 +15,14 @@
 // replaced operator new counts heap allocations per frame once the fight is
 // warm.
 //
+// With `--window`, the 2,000- and 5,000-bullet fights are also presented in
+// a real window, each frame's draw list handed to the window back-end, and
+// it prints the frames a second and the 99th percentile of the gap between
+// presents (under Xvfb that is software GL: `xvfb-run -s "-screen 0
+// 1280x720x24" build/bench/bench_frame_bench --window`, with the window
+// module found through LD_LIBRARY_PATH=build). A size alone, for a
+// profiler: `bench_frame_bench 5000`.
+//
 // Output, one line per run, then the middle of the three for each size, then
 // the goals:
 //   bullets  2000 idle     0: median 0.412 ms  p99 0.520 ms  206 ns/bullet  updates 12% physics 35% ...
@@ -42,10 +50,12 @@
 #include "platform/draw_list.h"
 #include "platform/game_object.h"
 #include "platform/headless/headless_backend.h"
+#include "platform/input.h"
 #include "platform/log.h"
 #include "platform/random.h"
 #include "platform/render/render_system.h"
 #include "platform/tween/tween.h"
+#include "platform/window_backend.h"
 #include "platform/ui/ui_system.h"
 #include "platform/world.h"
 #include "ui/endless_game_scene.h"
@@ -185,6 +195,7 @@ class Fight {
   }
 
   World& world() { return world_; }
+  const DrawList& drawList() const { return list_; }
   std::size_t live() const { return live_.size(); }
 
  private:
@@ -303,6 +314,54 @@ const RunResult& Middle(const RunResult (&runs)[kJudgedRuns]) {
   return runs[order[kJudgedRuns / 2]];
 }
 
+// The fight presented in a window: frames a second and the p99 gap between
+// presents, after a warm-up.
+int RunWindow() {
+  constexpr int kWindowWarmup = 300, kWindowFrames = 600;
+  WindowOptions options;
+  options.title = "frame bench";
+  options.width = 1280;
+  options.height = 720;
+  options.pace = false;
+  options.vsync = false;
+  std::string error;
+  std::unique_ptr<WindowBackend> window = OpenWindowModule(options, error, nullptr);
+  if (!window) {
+    std::printf("window: %s\n", error.c_str());
+    return 1;
+  }
+  for (int bullets : {2000, 5000}) {
+    const std::filesystem::path saves = PrepareGameBench("frame-bench", 11);
+    {
+      Fight fight;
+      InputState input;
+      std::vector<double> gaps;
+      gaps.reserve(kWindowFrames);
+      double first = 0, last = 0;
+      for (int f = 0; f < kWindowWarmup + kWindowFrames; ++f) {
+        fight.TopUp(static_cast<std::size_t>(bullets));
+        fight.Rearm(f);
+        fight.ShipFires(f);
+        window->PumpEvents(input);
+        fight.world().Frame(kDt);
+        window->Present(fight.drawList());
+        const double now = window->Now();
+        if (f > kWindowWarmup) gaps.push_back(now - last);
+        if (f == kWindowWarmup) first = now;
+        last = now;
+      }
+      std::printf("window 1280x720, %5d dressed bullets: %.1f fps, frame gap median %.1f ms, p99 %.1f ms (%zu draw calls)\n",
+                  bullets, static_cast<double>(gaps.size()) / (last - first), 1e3 * Percentile(gaps, 0.5),
+                  1e3 * Percentile(gaps, 0.99), window->stats().drawCalls);
+      std::fflush(stdout);
+    }
+    CVgame::Dispose();
+    SaveStore::Reset();
+    std::filesystem::remove_all(saves);
+  }
+  return 0;
+}
+
 // One run of one size, for a profiler (`bench_frame_bench 5000`).
 int RunOne(int bullets) {
   Log::SetVerbose(false);
@@ -350,6 +409,7 @@ int Run() {
 }  // namespace rift::bench
 
 int main(int argc, char** argv) {
+  if (argc > 1 && std::string(argv[1]) == "--window") return rift::bench::RunWindow();
   if (argc > 1) return rift::bench::RunOne(std::atoi(argv[1]));
   return rift::bench::Run();
 }

@@ -108,9 +108,9 @@ class ShapeBuilder {
   // smaller one fewer, in proportion, so every edge is about as long and a
   // dot a few pixels wide costs a handful of vertices, not fifty (a sprite is
   // drawn at about its natural size, so its size is the yardstick). Never
-  // fewer than 8 to a full turn, nor 6 to an arc.
+  // fewer than 6.
   int Segments(float radius, float degrees) const {
-    constexpr float kFullTurn = 48.f, kLeastTurn = 8.f;
+    constexpr float kFullTurn = 48.f, kLeastTurn = 6.f;
     const float halfSize = 0.5f * std::max(s_.size.x, s_.size.y);
     const float turn = std::clamp(std::ceil(kFullTurn * radius / halfSize), kLeastTurn, kFullTurn);
     int n = static_cast<int>(std::ceil(std::fabs(degrees) / 360.f * turn));

@@ -95,6 +95,21 @@ constexpr const char* kKindNames[kKinds] = {"deflect", "rebound", "annihilate", 
 std::array<long long, kKinds> g_effects{};
 std::array<unsigned long long, kKinds> g_handlerAllocations{};
 bool g_counting = false;  // set while the measured steps run
+// Per kind, over the measured steps: time in the handlers and their calls.
+std::array<double, kKinds> g_kindSeconds{};
+std::array<long long, kKinds> g_kindCalls{};
+
+// Adds one timed handler call of `kind`.
+void NoteCall(Kind kind, Clock::time_point start, unsigned long long allocationsBefore) {
+  const double spent = std::chrono::duration<double>(Clock::now() - start).count();
+  ++g_handlerCalls;
+  ++g_callsThisStep;
+  g_wormholeSeconds += spent;
+  if (!g_counting) return;
+  g_handlerAllocations[kind] += AllocationCount() - allocationsBefore;
+  g_kindSeconds[kind] += spent;
+  ++g_kindCalls[kind];
+}
 
 // The game's kinds with their contact handlers timed.
 template <class Base, Kind kKind>
@@ -111,10 +126,7 @@ class Timed : public Base {
     const auto allocations = AllocationCount();
     const auto start = Clock::now();
     Base::OnTriggerEnter2D(other);
-    ++g_handlerCalls;
-    ++g_callsThisStep;
-    g_wormholeSeconds += std::chrono::duration<double>(Clock::now() - start).count();
-    if (g_counting) g_handlerAllocations[kKind] += AllocationCount() - allocations;
+    NoteCall(kKind, start, allocations);
   }
 };
 class TimedYanMie : public Timed<YanMieBullet, kAnnihilate> {
@@ -123,10 +135,7 @@ class TimedYanMie : public Timed<YanMieBullet, kAnnihilate> {
     const auto allocations = AllocationCount();
     const auto start = Clock::now();
     YanMieBullet::OnTriggerExit2D(other);
-    ++g_handlerCalls;
-    ++g_callsThisStep;
-    g_wormholeSeconds += std::chrono::duration<double>(Clock::now() - start).count();
-    if (g_counting) g_handlerAllocations[kAnnihilate] += AllocationCount() - allocations;
+    NoteCall(kAnnihilate, start, allocations);
   }
 };
 
@@ -357,6 +366,8 @@ bool Run(int streamPerSecond, double clockOverhead, const RiderRun* rider = null
   for (int i = 0; i < warmupSteps; ++i) step();
   g_effects.fill(0);
   g_handlerAllocations.fill(0);
+  g_kindSeconds.fill(0);
+  g_kindCalls.fill(0);
   std::vector<double> contact, wormhole;
   contact.reserve(static_cast<std::size_t>(measuredSteps));
   wormhole.reserve(static_cast<std::size_t>(measuredSteps));
@@ -407,6 +418,12 @@ bool Run(int streamPerSecond, double clockOverhead, const RiderRun* rider = null
   std::printf("    %.1f handler calls/step (clock overhead of %.0f ns a call taken off); goal under 10 %%: %s\n",
               static_cast<double>(g_handlerCalls - callsBefore) / kMeasuredSteps, clockOverhead * 1e9,
               w < 0.1 * c ? "met" : "MISSED");
+  std::printf("    per kind, us per step (calls per step):");
+  for (int k = 0; k < kKinds; ++k)
+    std::printf(" %s %.1f (%.1f)", kKindNames[k],
+                std::max(0.0, g_kindSeconds[k] - g_kindCalls[k] * clockOverhead) * 1e6 / measuredSteps,
+                static_cast<double>(g_kindCalls[k]) / measuredSteps);
+  std::printf("\n");
   std::printf("    heap allocations in steps where no pool grew: %llu (%.3f per step); %d steps where a pool grew\n",
               outsideGrowth, static_cast<double>(outsideGrowth) / kMeasuredSteps, growthSteps);
   FinishGameBench(world, saves);

@@ -104,15 +104,16 @@ class ShapeBuilder {
     for (std::uint32_t i : idx) s_.indices.push_back(base + i);
   }
 
-  // Segments of an arc: a circle as wide as the sprite gets the full 48, a
-  // smaller one fewer, in proportion, so every edge is about as long and a
-  // dot a few pixels wide costs a handful of vertices, not fifty (a sprite is
-  // drawn at about its natural size, so its size is the yardstick). Never
-  // fewer than 6.
+  // Segments of an arc: 48 to a full turn for a circle as wide as the sprite,
+  // fewer in proportion for a smaller one, so every edge is about as long and
+  // a dot a few pixels wide costs a handful of vertices, not fifty (a sprite
+  // is drawn at about its natural size, so its size is the yardstick). At
+  // most 32, which keeps a circle of 150 pixels' radius within half a pixel
+  // of round; never fewer than 6.
   int Segments(float radius, float degrees) const {
-    constexpr float kFullTurn = 48.f, kLeastTurn = 6.f;
+    constexpr float kPerSpriteWidth = 48.f, kMostTurn = 32.f, kLeastTurn = 6.f;
     const float halfSize = 0.5f * std::max(s_.size.x, s_.size.y);
-    const float turn = std::clamp(std::ceil(kFullTurn * radius / halfSize), kLeastTurn, kFullTurn);
+    const float turn = std::clamp(std::ceil(kPerSpriteWidth * radius / halfSize), kLeastTurn, kMostTurn);
     int n = static_cast<int>(std::ceil(std::fabs(degrees) / 360.f * turn));
     return n < 6 ? 6 : n;
   }

@@ -2,20 +2,37 @@
 // pools, obstacles, level manager, HUD) with 100 enemies built from their
 // templates, fighting with their own weapons, the ship firing every weapon
 // of the table in turn, pickups dropping, and the bullet count held at 500,
-// 2,000 and 5,000 live bullets. Every frame runs the engine's whole loop on
-// one core: updates, physics steps with contacts, late update, and building
-// the draw list (only the back-end's present is left out).
+// 2,000, 5,000, 10,000 and 20,000 live bullets. The held bullets are dressed
+// as the weapons dress them: a third are the ship's, in their own look, and
+// the rest hostile, in the hostile look and colour. Every frame runs the
+// engine's whole loop on one core: updates, physics steps with contacts,
+// late update, and building the draw list (only the back-end's present is
+// left out).
 //
-// Each size is run twice: plain, and with 20,000 inactive objects waiting in
-// the pools, which a frame must not pay for. A replaced operator new counts
-// heap allocations per frame once the fight is warm.
+// Each size runs three times, interleaved with the others, and the goals are
+// judged on the middle run. The 2,000-bullet fight also runs with 20,000
+// inactive objects waiting in the pools, which a frame must not pay for. A
+// replaced operator new counts heap allocations per frame once the fight is
+// warm.
 //
-// Output, one line per run, then the goals:
-//   bullets  2000 idle     0: median 0.81 ms  p99 1.02 ms  starts 0% physics 52% update 21% ...  allocs/frame 0.000
-//   goal: 2,000 bullets + 100 enemies <= 1.0 ms median ........ met (0.81 ms)
+// With `--window`, the 2,000- and 5,000-bullet fights are also presented in
+// a real window, each frame's draw list handed to the window back-end, and
+// it prints the frames a second and the 99th percentile of the gap between
+// presents (under Xvfb that is software GL: `xvfb-run -s "-screen 0
+// 1280x720x24" build/bench/bench_frame_bench --window`, with the window
+// module found through LD_LIBRARY_PATH=build). A size alone, for a
+// profiler: `bench_frame_bench 5000`.
+//
+// Output, one line per run, then the middle of the three for each size, then
+// the goals:
+//   bullets  2000 idle     0: median 0.412 ms  p99 0.520 ms  206 ns/bullet  updates 12% physics 35% ...
+//   goal: 2,000 bullets + 100 enemies <= 0.5 ms median ........ met (0.412 ms)
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <initializer_list>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -33,10 +50,12 @@
 #include "platform/draw_list.h"
 #include "platform/game_object.h"
 #include "platform/headless/headless_backend.h"
+#include "platform/input.h"
 #include "platform/log.h"
 #include "platform/random.h"
 #include "platform/render/render_system.h"
 #include "platform/tween/tween.h"
+#include "platform/window_backend.h"
 #include "platform/ui/ui_system.h"
 #include "platform/world.h"
 #include "ui/endless_game_scene.h"
@@ -56,14 +75,30 @@ constexpr int kEnemies = 100;
 constexpr int kWarmupFrames = 900;
 constexpr int kMeasuredFrames = 600;
 constexpr int kJudgedRuns = 3;
+constexpr int kSizes[] = {500, 2000, 5000, 10000, 20000};
+constexpr int kSizeCount = static_cast<int>(std::size(kSizes));
+// Index of the size the idle pool's cost is judged at.
+constexpr int kIdleJudged = 1;
 constexpr float kDt = 1.f / 60.f;
 constexpr int kIdlePooled = 20000;
 
 using Clock = std::chrono::steady_clock;
 
+// The frame's parts as the profile names them, grouped as a reader of the
+// frame thinks of it: updates (with delayed calls, tweens and the modules'
+// after-update work), physics with contacts, late update, the draw list, and
+// the rest (input, starts, destroys).
+struct PhaseGroup {
+  const char* name;
+  std::initializer_list<int> phases;
+};
+const PhaseGroup kGroups[] = {
+    {"updates", {3, 4}}, {"physics+contacts", {2}}, {"late", {5}}, {"draw list", {7}}, {"other", {0, 1, 6}}};
+constexpr int kGroupCount = static_cast<int>(std::size(kGroups));
+
 struct RunResult {
   double medianMs = 0, p99Ms = 0;
-  double shares[World::FrameProfile::kPhases] = {};
+  double shares[kGroupCount] = {};
   double allocsPerFrame = 0;  // in frames where no pool grew
   int growthFrames = 0;
   std::size_t liveAtEnd = 0;
@@ -136,6 +171,9 @@ class Fight {
       b->gameObject()->SetActive(true);
       b->Init(WeaponType::速射炮, 1.f, fromShip ? CharaType::player : CharaType::enemy,
               fromShip ? BulletBase::TagOnlyEnemy : BulletBase::TagOnlyPlayer);
+      // Dressed as a weapon dresses its shot: the ship's in their own look,
+      // the enemies' in the hostile one.
+      b->DressForSide(!fromShip, false);
       b->basicMoveSpeed = 2.5f;
       b->basicMaxFlytime = 6.f;
       live_.emplace_back(b);
@@ -157,6 +195,7 @@ class Fight {
   }
 
   World& world() { return world_; }
+  const DrawList& drawList() const { return list_; }
   std::size_t live() const { return live_.size(); }
 
  private:
@@ -235,7 +274,8 @@ RunResult RunSize(int bullets, int idle) {
     world.profile(nullptr);
     double sum = 0;
     for (double s : total.seconds) sum += s;
-    for (int p = 0; p < World::FrameProfile::kPhases; ++p) result.shares[p] = sum > 0 ? total.seconds[p] / sum : 0;
+    for (int g = 0; g < kGroupCount; ++g)
+      for (int p : kGroups[g].phases) result.shares[g] += sum > 0 ? total.seconds[p] / sum : 0;
     result.medianMs = Percentile(times, 0.5);
     result.p99Ms = Percentile(times, 0.99);
     result.allocsPerFrame = static_cast<double>(allocations) / (kMeasuredFrames - growthFrames);
@@ -249,59 +289,127 @@ RunResult RunSize(int bullets, int idle) {
 }
 
 void Print(int bullets, int idle, const RunResult& r) {
-  std::printf("bullets %5d idle %5d: median %.3f ms  p99 %.3f ms ", bullets, idle, r.medianMs, r.p99Ms);
-  for (int p = 0; p < World::FrameProfile::kPhases; ++p)
-    std::printf(" %s %.0f%%", World::FrameProfile::kNames[p], 100.0 * r.shares[p]);
+  std::printf("bullets %5d idle %5d: median %.3f ms  p99 %.3f ms  %4.0f ns/bullet ", bullets, idle, r.medianMs, r.p99Ms,
+              1e6 * r.medianMs / bullets);
+  for (int g = 0; g < kGroupCount; ++g) std::printf(" %s %.0f%%", kGroups[g].name, 100.0 * r.shares[g]);
   std::printf("  allocs/frame %.3f (%d frames of pool growth left out)  live %zu\n", r.allocsPerFrame,
               r.growthFrames, r.liveAtEnd);
+  std::fflush(stdout);
 }
 
 void Goal(const char* what, bool met, const std::string& figure) {
-  std::printf("goal: %-52s %s (%s)\n", what, met ? "met" : "NOT met", figure.c_str());
+  std::printf("goal: %-62s %s (%s)\n", what, met ? "met" : "NOT met", figure.c_str());
 }
 
-std::string Ms(double v) {
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%.3f ms", v);
+std::string Figure(const char* format, double v) {
+  char buf[48];
+  std::snprintf(buf, sizeof buf, format, v);
   return buf;
+}
+
+// The run whose median is the middle of the three.
+const RunResult& Middle(const RunResult (&runs)[kJudgedRuns]) {
+  int order[kJudgedRuns] = {0, 1, 2};
+  std::sort(std::begin(order), std::end(order), [&](int a, int b) { return runs[a].medianMs < runs[b].medianMs; });
+  return runs[order[kJudgedRuns / 2]];
+}
+
+// The fight presented in a window: frames a second and the p99 gap between
+// presents, after a warm-up.
+int RunWindow() {
+  constexpr int kWindowWarmup = 300, kWindowFrames = 600;
+  WindowOptions options;
+  options.title = "frame bench";
+  options.width = 1280;
+  options.height = 720;
+  options.pace = false;
+  options.vsync = false;
+  std::string error;
+  std::unique_ptr<WindowBackend> window = OpenWindowModule(options, error, nullptr);
+  if (!window) {
+    std::printf("window: %s\n", error.c_str());
+    return 1;
+  }
+  for (int bullets : {2000, 5000}) {
+    const std::filesystem::path saves = PrepareGameBench("frame-bench", 11);
+    {
+      Fight fight;
+      InputState input;
+      std::vector<double> gaps;
+      gaps.reserve(kWindowFrames);
+      double first = 0, last = 0;
+      for (int f = 0; f < kWindowWarmup + kWindowFrames; ++f) {
+        fight.TopUp(static_cast<std::size_t>(bullets));
+        fight.Rearm(f);
+        fight.ShipFires(f);
+        window->PumpEvents(input);
+        fight.world().Frame(kDt);
+        window->Present(fight.drawList());
+        const double now = window->Now();
+        if (f > kWindowWarmup) gaps.push_back(now - last);
+        if (f == kWindowWarmup) first = now;
+        last = now;
+      }
+      std::printf("window 1280x720, %5d dressed bullets: %.1f fps, frame gap median %.1f ms, p99 %.1f ms (%zu draw calls)\n",
+                  bullets, static_cast<double>(gaps.size()) / (last - first), 1e3 * Percentile(gaps, 0.5),
+                  1e3 * Percentile(gaps, 0.99), window->stats().drawCalls);
+      std::fflush(stdout);
+    }
+    CVgame::Dispose();
+    SaveStore::Reset();
+    std::filesystem::remove_all(saves);
+  }
+  return 0;
+}
+
+// One run of one size, for a profiler (`bench_frame_bench 5000`).
+int RunOne(int bullets) {
+  Log::SetVerbose(false);
+  Print(bullets, 0, RunSize(bullets, 0));
+  return 0;
 }
 
 int Run() {
   Log::SetVerbose(false);
-  const int sizes[] = {500, 2000, 5000};
-  RunResult plain[3], idle[3];
-  for (int i = 0; i < 3; ++i) {
-    plain[i] = RunSize(sizes[i], 0);
-    Print(sizes[i], 0, plain[i]);
-    idle[i] = RunSize(sizes[i], kIdlePooled);
-    Print(sizes[i], kIdlePooled, idle[i]);
+  RunResult plain[kSizeCount][kJudgedRuns], idle[kJudgedRuns];
+  for (int r = 0; r < kJudgedRuns; ++r) {
+    for (int i = 0; i < kSizeCount; ++i) {
+      plain[i][r] = RunSize(kSizes[i], 0);
+      Print(kSizes[i], 0, plain[i][r]);
+      if (i == kIdleJudged) {
+        idle[r] = RunSize(kSizes[i], kIdlePooled);
+        Print(kSizes[i], kIdlePooled, idle[r]);
+      }
+    }
   }
-  // The 2,000-bullet goals are judged on the middle of three interleaved
-  // runs each: the idle cost is a few per cent, less than a busy machine
-  // drifts between two runs.
-  std::vector<double> plainMs{plain[1].medianMs}, idleMs{idle[1].medianMs};
-  for (int r = 1; r < kJudgedRuns; ++r) {
-    plainMs.push_back(RunSize(sizes[1], 0).medianMs);
-    idleMs.push_back(RunSize(sizes[1], kIdlePooled).medianMs);
-  }
-  const double plainMid = Percentile(plainMs, 0.5), idleMid = Percentile(idleMs, 0.5);
-  std::printf("bullets  2000, %d runs each: middle median %.3f ms plain, %.3f ms with %d idle\n", kJudgedRuns, plainMid,
-              idleMid, kIdlePooled);
+  std::printf("middle of %d runs:\n", kJudgedRuns);
+  for (int i = 0; i < kSizeCount; ++i) Print(kSizes[i], 0, Middle(plain[i]));
+  Print(kSizes[kIdleJudged], kIdlePooled, Middle(idle));
+
+  auto middleMs = [&](int i) { return Middle(plain[i]).medianMs; };
+  auto nsPerBullet = [&](int i) { return 1e6 * middleMs(i) / kSizes[i]; };
   double worstAllocs = 0;
-  for (int i = 0; i < 3; ++i) worstAllocs = std::max({worstAllocs, plain[i].allocsPerFrame, idle[i].allocsPerFrame});
-  const double idleCost = idleMid / plainMid - 1.0;
-  char pct[32];
-  std::snprintf(pct, sizeof pct, "%+.1f %%", 100.0 * idleCost);
-  char allocs[32];
-  std::snprintf(allocs, sizeof allocs, "%.3f per frame", worstAllocs);
-  Goal("2,000 bullets + 100 enemies <= 1.0 ms median", plainMid <= 1.0, Ms(plainMid));
-  Goal("5,000 bullets + 100 enemies <= 2.5 ms median", plain[2].medianMs <= 2.5, Ms(plain[2].medianMs));
-  Goal("20,000 idle pooled objects add under 5 % (2,000 bullets)", idleCost < 0.05, pct);
-  Goal("no heap allocation per frame in steady combat", worstAllocs == 0.0, allocs);
+  for (int i = 0; i < kSizeCount; ++i)
+    for (const RunResult& r : plain[i]) worstAllocs = std::max(worstAllocs, r.allocsPerFrame);
+  for (const RunResult& r : idle) worstAllocs = std::max(worstAllocs, r.allocsPerFrame);
+  const double idleCost = Middle(idle).medianMs / middleMs(kIdleJudged) - 1.0;
+  const double growth = nsPerBullet(4) / nsPerBullet(1);
+  Goal("2,000 bullets + 100 enemies <= 0.5 ms median", middleMs(1) <= 0.5, Figure("%.3f ms", middleMs(1)));
+  Goal("5,000 bullets + 100 enemies <= 1.0 ms median", middleMs(2) <= 1.0, Figure("%.3f ms", middleMs(2)));
+  Goal("20,000 bullets + 100 enemies <= 5 ms median", middleMs(4) <= 5.0, Figure("%.3f ms", middleMs(4)));
+  Goal("cost per bullet grows at most 1.5x from 2,000 to 20,000", growth <= 1.5,
+       Figure("%.2fx", growth) + ", " + Figure("%.0f", nsPerBullet(1)) + " -> " + Figure("%.0f ns", nsPerBullet(4)));
+  Goal("20,000 idle pooled objects add under 5 % (2,000 bullets)", idleCost < 0.05,
+       Figure("%+.1f %%", 100.0 * idleCost));
+  Goal("no heap allocation per frame in steady combat", worstAllocs == 0.0, Figure("%.3f per frame", worstAllocs));
   return 0;
 }
 
 }  // namespace
 }  // namespace rift::bench
 
-int main() { return rift::bench::Run(); }
+int main(int argc, char** argv) {
+  if (argc > 1 && std::string(argv[1]) == "--window") return rift::bench::RunWindow();
+  if (argc > 1) return rift::bench::RunOne(std::atoi(argv[1]));
+  return rift::bench::Run();
+}

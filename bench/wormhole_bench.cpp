@@ -16,12 +16,22 @@
 //
 // Two runs: 2,000 hostile bullets a second through the four kinds (500 into
 // each), the figure the goal is read on, and 8,000 (2,000 into each).
+//
+// Then one shorter run for each rider an in-level upgrade puts on the holes
+// (none, the corrosion given to touched hostile bullets, the critical shot
+// queued on the ship per hostile bullet, the rebound hole's attack buff),
+// with a stand-in ship and a row of enemies that turned bullets fly into:
+// per kind, the heap allocations per effect inside the hole's handling, and
+// for the whole step (corrosion lands later, when a bullet hits), outside
+// the steps where a pool grew. The goal is 0 everywhere.
 // Output, per run:
 //   2000 hostile bullets/s through the four kinds (500 into each), 200 enemies, 5000 other bullets (...)
 //       contact step 420 us/step median; wormhole handling 20.0 us/step median (4.8 %), ...
 //       61.2 handler calls/step (clock overhead of 20 ns a call taken off); goal under 10 %: met
 //       heap allocations in steps where no pool grew: 0 (0.000 per step); 0 steps where a pool grew
+//   rider corrosion: deflect 0.000, rebound 0.000, annihilate 0.000, teleport 0.000 allocations per effect ...
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <memory>
@@ -48,6 +58,7 @@
 #include "weapons/template_reader.h"
 #include "weapons/weapon_templates.h"
 #include "wormholes/fan_tan_bullet.h"
+#include "wormholes/i_wormhole_ship.h"
 #include "wormholes/rao_dong_bullet.h"
 #include "wormholes/shun_yi_bullet.h"
 #include "wormholes/wormhole_classes.h"
@@ -76,35 +87,64 @@ double g_wormholeSeconds = 0.0;  // time inside wormhole handlers this step
 long long g_handlerCalls = 0;     // calls of wormhole handlers, all steps
 int g_callsThisStep = 0;
 
+// The four kinds, in the order the bench stands them.
+enum Kind { kDeflect, kRebound, kAnnihilate, kTeleport, kKinds };
+constexpr const char* kKindNames[kKinds] = {"deflect", "rebound", "annihilate", "teleport"};
+// Per kind: effects (the kind's Active said it acted) and heap allocations
+// inside the hole's handlers.
+std::array<long long, kKinds> g_effects{};
+std::array<unsigned long long, kKinds> g_handlerAllocations{};
+bool g_counting = false;  // set while the measured steps run
+// Per kind, over the measured steps: time in the handlers and their calls.
+std::array<double, kKinds> g_kindSeconds{};
+std::array<long long, kKinds> g_kindCalls{};
+
+// Adds one timed handler call of `kind`.
+void NoteCall(Kind kind, Clock::time_point start, unsigned long long allocationsBefore) {
+  const double spent = std::chrono::duration<double>(Clock::now() - start).count();
+  ++g_handlerCalls;
+  ++g_callsThisStep;
+  g_wormholeSeconds += spent;
+  if (!g_counting) return;
+  g_handlerAllocations[kind] += AllocationCount() - allocationsBefore;
+  g_kindSeconds[kind] += spent;
+  ++g_kindCalls[kind];
+}
+
 // The game's kinds with their contact handlers timed.
-template <class Kind>
-class Timed : public Kind {
+template <class Base, Kind kKind>
+class Timed : public Base {
+ public:
+  bool Active(Collider2D* collision) override {
+    const bool acted = Base::Active(collision);
+    if (acted && g_counting) ++g_effects[kKind];
+    return acted;
+  }
+
  protected:
   void OnTriggerEnter2D(Collider2D* other) override {
+    const auto allocations = AllocationCount();
     const auto start = Clock::now();
-    Kind::OnTriggerEnter2D(other);
-    ++g_handlerCalls;
-    ++g_callsThisStep;
-    g_wormholeSeconds += std::chrono::duration<double>(Clock::now() - start).count();
+    Base::OnTriggerEnter2D(other);
+    NoteCall(kKind, start, allocations);
   }
 };
-class TimedYanMie : public Timed<YanMieBullet> {
+class TimedYanMie : public Timed<YanMieBullet, kAnnihilate> {
  protected:
   void OnTriggerExit2D(Collider2D* other) override {
+    const auto allocations = AllocationCount();
     const auto start = Clock::now();
     YanMieBullet::OnTriggerExit2D(other);
-    ++g_handlerCalls;
-    ++g_callsThisStep;
-    g_wormholeSeconds += std::chrono::duration<double>(Clock::now() - start).count();
+    NoteCall(kAnnihilate, start, allocations);
   }
 };
 
 BulletBase* AddTimedWormhole(GameObject& object, BulletType type, const TemplateReader&) {
   switch (type) {
-    case BulletType::扰动: return object.AddComponent<Timed<RaoDongBullet>>();
-    case BulletType::反弹: return object.AddComponent<Timed<FanTanBullet>>();
+    case BulletType::扰动: return object.AddComponent<Timed<RaoDongBullet, kDeflect>>();
+    case BulletType::反弹: return object.AddComponent<Timed<FanTanBullet, kRebound>>();
     case BulletType::消除: return object.AddComponent<TimedYanMie>();
-    case BulletType::瞬移: return object.AddComponent<Timed<ShunYiBullet>>();
+    case BulletType::瞬移: return object.AddComponent<Timed<ShunYiBullet, kTeleport>>();
     default: return nullptr;
   }
 }
@@ -121,6 +161,39 @@ class Target : public CharaBase {
   void Heal(int) override {}
   void ChangeHP(IBullet&) override {}
 };
+
+// The ship the riders that reward the player need.
+class ShipStandIn : public Target, public IWormholeShip {
+ public:
+  CharaBase& ShipCharacter() override { return *this; }
+  float WormholeChargePerEffect() const override { return 0.f; }
+  void MainWeaponUsable(bool) override {}
+  static inline ShipStandIn* current = nullptr;
+};
+
+// The riders an in-level upgrade can put on a hole, one per rider run.
+enum class Rider { none, corrosion, queuedCritical, reboundAttack };
+struct RiderRun {
+  Rider rider;
+  const char* name;
+};
+constexpr RiderRun kRiderRuns[] = {{Rider::none, "none"},
+                                   {Rider::corrosion, "corrosion on touched hostile bullets"},
+                                   {Rider::queuedCritical, "critical shot queued per hostile bullet"},
+                                   {Rider::reboundAttack, "rebound hole's attack buff"}};
+constexpr int kRiderWarmupSteps = 600;
+constexpr int kRiderMeasuredSteps = 1000;
+
+void GiveRider(WormholeBulletBase& hole, Rider rider) {
+  switch (rider) {
+    case Rider::none: break;
+    case Rider::corrosion: hole.WormholeFirstFewExtraFuShi = 1 << 30; break;
+    case Rider::queuedCritical: hole.Wh_EffectCriticalDuration = 1.f; break;
+    case Rider::reboundAttack:
+      if (auto* rebound = dynamic_cast<FanTanBullet*>(&hole)) rebound->PlayerAtkUpBuffV = 0.1f;
+      break;
+  }
+}
 
 class Straight : public BulletBase {
  protected:
@@ -181,9 +254,41 @@ double Median(std::vector<double> v) {
   return v[v.size() / 2];
 }
 
+// Adds the stand-in ship below the holes and a row of enemies above them,
+// where the bullets the holes turn fly into.
+void AddRiderTargets(World& world) {
+  GameObject* ship = world.CreateGameObject("ship");
+  ship->tag("Player");
+  ship->transform()->position({0.f, -10.f});
+  ShipStandIn::current = ship->AddComponent<ShipStandIn>();
+  IWormholeShip::PlugIn([]() -> IWormholeShip* { return ShipStandIn::current; });
+  for (int i = 0; i < 9; ++i) {
+    GameObject* go = world.CreateGameObject("enemy");
+    go->tag("enemy");
+    go->layer(CollisionLayers::kEnemy);
+    go->transform()->position({-8.f + 2.f * static_cast<float>(i), 3.f});
+    go->AddComponent<CircleCollider2D>(0.45f);
+    go->AddComponent<Target>();
+  }
+}
+
+void PrintRiderLine(const RiderRun& rider, unsigned long long stepAllocations, int growthSteps) {
+  long long effects = 0;
+  std::printf("rider %-40s", rider.name);
+  for (int k = 0; k < kKinds; ++k) {
+    effects += g_effects[k];
+    std::printf(" %s %.3f", kKindNames[k],
+                g_effects[k] ? static_cast<double>(g_handlerAllocations[k]) / static_cast<double>(g_effects[k]) : 0.0);
+  }
+  std::printf(" allocations per effect in the handling (%lld effects); whole steps %.3f per effect (%d steps of pool "
+              "growth left out)\n",
+              effects, effects ? static_cast<double>(stepAllocations) / static_cast<double>(effects) : 0.0,
+              growthSteps);
+}
+
 // One run; returns whether the wormhole handling stayed under 10 % of the
-// contact step.
-bool Run(int streamPerSecond, double clockOverhead) {
+// contact step. With a rider, a shorter run that only counts allocations.
+bool Run(int streamPerSecond, double clockOverhead, const RiderRun* rider = nullptr) {
   const std::filesystem::path saves = PrepareGameBench("wormhole-bench", 11);
   PlugInWormholeClasses(&AddTimedWormhole);
   g_handlerCalls = 0;
@@ -214,12 +319,18 @@ bool Run(int streamPerSecond, double clockOverhead) {
   }
   // Four columns, one hole of each kind (the pairs' holes side by side), all
   // fed from above.
-  Stand<RaoDongBullet>(pools, BulletType::扰动, {-6.f, 0.f}, 0.f);
-  Stand<FanTanBullet>(pools, BulletType::反弹, {-2.f, 0.f}, 0.f);
-  auto* white = Stand<YanMieBullet>(pools, BulletType::消除, {1.5f, 0.f}, 0.f);
-  white->Connected(Stand<YanMieBullet>(pools, BulletType::消除, {2.5f, 0.f}, 0.f));
-  auto* in = Stand<ShunYiBullet>(pools, BulletType::瞬移, {6.f, 0.f}, 0.f);
-  in->Connected(Stand<ShunYiBullet>(pools, BulletType::瞬移, {6.f, -6.f}, 0.f));
+  WormholeBulletBase* holes[] = {Stand<RaoDongBullet>(pools, BulletType::扰动, {-6.f, 0.f}, 0.f),
+                                 Stand<FanTanBullet>(pools, BulletType::反弹, {-2.f, 0.f}, 0.f),
+                                 Stand<YanMieBullet>(pools, BulletType::消除, {1.5f, 0.f}, 0.f),
+                                 Stand<YanMieBullet>(pools, BulletType::消除, {2.5f, 0.f}, 0.f),
+                                 Stand<ShunYiBullet>(pools, BulletType::瞬移, {6.f, 0.f}, 0.f),
+                                 Stand<ShunYiBullet>(pools, BulletType::瞬移, {6.f, -6.f}, 0.f)};
+  dynamic_cast<YanMieBullet*>(holes[2])->Connected(dynamic_cast<YanMieBullet*>(holes[3]));
+  dynamic_cast<ShunYiBullet*>(holes[4])->Connected(dynamic_cast<ShunYiBullet*>(holes[5]));
+  if (rider) {
+    AddRiderTargets(world);
+    for (WormholeBulletBase* hole : holes) GiveRider(*hole, rider->rider);
+  }
   const Stream streams[] = {{{-6.f, 5.f}, 180.f}, {{-2.f, 5.f}, 180.f}, {{1.5f, 5.f}, 180.f},
                             {{2.5f, 5.f}, 180.f}, {{6.f, 5.f}, 180.f}};
   // The pair's two columns share one kind's stream.
@@ -250,30 +361,50 @@ bool Run(int streamPerSecond, double clockOverhead) {
     g_wormholeSeconds = std::max(0.0, g_wormholeSeconds - g_callsThisStep * clockOverhead);
   };
 
-  for (int i = 0; i < kWarmupSteps; ++i) step();
+  const int warmupSteps = rider ? kRiderWarmupSteps : kWarmupSteps;
+  const int measuredSteps = rider ? kRiderMeasuredSteps : kMeasuredSteps;
+  for (int i = 0; i < warmupSteps; ++i) step();
+  g_effects.fill(0);
+  g_handlerAllocations.fill(0);
+  g_kindSeconds.fill(0);
+  g_kindCalls.fill(0);
   std::vector<double> contact, wormhole;
-  contact.reserve(kMeasuredSteps);
-  wormhole.reserve(kMeasuredSteps);
+  contact.reserve(static_cast<std::size_t>(measuredSteps));
+  wormhole.reserve(static_cast<std::size_t>(measuredSteps));
   const long long effectsBefore = RunRecord::Latest().wormholeEffects;
   const long long callsBefore = g_handlerCalls;
   unsigned long long outsideGrowth = 0;
   int growthSteps = 0;
-  for (int i = 0; i < kMeasuredSteps; ++i) {
+  for (int i = 0; i < measuredSteps; ++i) {
     const std::size_t made = PooledObjectsMade(pools);
     const auto allocations = AllocationCount();
+    const auto handlerAllocations = g_handlerAllocations;
+    g_counting = true;
     step();
+    g_counting = false;
     const auto spent = AllocationCount() - allocations;
-    if (PooledObjectsMade(pools) != made) ++growthSteps;
-    else outsideGrowth += spent;
+    if (PooledObjectsMade(pools) != made) {
+      ++growthSteps;
+      // A pool growing inside a hole's handling is how pools grow, not a rider.
+      g_handlerAllocations = handlerAllocations;
+    } else {
+      outsideGrowth += spent;
+    }
     contact.push_back(std::chrono::duration<double>(after - before).count() * 1e6);
     wormhole.push_back(g_wormholeSeconds * 1e6);
   }
 
+  if (rider) {
+    PrintRiderLine(*rider, outsideGrowth, growthSteps);
+    ShipStandIn::current = nullptr;
+    FinishGameBench(world, saves);
+    return true;
+  }
   std::size_t live = 0;
   for (BulletBase* b : world.FindObjectsOfType<BulletBase>()) live += b->gameObject()->activeSelf();
   const double c = Median(contact), w = Median(wormhole);
   double wSum = 0, cSum = 0;
-  for (int i = 0; i < kMeasuredSteps; ++i) {
+  for (int i = 0; i < measuredSteps; ++i) {
     wSum += wormhole[i];
     cSum += contact[i];
   }
@@ -287,6 +418,12 @@ bool Run(int streamPerSecond, double clockOverhead) {
   std::printf("    %.1f handler calls/step (clock overhead of %.0f ns a call taken off); goal under 10 %%: %s\n",
               static_cast<double>(g_handlerCalls - callsBefore) / kMeasuredSteps, clockOverhead * 1e9,
               w < 0.1 * c ? "met" : "MISSED");
+  std::printf("    per kind, us per step (calls per step):");
+  for (int k = 0; k < kKinds; ++k)
+    std::printf(" %s %.1f (%.1f)", kKindNames[k],
+                std::max(0.0, g_kindSeconds[k] - g_kindCalls[k] * clockOverhead) * 1e6 / measuredSteps,
+                static_cast<double>(g_kindCalls[k]) / measuredSteps);
+  std::printf("\n");
   std::printf("    heap allocations in steps where no pool grew: %llu (%.3f per step); %d steps where a pool grew\n",
               outsideGrowth, static_cast<double>(outsideGrowth) / kMeasuredSteps, growthSteps);
   FinishGameBench(world, saves);
@@ -301,5 +438,6 @@ int main() {
   bool met = true;
   for (int perSecond : rift::bench::kStreamsPerSecond) met = rift::bench::Run(perSecond, overhead) && met;
   (void)met;  // reported per line; the heavier run is there to show the trend
+  for (const rift::bench::RiderRun& rider : rift::bench::kRiderRuns) rift::bench::Run(2000, overhead, &rider);
   return 0;
 }

@@ -57,10 +57,14 @@ class Component : public Object {
   // event of an object with many components, so it is a flag, not a cast.
   bool isCollider() const { return isCollider_; }
 
-  // Trigger contacts, delivered to every component of both objects.
+  // Trigger contacts, delivered to every component of both objects. Stays
+  // come every step for every touching pair and few kinds act on them: this
+  // default notes that the component has no stay handler of its own, and the
+  // contact world tells it no more stays (an override never calls it).
   virtual void OnTriggerEnter2D(Collider2D* other) {}
-  virtual void OnTriggerStay2D(Collider2D* other) {}
+  virtual void OnTriggerStay2D(Collider2D* other) { hearsNoStays_ = true; }
   virtual void OnTriggerExit2D(Collider2D* other) {}
+  bool hearsNoStays() const { return hearsNoStays_; }
 
  protected:
   virtual void Awake() {}
@@ -102,6 +106,7 @@ class Component : public Object {
   bool onEnableCalled_ = false;  // between OnEnable and OnDisable
   bool destroyPending_ = false;
   bool dead_ = false;            // OnDestroy ran; freed at the end of the frame
+  bool hearsNoStays_ = false;    // see OnTriggerStay2D
 };
 
 }  // namespace rift

@@ -5,8 +5,12 @@
 // vertex, index, command and text slots keep their capacity, and a text slot
 // keeps its string buffer, so a steady frame allocates nothing.
 #include <cstdint>
+#include <memory>
+#include <new>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "platform/math.h"
@@ -25,6 +29,28 @@ struct DrawVertex {
   float x, y;              // window pixels, origin top left, y down
   std::uint8_t r, g, b, a;
   float u, v;
+};
+
+// Leaves the elements a resize adds unset, for arrays whose writer fills
+// every element it appends (indices by the thousand a frame): a plain vector
+// would clear them first.
+template <class T>
+struct UnsetOnGrowth : std::allocator<T> {
+  template <class U>
+  struct rebind {
+    using other = UnsetOnGrowth<U>;
+  };
+  UnsetOnGrowth() = default;
+  template <class U>
+  UnsetOnGrowth(const UnsetOnGrowth<U>&) noexcept {}
+  template <class U>
+  void construct(U* p) noexcept(std::is_nothrow_default_constructible_v<U>) {
+    ::new (static_cast<void*>(p)) U;
+  }
+  template <class U, class... Args>
+  void construct(U* p, Args&&... args) {
+    ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+  }
 };
 
 enum class TextAlign : std::uint8_t { Left, Center, Right };
@@ -112,7 +138,7 @@ class DrawList {
 
   Color clearColor{0.02f, 0.03f, 0.07f, 1.f};
   std::vector<DrawVertex> vertices;
-  std::vector<std::uint32_t> indices;
+  std::vector<std::uint32_t, UnsetOnGrowth<std::uint32_t>> indices;
   std::vector<DrawCommand> commands;
   TextInputArea textInput;
 

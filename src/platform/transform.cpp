@@ -72,6 +72,25 @@ void Transform::WorldTurn(float& cosine, float& sine) const {
   cosine = turnCos_, sine = turnSin_;
 }
 
+Transform::Pose Transform::WorldPose() const {
+  Pose pose;
+  float degrees;
+  if (!parent_ || parent_->IsIdentityRoot()) {
+    pose.position = localPosition_;
+    pose.scale = localScale_;
+    degrees = localRotation_;
+  } else {
+    pose.position = position();
+    pose.scale = lossyScale();
+    degrees = WorldRotation();
+  }
+  if (degrees != 0.f) {
+    KeepTurn(degrees);
+    pose.cosine = turnCos_, pose.sine = turnSin_;
+  }
+  return pose;
+}
+
 void Transform::Translate(Vector2 delta, Space space) {
   position(position() + (space == Space::Self ? TransformDirection(delta) : delta));
 }

@@ -67,6 +67,14 @@ class Transform {
 
   // Cosine and sine of the world rotation, for drawing the object turned.
   void WorldTurn(float& cosine, float& sine) const;
+  // Everything a drawing reads of the world placement, in one walk: pooled
+  // objects, under an identity parent, take their local values as they are.
+  struct Pose {
+    Vector2 position;
+    float cosine = 1.f, sine = 0.f;
+    Vector2 scale{1.f, 1.f};
+  };
+  Pose WorldPose() const;
 
   // Hierarchy.
   Transform* parent() const { return parent_; }

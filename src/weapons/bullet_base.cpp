@@ -94,8 +94,18 @@ Vector2 BulletBase::Size() {
   return spriteRenderer_ ? spriteRenderer_->size() : Vector2{};
 }
 
+namespace {
+// Tags are short and mostly differ in length ("player", "enemy"): the length
+// is compared before the characters, which every contact pays for.
+bool SameTag(const std::string& a, std::string_view b) {
+  return a.size() == b.size() && std::char_traits<char>::compare(a.data(), b.data(), b.size()) == 0;
+}
+}  // namespace
+
 bool BulletBase::HasTargetTag(std::string_view tag) const {
-  return std::find(targetTags_->begin(), targetTags_->end(), tag) != targetTags_->end();
+  for (const std::string& t : *targetTags_)
+    if (SameTag(t, tag)) return true;
+  return false;
 }
 
 namespace {
@@ -106,11 +116,29 @@ const BulletBase::TagList* const kSharedLists[] = {
     &BulletBase::TagPlayerEnemy, &BulletBase::TagBulletEnemy, &BulletBase::TagBulletEnemyPlayer,
 };
 
-// The shared list that holds `list` plus `tag` (in that order), if any.
+// The shared list that holds `list` plus `tag` (in that order), if any. A
+// stream of bullets through a wormhole widens the same shared list by the
+// same tag over and over: the last such answer is kept, keyed by the shared
+// list (which never changes) and a copy of the tag.
 const BulletBase::TagList* SharedWidened(const BulletBase::TagList& list, std::string_view tag) {
+  struct Last {
+    const BulletBase::TagList* from = nullptr;
+    std::string tag;
+    const BulletBase::TagList* to = nullptr;
+  };
+  static Last last;
+  if (last.from == &list && SameTag(last.tag, tag)) return last.to;
+  const bool fromShared = std::find(std::begin(kSharedLists), std::end(kSharedLists), &list) != std::end(kSharedLists);
   for (const BulletBase::TagList* shared : kSharedLists) {
-    if (shared->size() != list.size() + 1 || shared->back() != tag) continue;
-    if (std::equal(list.begin(), list.end(), shared->begin())) return shared;
+    if (shared->size() != list.size() + 1 || !SameTag(shared->back(), tag)) continue;
+    if (std::equal(list.begin(), list.end(), shared->begin())) {
+      if (fromShared) {
+        last.from = &list;
+        last.tag.assign(tag.data(), tag.size());  // tags are short: kept inside the string
+        last.to = shared;
+      }
+      return shared;
+    }
   }
   return nullptr;
 }

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "buffs/buff_pool.h"
 #include "buffs/buff_system.h"
 #include "buffs/fan_tan_atk_buff.h"
 #include "characters/chara_base.h"
@@ -43,7 +44,7 @@ void FanTanBullet::SetAlwaysInifinity() {
 bool FanTanBullet::Active(Collider2D* collision) {
   IWormholeShip* ship = IWormholeShip::Current();
   if (PlayerAtkUpBuffV > 0.f && ship)
-    GetSystem<BuffSystem>()->Add(std::make_shared<FanTanATKBuff>(ship->ShipCharacter(), PlayerAtkUpBuffV, kAtkUpSeconds));
+    GetSystem<BuffSystem>()->Add(MakeBuff<FanTanATKBuff>(ship->ShipCharacter(), PlayerAtkUpBuffV, kAtkUpSeconds));
   GameObject* object = collision->gameObject();
   BulletBase* bullet = PartsOf(collision).bullet;
   if (firstEnemyBltExtraWeaponAtk_ > 0.f && !firstEnemyBult && bullet && bullet->OwnerType() != CharaType::player) {

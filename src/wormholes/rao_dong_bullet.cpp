@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 
+#include "buffs/buff_pool.h"
 #include "buffs/buff_system.h"
 #include "buffs/rao_dong_buff.h"
 #include "characters/chara_base.h"
@@ -23,7 +24,7 @@ void RaoDongBullet::OnEnable() {
 void RaoDongBullet::LowerAccuracy(CharaBase* chara) {
   if (JingDuBuffDownValue <= 0 || !chara) return;
   GetSystem<BuffSystem>()->Add(
-      std::make_shared<RaoDongBuff>(*chara, static_cast<float>(JingDuBuffDownValue), kJingDuDownSeconds));
+      MakeBuff<RaoDongBuff>(*chara, static_cast<float>(JingDuBuffDownValue), kJingDuDownSeconds));
 }
 
 void RaoDongBullet::FixedUpdate() {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 
+#include "buffs/buff_pool.h"
 #include "buffs/buff_system.h"
 #include "buffs/shun_yi_jing_du_buff.h"
 #include "characters/arena.h"
@@ -58,7 +59,7 @@ void ShunYiBullet::OnDisable() {
 void ShunYiBullet::RaiseAccuracy(CharaBase* chara) {
   IWormholeShip* ship = IWormholeShip::Current();
   if (jingDuUpPct == 0.f || !ship || chara != &ship->ShipCharacter() || !IsPlayers()) return;
-  GetSystem<BuffSystem>()->Add(std::make_shared<ShunYiJingDuBuff>(*chara, jingDuUpPct, kJingDuSeconds));
+  GetSystem<BuffSystem>()->Add(MakeBuff<ShunYiJingDuBuff>(*chara, jingDuUpPct, kJingDuSeconds));
 }
 
 bool ShunYiBullet::SafeLanding(Vector2 point, float radius) {

@@ -6,12 +6,14 @@
 #include <memory>
 #include <string>
 
+#include "buffs/buff_pool.h"
 #include "buffs/buff_system.h"
 #include "buffs/fu_shi_buff.h"
 #include "buffs/next_bullet_critical_buff_player.h"
 #include "buffs/wormhole_effect_atk_up_buff.h"
 #include "characters/chara_base.h"
 #include "frame/audio_mgr.h"
+#include "frame/cv_game.h"
 #include "frame/economy_commands.h"
 #include "frame/run_record.h"
 #include "frame/runtime_data_model.h"
@@ -78,9 +80,12 @@ void WormholeBulletBase::ResetWormhole() {
   _Wh_effect_6_CD_flag = false;
 }
 
-void WormholeBulletBase::AddFuShiBuff(CharaBase& charaBase, const BulletBase& bullet) {
+void WormholeBulletBase::AddFuShiBuff(CharaBase& charaBase, const BulletBase& bullet) { Corrode(charaBase, bullet); }
+
+void WormholeBulletBase::Corrode(CharaBase& charaBase, const BulletBase& bullet) {
   const float damage = kFuShiShare * static_cast<float>(bullet.FinalAtkValue());
-  GetSystem<BuffSystem>()->Add(std::make_shared<FuShiBuff>(charaBase, damage, kFuShiSeconds, kFuShiInterval));
+  if (auto buffs = CVgame::Interface().GetSystem<BuffSystem>())
+    buffs->Add(MakeBuff<FuShiBuff>(charaBase, damage, kFuShiSeconds, kFuShiInterval));
 }
 
 WormholeBulletBase::Entering WormholeBulletBase::PartsOf(Collider2D* collision) const {
@@ -156,9 +161,12 @@ void WormholeBulletBase::GiveRiders(BulletBase* bullet) {
   if (Wh_effectExtraAtkToFar > 0.f) bullet->MW_FarEnemyAtkUpPct(bullet->MW_FarEnemyAtkUpPct() + Wh_effectExtraAtkToFar);
   if (hostile && WormholeFirstFewExtraFuShi > 0) {
     --WormholeFirstFewExtraFuShi;
-    Handle<WormholeBulletBase> self(this);
+    // The handler holds only the bullet and this hole's id, small enough to
+    // sit inside the handler itself: giving the rider takes nothing from the
+    // heap. The hole must still be there when the bullet lands.
+    const ObjectId self = instanceId();
     bullet->OnHitChara().Add([self, bullet](CharaBase* target) {
-      if (WormholeBulletBase* w = self.get(); w && target) w->AddFuShiBuff(*target, *bullet);
+      if (target && ObjectRegistry::IsAlive(self)) Corrode(*target, *bullet);
     });
   } else if (!hostile && WormholeFirstFewCritical > 0) {
     --WormholeFirstFewCritical;
@@ -180,7 +188,7 @@ void WormholeBulletBase::FirstEffectBonuses(Collider2D* other) {
   }
   IWormholeShip* ship = IWormholeShip::Current();
   if (Wh_AtkUpGetPct > 0.f && IsPlayers() && ship) {
-    auto buff = std::make_shared<WormholeEffectATKUPBuff>(ship->ShipCharacter(), Wh_AtkUpGetPct, kAtkUpSeconds);
+    auto buff = MakeBuff<WormholeEffectATKUPBuff>(ship->ShipCharacter(), Wh_AtkUpGetPct, kAtkUpSeconds);
     buff->buffType = BuffBase::BuffType::同类延长时间;
     GetSystem<BuffSystem>()->Add(buff);
   }
@@ -202,7 +210,7 @@ void WormholeBulletBase::Count(BulletBase* bullet) {
     extraIncreasePercent += kHostileDamageStep;
     if (IsPlayers() && Wh_EffectCriticalDuration > 0.f && ship)
       GetSystem<BuffSystem>()->Add(
-          std::make_shared<NextBulletCriticalBuff_Player>(ship->ShipCharacter(), 1.f, Wh_EffectCriticalDuration, 0.f));
+          MakeBuff<NextBulletCriticalBuff_Player>(ship->ShipCharacter(), 1.f, Wh_EffectCriticalDuration, 0.f));
   }
   if (hostile && IsPlayers()) {
     if (ship) SendCommand(AddPlayerChargeCmd(ship->WormholeChargePerEffect()));

@@ -72,6 +72,8 @@ class WormholeBulletBase : public BulletBase, public IWormhole {
   // Adds corrosion to `charaBase`: a tenth of the bullet's attack each
   // second for 2 s.
   void AddFuShiBuff(CharaBase& charaBase, const BulletBase& bullet);
+  // The same, for a rider that outlives the call: needs no hole at hand.
+  static void Corrode(CharaBase& charaBase, const BulletBase& bullet);
 
   // Whether this wormhole belongs to the player.
   bool IsPlayers() const { return OwnerType() == CharaType::player; }

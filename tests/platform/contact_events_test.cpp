@@ -70,6 +70,60 @@ TEST_F(ContactTest, EveryEnabledComponentOfBothObjectsHearsWithTheOtherCollider)
   EXPECT_EQ(seenByB, a->GetComponent<Collider2D>());
 }
 
+// Components without a stay handler of their own stop being told stays; the
+// ones beside them that have one, before or after them on the object, hear
+// every step's stay, and enters and exits still reach all of them.
+struct EnterExitOnly : Component {
+  EnterExitOnly(Journal* j, std::string l) : journal(j), label(std::move(l)) {}
+  void OnTriggerEnter2D(Collider2D* other) override { journal->push_back(label + ".Enter(" + other->gameObject()->name() + ")"); }
+  void OnTriggerExit2D(Collider2D* other) override { journal->push_back(label + ".Exit(" + other->gameObject()->name() + ")"); }
+  Journal* journal;
+  std::string label;
+};
+
+TEST_F(ContactTest, StaysReachOnlyTheComponentsThatHandleThem) {
+  GameObject* a = Circle("a", {0.f, 0.f}, 0.5f);
+  a->AddComponent<EnterExitOnly>(&journal, "quiet");
+  Probe(a);
+  a->AddComponent<EnterExitOnly>(&journal, "quiet2");
+  GameObject* b = Circle("b", {0.5f, 0.f}, 0.5f);
+  auto* quietB = b->AddComponent<EnterExitOnly>(&journal, "quietB");
+  Step();
+  EXPECT_EQ(Take(), (Journal{"quiet.Enter(b)", "a.Enter(b)", "quiet2.Enter(b)", "quietB.Enter(a)"}));
+  Step(3);
+  EXPECT_EQ(Take(), (Journal{"a.Stay(b)", "a.Stay(b)", "a.Stay(b)"}));
+  EXPECT_TRUE(quietB->hearsNoStays());
+  // A listener added later with a stay handler hears stays from the next step.
+  Probe(b);
+  Step();
+  EXPECT_EQ(Take(), (Journal{"a.Stay(b)", "b.Stay(a)"}));
+  MoveTo(b, {5.f, 0.f});
+  Step();
+  EXPECT_EQ(Take(), (Journal{"quiet.Exit(b)", "a.Exit(b)", "quiet2.Exit(b)", "quietB.Exit(a)", "b.Exit(a)"}));
+}
+
+// Slots given back are taken again lowest first, so after a crowd is
+// switched off the step walks only up to the colliders still in play.
+TEST_F(ContactTest, FreedSlotsAreReusedLowestFirstAndTheStepStopsAtTheHighestInUse) {
+  std::vector<GameObject*> crowd;
+  for (int i = 0; i < 50; ++i) crowd.push_back(Circle("crowd", {2.f * static_cast<float>(i), 10.f}, 0.1f));
+  GameObject* a = Body("a", {0.f, 0.f});
+  for (GameObject* go : crowd) go->SetActive(false);
+  Body("b", {0.5f, 0.f});
+  Step();
+  EXPECT_EQ(Take(), (Journal{"a.Enter(b)", "b.Enter(a)"}));
+  EXPECT_EQ(contacts().colliderCount(), 2u);
+  EXPECT_EQ(contacts().usedSlots(), 51u);  // b took the crowd's first slot; a still holds the one after it
+  a->SetActive(false);
+  EXPECT_EQ(Take(), (Journal{"a.Exit(b)", "b.Exit(a)"}));
+  EXPECT_EQ(contacts().usedSlots(), 1u);
+  crowd[3]->SetActive(true);
+  EXPECT_EQ(contacts().usedSlots(), 2u);
+  MoveTo(crowd[3], {0.5f, 0.3f});
+  Step();
+  EXPECT_EQ(Take(), (Journal{"b.Enter(crowd)"}));
+}
+
 // Who hears follows the object's components as they change between steps
 // and inside a handler: enabling, adding, destroying, and more listeners
 // than a collider keeps at hand.

@@ -78,6 +78,9 @@ class Collider2D : public Component {
     bool overflow = false;  // more listeners than kCapacity: walk the object instead
     std::array<std::uint8_t, kCapacity> index{};  // position in the object's component list
     std::array<Component*, kCapacity> component{};
+    // Bit i: component[i] may act on a stay (cleared once it shows it has no
+    // stay handler of its own).
+    std::uint8_t hearsStays = 0;
   };
 
   // First, so it shares a cache line with the object header: handlers read

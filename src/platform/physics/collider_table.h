@@ -1,7 +1,10 @@
 #pragma once
 // The enabled colliders of one contact world, one slot each, in flat arrays
 // so the per-step sampling walks memory in order. Slots of colliders that
-// were switched off are reused; a collider keeps its slot while enabled.
+// were switched off are reused, lowest first, so the live ones gather at the
+// front and a step's loops stop at the highest live slot: a pool's thousands
+// of idle objects cost nothing once their slots are given back. A collider
+// keeps its slot while enabled.
 #include <cstdint>
 #include <vector>
 
@@ -19,6 +22,8 @@ class ColliderTable {
 
   // Slots in use or free; a free slot has no collider.
   std::size_t slotCount() const { return collider_.size(); }
+  // One past the highest slot in use: the step's loops end here.
+  std::size_t usedSlots() const { return used_; }
   std::size_t liveCount() const { return live_; }
 
   Collider2D* collider(std::uint32_t slot) const { return collider_[slot]; }
@@ -45,8 +50,9 @@ class ColliderTable {
   std::vector<std::uint8_t> plainCircle_;
   std::vector<int> layer_;
   std::vector<std::uint32_t> id_;
-  std::vector<std::uint32_t> free_;
+  std::vector<std::uint32_t> free_;  // a heap, lowest slot on top
   std::size_t live_ = 0;
+  std::size_t used_ = 0;
 };
 
 }  // namespace rift

@@ -44,7 +44,9 @@ void ContactList::Advance(const std::vector<ContactPair>& found, const ColliderT
       ++j;
     }
   }
-  slotCount_ = table.slotCount();
+  // Every contact's slots were in use as the step sampled them; a slot taken
+  // later starts with an empty chain (ClearSlot).
+  slotCount_ = table.usedSlots();
   linked_ = false;
 }
 

@@ -213,9 +213,17 @@ inline void ContactWorld::Notify(std::size_t k, const GameObject* object, Collid
   Collider2D::Listeners& cache = self->listeners_;
   if (!cache.valid) RebuildListeners(cache, object);
   if (cache.overflow) return NotifyByWalk<Phase>(k, object, self, other, 0);
+  if (Phase == ContactPhase::Stay && cache.hearsStays == 0) return;
   const std::size_t count = cache.count;
   for (std::size_t i = 0; i < count; ++i) {
-    Dispatch<Phase>(cache.component[i], other);
+    if constexpr (Phase == ContactPhase::Stay) {
+      const auto bit = static_cast<std::uint8_t>(1u << i);
+      if (!(cache.hearsStays & bit)) continue;
+      Dispatch<Phase>(cache.component[i], other);
+      if (cache.valid && cache.component[i]->hearsNoStays()) cache.hearsStays &= static_cast<std::uint8_t>(~bit);
+    } else {
+      Dispatch<Phase>(cache.component[i], other);
+    }
     if (kLive && list_.contacts()[k].ended) return;
     // A handler changed the list: go on from the next position as it is now.
     if (!cache.valid) return NotifyByWalk<Phase>(k, object, self, other, std::size_t{cache.index[i]} + 1);
@@ -226,6 +234,7 @@ void ContactWorld::RebuildListeners(Collider2D::Listeners& cache, const GameObje
   cache.valid = true;
   cache.count = 0;
   cache.overflow = false;
+  cache.hearsStays = 0;
   const auto& components = object->components();
   for (std::size_t i = 0; i < components.size(); ++i) {
     Component* comp = components[i].get();
@@ -235,6 +244,7 @@ void ContactWorld::RebuildListeners(Collider2D::Listeners& cache, const GameObje
       return;
     }
     cache.index[cache.count] = static_cast<std::uint8_t>(i);
+    if (!comp->hearsNoStays()) cache.hearsStays |= static_cast<std::uint8_t>(1u << cache.count);
     cache.component[cache.count++] = comp;
   }
 }
@@ -247,6 +257,7 @@ void ContactWorld::NotifyByWalk(std::size_t k, const GameObject* object, Collide
   for (std::size_t i = from; i < components.size(); ++i) {
     Component* comp = components[i].get();
     if (comp == self || !Listens<Phase>(comp, object) || IsCollider(comp)) continue;
+    if (Phase == ContactPhase::Stay && comp->hearsNoStays()) continue;
     Dispatch<Phase>(comp, other);
     if (Phase != ContactPhase::Exit && list_.contacts()[k].ended) return;
   }

@@ -66,6 +66,8 @@ class ContactWorld : public WorldModule {
   void OnPhysicsStep(World& world, float fixedDeltaTime) override { Step(); }
 
   std::size_t colliderCount() const { return table_.liveCount(); }
+  // Slots a step walks: up to the highest one in use.
+  std::size_t usedSlots() const { return table_.usedSlots(); }
   // Pairs touching now (begun and not ended).
   std::size_t touchingCount() const;
 

@@ -73,7 +73,7 @@ void ColliderSampler::Sample(const ColliderTable& table, ProxySnapshot& out) {
     cache_.fill({});
     stamp_ = 1;
   }
-  const auto slots = static_cast<std::uint32_t>(table.slotCount());
+  const auto slots = static_cast<std::uint32_t>(table.usedSlots());
   out.Reserve(slots);
   out.count = slots;
   out.id = table.ids();

@@ -1,5 +1,7 @@
 #include "platform/render/painter.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace rift {
@@ -56,29 +58,25 @@ void Painter::Mesh(const Sprite& sprite, const Affine2& model, Color tint) {
 }
 
 namespace {
-// Colours from the sprite's packed bytes: copied as they are untinted, else
-// scaled by the tint in bytes (clamped, as the float path clamps).
-void CopyTintedBytes(const std::array<std::uint8_t, 4>* bytes, Color tint, DrawVertex* out, std::size_t count) {
-  if (tint.r == 1.f && tint.g == 1.f && tint.b == 1.f && tint.a == 1.f) {
-    for (std::size_t i = 0; i < count; ++i)
-      out[i].r = bytes[i][0], out[i].g = bytes[i][1], out[i].b = bytes[i][2], out[i].a = bytes[i][3];
-    return;
-  }
-  const float k[4] = {std::max(tint.r, 0.f), std::max(tint.g, 0.f), std::max(tint.b, 0.f), std::max(tint.a, 0.f)};
+using ColourBytes = std::array<std::uint8_t, 4>;
+
+bool IsWhite(Color tint) { return tint.r == 1.f && tint.g == 1.f && tint.b == 1.f && tint.a == 1.f; }
+
+// A packed colour scaled by the tint in bytes (clamped, as the float path
+// clamps).
+ColourBytes Tinted(const ColourBytes& bytes, const float (&k)[4]) {
   auto scaled = [](std::uint8_t b, float f) {
     return static_cast<std::uint8_t>(std::min(static_cast<float>(b) * f + 0.5f, 255.f));
   };
-  for (std::size_t i = 0; i < count; ++i) {
-    out[i].r = scaled(bytes[i][0], k[0]);
-    out[i].g = scaled(bytes[i][1], k[1]);
-    out[i].b = scaled(bytes[i][2], k[2]);
-    out[i].a = scaled(bytes[i][3], k[3]);
-  }
+  return {scaled(bytes[0], k[0]), scaled(bytes[1], k[1]), scaled(bytes[2], k[2]), scaled(bytes[3], k[3])};
 }
+
+void PutColour(DrawVertex& out, const ColourBytes& c) { out.r = c[0], out.g = c[1], out.b = c[2], out.a = c[3]; }
 }  // namespace
 
 // The hot path of a frame: from the sprite's vertices straight into the
-// list, world and view transforms composed once.
+// list, world and view transforms composed once, and a tint applied once to
+// each of the sprite's few distinct colours rather than to every vertex.
 void Painter::MeshUnclipped(const Sprite& sprite, const Affine2& model, Color tint) {
   const std::size_t count = sprite.vertices.size();
   const std::size_t indexCount = sprite.indices.size();
@@ -94,13 +92,26 @@ void Painter::MeshUnclipped(const Sprite& sprite, const Affine2& model, Color ti
     out[i].u = 0.f;
     out[i].v = 0.f;
   }
-  if (sprite.colorBytes.size() == count) CopyTintedBytes(sprite.colorBytes.data(), tint, out, count);
-  else
+  const bool packed = sprite.colorBytes.size() == count;
+  if (packed && IsWhite(tint)) {
+    for (std::size_t i = 0; i < count; ++i) PutColour(out[i], sprite.colorBytes[i]);
+  } else if (packed) {
+    const float k[4] = {std::max(tint.r, 0.f), std::max(tint.g, 0.f), std::max(tint.b, 0.f), std::max(tint.a, 0.f)};
+    if (sprite.paletteIndex.size() == count) {
+      tinted_.resize(sprite.palette.size());
+      for (std::size_t c = 0; c < tinted_.size(); ++c) tinted_[c] = Tinted(sprite.palette[c], k);
+      const std::uint8_t* which = sprite.paletteIndex.data();
+      for (std::size_t i = 0; i < count; ++i) PutColour(out[i], tinted_[which[i]]);
+    } else {
+      for (std::size_t i = 0; i < count; ++i) PutColour(out[i], Tinted(sprite.colorBytes[i], k));
+    }
+  } else {
     for (std::size_t i = 0; i < count; ++i) {
       const Color c = Mul(in[i].c, tint);
-      out[i].r = DrawList::ColorByte(c.r), out[i].g = DrawList::ColorByte(c.g), out[i].b = DrawList::ColorByte(c.b),
-      out[i].a = DrawList::ColorByte(c.a);
+      PutColour(out[i], {DrawList::ColorByte(c.r), DrawList::ColorByte(c.g), DrawList::ColorByte(c.b),
+                         DrawList::ColorByte(c.a)});
     }
+  }
   std::uint32_t* idx = list_.AppendIndices(indexCount);
   for (std::size_t i = 0; i < indexCount; ++i) idx[i] = base + sprite.indices[i];
   list_.EndShape();

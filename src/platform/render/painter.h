@@ -5,6 +5,7 @@
 //
 // An optional clip (a union of convex regions, in layer coordinates) cuts
 // every triangle drawn while it is set: that is how fill amounts work.
+#include <array>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -64,6 +65,7 @@ class Painter {
   std::vector<ClipVertex> verts_;
   std::vector<std::uint32_t> idx_;
   std::vector<Vector2> outline_, inner_;
+  std::vector<std::array<std::uint8_t, 4>> tinted_;  // a sprite's palette under the tint being drawn
 };
 
 }  // namespace rift

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 
 #include "platform/game_object.h"
 #include "platform/render/camera.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/world.h"
 
 namespace rift {
@@ -22,20 +24,20 @@ void RadixSortByKey(std::vector<Item>& items, std::vector<Item>& scratch) {
   constexpr int kDigits = 8;
   std::array<std::array<std::uint32_t, 256>, kDigits> counts{};
   for (const Item& it : items)
-    for (int d = 0; d < kDigits; ++d) ++counts[d][(static_cast<std::uint64_t>(it.first) >> (8 * d)) & 0xFF];
+    for (int d = 0; d < kDigits; ++d) ++counts[d][(static_cast<std::uint64_t>(it.key) >> (8 * d)) & 0xFF];
   scratch.resize(n);
   Item* src = items.data();
   Item* dst = scratch.data();
   for (int d = 0; d < kDigits; ++d) {
     std::array<std::uint32_t, 256>& count = counts[d];
-    if (count[(static_cast<std::uint64_t>(src[0].first) >> (8 * d)) & 0xFF] == n) continue;  // all equal
+    if (count[(static_cast<std::uint64_t>(src[0].key) >> (8 * d)) & 0xFF] == n) continue;  // all equal
     std::uint32_t sum = 0;
     for (std::uint32_t& c : count) {
       const std::uint32_t here = c;
       c = sum;
       sum += here;
     }
-    for (std::size_t i = 0; i < n; ++i) dst[count[(static_cast<std::uint64_t>(src[i].first) >> (8 * d)) & 0xFF]++] = src[i];
+    for (std::size_t i = 0; i < n; ++i) dst[count[(static_cast<std::uint64_t>(src[i].key) >> (8 * d)) & 0xFF]++] = src[i];
     std::swap(src, dst);
   }
   if (src != items.data()) std::copy(src, src + n, items.data());
@@ -50,6 +52,12 @@ void Renderable::OnEnable() {
 
 void Renderable::OnDisable() {
   if (RenderSystem* rs = RenderSystem::Of(world())) rs->Unregister(this);
+}
+
+float Renderable::BoundsRadius() const {
+  if (unitBounds_ < 0.f) return unitBounds_;
+  const Vector2 scale = transform()->lossyScale();
+  return unitBounds_ * std::max(std::fabs(scale.x), std::fabs(scale.y));
 }
 
 RenderSystem* RenderSystem::Of(World& world) { return world.GetModule<RenderSystem>(); }
@@ -87,24 +95,32 @@ void RenderSystem::Paint(World& world) {
     list_.clearColor = camera->backgroundColor();
     Rect view = camera->ViewRect();
     order_.clear();
+    poses_.clear();
     // Only enabled renderables on active objects are registered (they join
-    // in OnEnable and leave in OnDisable), so none needs checking here.
+    // in OnEnable and leave in OnDisable), so none needs checking here. Each
+    // one's placement is read once, for the cull and for its sprite's mesh.
     for (Renderable* r : renderables_) {
-      float radius = r->BoundsRadius();
-      if (radius >= 0.f) {
-        Vector2 p = r->transform()->position();
+      const Transform::Pose pose = r->transform()->WorldPose();
+      if (r->unitBounds_ >= 0.f) {
+        const float radius = r->unitBounds_ * std::max(std::fabs(pose.scale.x), std::fabs(pose.scale.y));
+        const Vector2 p = pose.position;
         if (p.x + radius < view.x || p.x - radius > view.xMax() || p.y + radius < view.y || p.y - radius > view.yMax())
           continue;
       }
       // Sorting order first (biased so negative orders sort below), then
       // creation.
       const std::uint64_t order = static_cast<std::uint32_t>(r->sortingOrder_) ^ 0x80000000u;
-      order_.emplace_back(static_cast<std::int64_t>((order << 32) | r->serial_), r);
+      order_.push_back({static_cast<std::int64_t>((order << 32) | r->serial_), r, static_cast<std::uint32_t>(poses_.size())});
+      poses_.push_back(pose);
     }
     RadixSortByKey(order_, orderScratch_);
     painter_.SetView(camera->WorldToPixels());
     painter_.ClearClip();
-    for (auto& [key, r] : order_) r->Paint(painter_);
+    for (const Placed& placed : order_) {
+      Renderable* r = placed.renderable;
+      if (r->drawnFromPose_) static_cast<SpriteRenderer*>(r)->Paint(painter_, poses_[placed.pose]);
+      else r->Paint(painter_);
+    }
     drawn_ = order_.size();
   }
   for (RenderLayer* layer : layers_) {

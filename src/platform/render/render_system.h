@@ -9,6 +9,7 @@
 
 #include "platform/component.h"
 #include "platform/render/painter.h"
+#include "platform/transform.h"
 #include "platform/world_module.h"
 
 namespace rift {
@@ -24,18 +25,26 @@ class Renderable : public Component {
   void sortingOrder(int order) { sortingOrder_ = order; }
   // Radius of a circle around the object's position that holds everything
   // it draws, for culling; negative draws always.
-  virtual float BoundsRadius() const { return -1.f; }
+  float BoundsRadius() const;
   virtual void Paint(Painter& painter) = 0;
 
  protected:
   void OnEnable() override;
   void OnDisable() override;
+  // The bounds' radius at unit scale (negative: drawn always), kept by the
+  // kinds that cull, whenever what they draw changes size: the frame's cull
+  // then costs a multiplication, not a call and a square root.
+  void unitBoundsRadius(float radius) { unitBounds_ = radius; }
+  // Sprites are drawn from the placement the cull already read.
+  void drawnFromPose(bool on) { drawnFromPose_ = on; }
 
  private:
   friend class RenderSystem;
   int sortingOrder_ = 0;
   std::uint32_t serial_;
   int slot_ = -1;  // index in the render system's list while registered
+  float unitBounds_ = -1.f;
+  bool drawnFromPose_ = false;
 };
 
 // Drawn over the scene, in ascending order (the UI is one).
@@ -68,9 +77,17 @@ class RenderSystem final : public WorldModule {
  private:
   DrawList& list_;
   Painter painter_;
+  // A renderable that passed the cull: its place in the drawing order, and
+  // the world placement the cull read, for the sprites to draw from.
+  struct Placed {
+    std::int64_t key;
+    Renderable* renderable;
+    std::uint32_t pose;  // index in poses_
+  };
   std::vector<Renderable*> renderables_;
-  std::vector<std::pair<std::int64_t, Renderable*>> order_;  // reused every frame
-  std::vector<std::pair<std::int64_t, Renderable*>> orderScratch_;
+  std::vector<Placed> order_;  // reused every frame
+  std::vector<Placed> orderScratch_;
+  std::vector<Transform::Pose> poses_;
   std::vector<RenderLayer*> layers_;
   std::size_t drawn_ = 0;
 };

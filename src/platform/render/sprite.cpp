@@ -104,9 +104,17 @@ class ShapeBuilder {
     for (std::uint32_t i : idx) s_.indices.push_back(base + i);
   }
 
-  static int Segments(float radius, float degrees) {
-    int n = static_cast<int>(std::ceil(std::fabs(degrees) / 360.f * 48.f));
-    (void)radius;
+  // Segments of an arc: 48 to a full turn for a circle as wide as the sprite,
+  // fewer in proportion for a smaller one, so every edge is about as long and
+  // a dot a few pixels wide costs a handful of vertices, not fifty (a sprite
+  // is drawn at about its natural size, so its size is the yardstick). At
+  // most 32, which keeps a circle of 150 pixels' radius within half a pixel
+  // of round; never fewer than 6.
+  int Segments(float radius, float degrees) const {
+    constexpr float kPerSpriteWidth = 48.f, kMostTurn = 32.f, kLeastTurn = 6.f;
+    const float halfSize = 0.5f * std::max(s_.size.x, s_.size.y);
+    const float turn = std::clamp(std::ceil(kPerSpriteWidth * radius / halfSize), kLeastTurn, kMostTurn);
+    int n = static_cast<int>(std::ceil(std::fabs(degrees) / 360.f * turn));
     return n < 6 ? 6 : n;
   }
 
@@ -228,10 +236,25 @@ Sprite LoadSpriteFile(const std::filesystem::path& file, const std::string& name
 
 void PackColors(Sprite& sprite) {
   sprite.colorBytes.resize(sprite.vertices.size());
+  sprite.palette.clear();
+  sprite.paletteIndex.clear();
   for (std::size_t i = 0; i < sprite.vertices.size(); ++i) {
     const Color c = sprite.vertices[i].c;
     sprite.colorBytes[i] = {DrawList::ColorByte(c.r), DrawList::ColorByte(c.g), DrawList::ColorByte(c.b),
                             DrawList::ColorByte(c.a)};
+  }
+  constexpr std::size_t kMostColours = 256;
+  for (const auto& bytes : sprite.colorBytes) {
+    auto at = std::find(sprite.palette.begin(), sprite.palette.end(), bytes);
+    if (at == sprite.palette.end()) {
+      if (sprite.palette.size() == kMostColours) {
+        sprite.palette.clear();
+        sprite.paletteIndex.clear();
+        return;
+      }
+      at = sprite.palette.insert(sprite.palette.end(), bytes);
+    }
+    sprite.paletteIndex.push_back(static_cast<std::uint8_t>(at - sprite.palette.begin()));
   }
 }
 

@@ -39,6 +39,11 @@ struct Sprite {
   // common untinted draw converts no colour (filled by PackColors; a sprite
   // whose list does not match its vertices is drawn the slow way).
   std::vector<std::array<std::uint8_t, 4>> colorBytes;
+  // The distinct colours of `colorBytes` and, per vertex, which one it is: a
+  // tinted draw tints each distinct colour once (a sprite has a handful)
+  // rather than every vertex. Empty when a sprite has more than 256.
+  std::vector<std::array<std::uint8_t, 4>> palette;
+  std::vector<std::uint8_t> paletteIndex;
 };
 
 void PackColors(Sprite& sprite);

@@ -8,29 +8,19 @@ namespace rift {
 
 void SpriteRenderer::sprite(const Sprite* s) {
   sprite_ = s;
-  if (s && !sizeSet_) size_ = s->size;
+  if (s && !sizeSet_) {
+    size_ = s->size;
+    KeepBounds();
+  }
 }
 
-float SpriteRenderer::BoundsRadius() const {
-  Vector2 scale = transform()->lossyScale();
-  return 0.5f * Vector2{size_.x * std::fabs(scale.x), size_.y * std::fabs(scale.y)}.magnitude() * 1.5f;
-}
+void SpriteRenderer::Paint(Painter& painter) { Paint(painter, transform()->WorldPose()); }
 
-void SpriteRenderer::Paint(Painter& painter) {
+void SpriteRenderer::Paint(Painter& painter, const Transform::Pose& pose) const {
   if (!sprite_ || color_.a <= 0.f) return;
-  const Transform* t = transform();
-  Vector2 scale = t->lossyScale();
-  Vector2 k{size_.x / sprite_->size.x * scale.x * (flipX_ ? -1.f : 1.f),
-            size_.y / sprite_->size.y * scale.y * (flipY_ ? -1.f : 1.f)};
-  float cs, sn;
-  t->WorldTurn(cs, sn);
-  painter.Mesh(*sprite_, Affine2::TRS(t->position(), cs, sn, k), color_);
-}
-
-float WorldText::BoundsRadius() const {
-  Vector2 scale = transform()->lossyScale();
-  float s = std::max(std::fabs(scale.x), std::fabs(scale.y));
-  return fontSize_ * s * (1.f + 0.5f * static_cast<float>(text_.size()));
+  Vector2 k{size_.x / sprite_->size.x * pose.scale.x * (flipX_ ? -1.f : 1.f),
+            size_.y / sprite_->size.y * pose.scale.y * (flipY_ ? -1.f : 1.f)};
+  painter.Mesh(*sprite_, Affine2::TRS(pose.position, pose.cosine, pose.sine, k), color_);
 }
 
 void WorldText::Paint(Painter& painter) {

@@ -19,6 +19,7 @@
 #include "combat/player_settings.h"
 #include "frame/cv_game.h"
 #include "frame/game_boot.h"
+#include "frame/run_setup.h"
 #include "levels/autoplay_bot.h"
 #include "levels/play_templates.h"
 #include "missions/mission_clock.h"
@@ -401,6 +402,7 @@ int RunApp(const Options& given) {
   const unsigned seed = *o.seed;
   Random::InitState(seed);
   FxRandom::InitState(seed);
+  RunSetup::Current().seed = seed;
   // The ship's controls: the device decides unless --touch or --desktop forces them.
   // The bot plays with the keyboard and mouse, so it always gets those.
   PlayerSettings::Current().controls = session.replaying() ? session.recordedControls()

@@ -14,6 +14,7 @@
 #include "progression/out_upgrade_panel.h"
 #include "ui/endless_game_scene.h"
 #include "ui/home_panel.h"
+#include "ui/records_panel.h"
 #include "ui/wormhole_showcase_scene.h"
 
 namespace rift {
@@ -46,6 +47,7 @@ void RegisterScenes(World& world, const Options& options) {
     HomePanel* home = AddHomePanel(w);
     home->openMissions = [&w] { OpenMissionPanel(w); };
     home->openUpgrades = [&w] { OpenOutUpgradePanel(w); };
+    home->openRecords = [&w] { OpenRecordsPanel(w); };
     if (*startRun) w.CreateGameObject("StartRunOnArrival")->AddComponent<StartRunOnArrival>();
     *startRun = false;  // only the first visit
   });

@@ -161,6 +161,7 @@ const std::vector<TourScreen>& TourScreens() {
       {"upgrade", ShowUpgradeScreen},
       {"gameover", ShowGameOver},
       {"console", ShowConsole},
+      {"records", [](TourStage& s) { return FromHome(s, &HomePanel::openRecords, &HomePanel::OpenRecords); }},
   };
   return screens;
 }

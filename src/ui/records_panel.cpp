@@ -139,7 +139,7 @@ RecordsPanel* OpenRecordsPanel(World& world) {
     row.figures = Line(c, "Best" + n, "records.none", 30.f);
     row.watch = screens::AddButton(c, "Watch" + n, "records.watch", 0.f, [self, i] {
       RecordsPanel* p = self.get();
-      if (p && p->onWatch && !p->rows[i].recording.empty()) p->onWatch(p->rows[i].recording);
+      if (p && p->onWatch && !p->rows[i].recording.empty()) p->Say(p->onWatch(p->rows[i].recording));
     });
   }
   panel->levelsPlot = std::make_shared<LevelsPlot>(c, "LevelsPlot");

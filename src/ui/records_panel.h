@@ -38,10 +38,10 @@ class RecordsPanel : public CVcontroller {
   static constexpr int kDailyLines = 4;
 
   // Wired by the scene assembly: going back, watching a recording (its file
-  // name in the recordings folder) and importing shared recordings (the
-  // answer is shown on the screen). A button with nothing wired is hidden.
+  // name in the recordings folder; a refusal is shown on the screen) and
+  // importing shared recordings (the outcome is shown). A button with nothing wired is hidden.
   std::function<void()> onGoBack;
-  std::function<void(const std::string& recording)> onWatch;
+  std::function<ScreenMessage(const std::string& recording)> onWatch;
   std::function<ScreenMessage()> onImport;
 
   // Fills every part from `history`.

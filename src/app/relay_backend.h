@@ -1,0 +1,40 @@
+#pragma once
+// A back-end that hands every call to another one, which can change between
+// frames: the loop keeps one back-end for its whole life while a run's
+// recording, or a recorded run being watched, steps in front of the device
+// and out again.
+#include "platform/backend.h"
+
+namespace rift {
+
+class RelayBackend final : public Backend {
+ public:
+  explicit RelayBackend(Backend& device) : device_(device), to_(&device) {}
+
+  Backend& device() { return device_; }
+  Backend& current() { return *to_; }
+  // From the next call on; null goes back to the device.
+  void RelayTo(Backend* to) { to_ = to ? to : &device_; }
+
+  const char* name() const override { return to_->name(); }
+  void PumpEvents(InputState& input) override { to_->PumpEvents(input); }
+  void Present(const DrawList& list) override { to_->Present(list); }
+  AudioOut& audio() override { return to_->audio(); }
+  Vector2 screenSize() const override { return to_->screenSize(); }
+  bool hasTouchScreen() const override { return to_->hasTouchScreen(); }
+  double Now() const override { return to_->Now(); }
+  bool SaveScreenshot(const std::string& path) override { return to_->SaveScreenshot(path); }
+  bool SupportsFullscreen() const override { return device_.SupportsFullscreen(); }
+  bool IsFullscreen() const override { return device_.IsFullscreen(); }
+  void SetFullscreen(bool on) override { device_.SetFullscreen(on); }
+  float FrameStep(float measured) override { return to_->FrameStep(measured); }
+  void WaitForNextFrame(double frameStartSeconds, double targetSeconds) override {
+    to_->WaitForNextFrame(frameStartSeconds, targetSeconds);
+  }
+
+ private:
+  Backend& device_;
+  Backend* to_;
+};
+
+}  // namespace rift

@@ -1,0 +1,117 @@
+#include "app/run_recorder.h"
+
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+
+#include "app/run_start.h"
+#include "frame/run_record.h"
+#include "frame/run_setup.h"
+#include "history/run_logger.h"
+#include "levels/scene_flow.h"
+#include "platform/log.h"
+#include "platform/replay/recording_backend.h"
+#include "platform/replay/replay_file.h"
+#include "platform/save_store.h"
+#include "platform/world.h"
+
+namespace rift {
+
+// Stands in front of the device for the one frame between the request of a
+// run and its first frame: the run's start is taken as that frame begins,
+// when nothing of the home screen can draw or change it any more.
+class RunRecorder::FirstFrame final : public Backend {
+ public:
+  FirstFrame(RunRecorder& owner, Backend& device) : owner_(owner), device_(device) {}
+  const char* name() const override { return device_.name(); }
+  float FrameStep(float measured) override {
+    owner_.Begin();
+    return owner_.relay_.current().FrameStep(measured);
+  }
+  void PumpEvents(InputState& input) override { device_.PumpEvents(input); }
+  void Present(const DrawList& list) override { device_.Present(list); }
+  AudioOut& audio() override { return device_.audio(); }
+  Vector2 screenSize() const override { return device_.screenSize(); }
+  bool hasTouchScreen() const override { return device_.hasTouchScreen(); }
+  double Now() const override { return device_.Now(); }
+  bool SaveScreenshot(const std::string& path) override { return device_.SaveScreenshot(path); }
+  void WaitForNextFrame(double frameStartSeconds, double targetSeconds) override {
+    device_.WaitForNextFrame(frameStartSeconds, targetSeconds);
+  }
+
+ private:
+  RunRecorder& owner_;
+  Backend& device_;
+};
+
+std::string NewRecordingName() {
+  static int counter = 0;
+  const std::time_t now = std::time(nullptr);
+  std::tm utc{};
+  gmtime_r(&now, &utc);
+  char text[64];
+  std::snprintf(text, sizeof text, "run-%04d%02d%02d-%02d%02d%02d-%d.rpl", utc.tm_year + 1900, utc.tm_mon + 1,
+                utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec, ++counter);
+  return text;
+}
+
+RunRecorder::RunRecorder(World& world, Backend& device)
+    : world_(world), relay_(device), firstFrame_(std::make_unique<FirstFrame>(*this, device)) {
+  OnRunRequested([this] { RunRequested(); });
+}
+
+RunRecorder::~RunRecorder() {
+  OnRunRequested(nullptr);
+  Finish();
+}
+
+void RunRecorder::RunRequested() {
+  // "Play again" asks for the next run in the frame the last one ended,
+  // which is recorded already.
+  if (writer_) ++frames_;
+  Finish();
+  RunSetup& setup = RunSetup::Current();
+  if (!enabled || setup.playback || !SaveStore::HasCurrent()) return;
+  setup.recording = NewRecordingName();
+  relay_.RelayTo(firstFrame_.get());
+}
+
+void RunRecorder::Begin() {
+  relay_.RelayTo(nullptr);
+  const std::string name = RunSetup::Current().recording;
+  if (name.empty()) return;
+  std::error_code ec;
+  std::filesystem::create_directories(RecordingsFolder(), ec);
+  nlohmann::json header = TakeRunStart(world_);
+  header["touchScreen"] = relay_.device().hasTouchScreen();
+  header["frontEnd"] = relay_.device().name();
+  std::string error;
+  writer_ = ReplayWriter::Create((RecordingsFolder() / name).string(), header, error);
+  if (!writer_) {
+    Log::Warning("records: this run is not recorded: " + error);
+    RunSetup::Current().recording.clear();
+    return;
+  }
+  lastFile_ = name;
+  frames_ = 0;
+  recorder_ = std::make_unique<RecordingBackend>(relay_.device(), *writer_);
+  relay_.RelayTo(recorder_.get());
+}
+
+void RunRecorder::AfterFrame() {
+  if (!writer_) return;
+  ++frames_;
+  // The history clears the run's file name once it has logged the run.
+  if (RunSetup::Current().recording != lastFile_) Finish();
+}
+
+void RunRecorder::Finish() {
+  if (!writer_) return;
+  writer_->Finish(frames_, RunRecord::Latest().ResultsJson().dump());
+  if (!writer_->error().empty()) Log::Warning("records: the run's recording is incomplete: " + writer_->error());
+  relay_.RelayTo(nullptr);
+  recorder_.reset();
+  writer_.reset();
+}
+
+}  // namespace rift

@@ -28,6 +28,8 @@ class RelayBackend final : public Backend {
   bool IsFullscreen() const override { return device_.IsFullscreen(); }
   void SetFullscreen(bool on) override { device_.SetFullscreen(on); }
   float FrameStep(float measured) override { return to_->FrameStep(measured); }
+  // A recorded run being watched stands in front and keeps still.
+  void Vibrate(float strength, int milliseconds) override { to_->Vibrate(strength, milliseconds); }
   void WaitForNextFrame(double frameStartSeconds, double targetSeconds) override {
     to_->WaitForNextFrame(frameStartSeconds, targetSeconds);
   }

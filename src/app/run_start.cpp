@@ -5,6 +5,7 @@
 #include "frame/player_data.h"
 #include "frame/player_data_json.h"
 #include "frame/run_setup.h"
+#include "history/daily_challenge.h"
 #include "platform/assets.h"
 #include "platform/random.h"
 #include "platform/replay/replay_file.h"
@@ -50,6 +51,7 @@ nlohmann::json TakeRunStart(World& world) {
   nlohmann::json h;
   StampBuild(h);
   h["kind"] = "run";
+  h["date"] = TodayText();
   h["seed"] = setup.seed;
   h["daily"] = setup.daily;
   h["scored"] = setup.scored;

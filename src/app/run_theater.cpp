@@ -79,7 +79,21 @@ class RunTheater::Stage final : public Backend {
   // At 2x and 4x only every second or fourth frame is shown: the frames
   // between run without waiting for the screen.
   void Present(const DrawList& list) override {
-    if (++presented_ % theater_.speed_ == 0 || theater_.paused_) device_.Present(list);
+    if (++presented_ % theater_.speed_ != 0 && !theater_.paused_) return;
+    const Fit fit = FitNow();
+    if (fit.scale == 1.f && fit.offset.x == 0.f && fit.offset.y == 0.f) return device_.Present(list);
+    fitted_ = list;
+    FitDrawList(fitted_, fit);
+    device_.Present(fitted_);
+  }
+  // A press of the viewer's in the recorded window's pixels (origin bottom left).
+  Vector2 ToRecorded(Vector2 pixel) const {
+    const Fit fit = FitNow();
+    const float deviceH = device_.screenSize().y;
+    // The fit is worked out top-down, as the draw list lies.
+    const float yDown = deviceH - pixel.y;
+    const Vector2 recorded{(pixel.x - fit.offset.x) / fit.scale, (yDown - fit.offset.y) / fit.scale};
+    return {recorded.x, replay_.screenSize().y - recorded.y};
   }
   AudioOut& audio() override { return device_.audio(); }
   Vector2 screenSize() const override { return replay_.screenSize(); }
@@ -100,6 +114,40 @@ class RunTheater::Stage final : public Backend {
   std::vector<InputEvent> events_;
   bool first_ = true;
   long presented_ = 0;
+  DrawList fitted_;  // the frame scaled to the window, its storage reused
+
+  // The recorded window's picture fitted into the viewer's, centred.
+  struct Fit {
+    float scale = 1.f;
+    Vector2 offset;
+  };
+  Fit FitNow() const {
+    const Vector2 from = replay_.screenSize(), to = device_.screenSize();
+    if (from.x <= 0.f || from.y <= 0.f || to.x <= 0.f || to.y <= 0.f || (from.x == to.x && from.y == to.y)) return {};
+    const float s = std::min(to.x / from.x, to.y / from.y);
+    return {s, {(to.x - from.x * s) * 0.5f, (to.y - from.y * s) * 0.5f}};
+  }
+  static void FitDrawList(DrawList& list, const Fit& f) {
+    for (DrawVertex& v : list.vertices) {
+      v.x = v.x * f.scale + f.offset.x;
+      v.y = v.y * f.scale + f.offset.y;
+    }
+    for (DrawCommand& c : list.commands) {
+      c.clipX = c.clipX * f.scale + f.offset.x;
+      c.clipY = c.clipY * f.scale + f.offset.y;
+      c.clipW *= f.scale;
+      c.clipH *= f.scale;
+    }
+    for (std::uint32_t i = 0; i < list.textCount(); ++i) {
+      TextRun& t = list.text(i);
+      t.x = t.x * f.scale + f.offset.x;
+      t.y = t.y * f.scale + f.offset.y;
+      t.w *= f.scale;
+      t.h *= f.scale;
+      t.size *= f.scale;
+      t.fitSize *= f.scale;
+    }
+  }
 };
 
 RunTheater::RunTheater(World& world, RelayBackend& relay) : world_(world), relay_(relay) { g_theater = this; }
@@ -111,7 +159,8 @@ RunTheater::~RunTheater() {
 
 RunTheater* RunTheater::Current() { return g_theater; }
 
-RunTheater::Refusal RunTheater::Check(const std::filesystem::path& file, nlohmann::json* headerOut) {
+RunTheater::Refusal RunTheater::Check(const std::filesystem::path& file, nlohmann::json* headerOut,
+                                      std::string* closing) {
   std::error_code ec;
   const std::uintmax_t size = std::filesystem::file_size(file, ec);
   if (ec) return {"records.refused_damaged", file.filename().string() + " cannot be read: " + ec.message()};
@@ -136,6 +185,7 @@ RunTheater::Refusal RunTheater::Check(const std::filesystem::path& file, nlohman
   }
   if (!reader->ended()) return {"records.refused_damaged", "the recording stops before its end"};
   if (headerOut) *headerOut = h;
+  if (closing) *closing = reader->closing();
   return {};
 }
 
@@ -173,7 +223,8 @@ void RunTheater::Handle(const InputEvent& e) {
   PlaybackControl control = PlaybackBar::KeyOf(e);
   if (control == PlaybackControl::None &&
       (e.type == InputEventType::MouseDown || e.type == InputEventType::TouchDown))
-    if (PlaybackBar* bar = world_.FindObjectOfType<PlaybackBar>()) control = bar->Hit(e.position, relay_.device().screenSize());
+    if (PlaybackBar* bar = world_.FindObjectOfType<PlaybackBar>())
+      control = bar->Hit(stage_->ToRecorded(e.position), world_.screenSize());
   switch (control) {
     case PlaybackControl::PauseOrPlay: TogglePause(); break;
     case PlaybackControl::Speed:
@@ -224,19 +275,21 @@ void RunTheater::AfterFrame() {
     if (!bar) bar = AddPlaybackBar(world_);
     bar->ShowState(paused_, speed_);
   }
-  if (stage_->Exhausted()) {
+  if (stage_->Exhausted()) End(true);
+}
+
+void RunTheater::End(bool atRecordingsEnd) {
+  endRequested_ = restartRequested_ = false;
+  // A recording ends in the frame its run ended; the results are read once
+  // the run is over, as they were when it was recorded.
+  auto model = CVgame::Interface().GetModel<RuntimeDataModel>();
+  if (model->CurState.Value() != GameState::Home) CVgame::Interface().SendCommand(SetGameStateCmd(GameState::GameEnd));
+  if (atRecordingsEnd) {
     watchedResults = RunRecord::Latest().ResultsJson().dump();
     recordedResults = reader_->ended() ? reader_->closing() : std::string();
     if (watchedResults != recordedResults)
       Log::Warning("records: the watched run ended otherwise than recorded: " + watchedResults);
-    End();
   }
-}
-
-void RunTheater::End() {
-  endRequested_ = restartRequested_ = false;
-  auto model = CVgame::Interface().GetModel<RuntimeDataModel>();
-  if (model->CurState.Value() != GameState::Home) CVgame::Interface().SendCommand(SetGameStateCmd(GameState::GameEnd));
   relay_.RelayTo(nullptr);
   stage_.reset();
   reader_.reset();

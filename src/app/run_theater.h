@@ -42,8 +42,10 @@ class RunTheater {
   // Starts watching `file` from the home scene; refuses a damaged file, one
   // that is no run's recording, and one of another build or data.
   Refusal Watch(const std::filesystem::path& file);
-  // Reads `file` as Watch would, without playing it.
-  static Refusal Check(const std::filesystem::path& file, nlohmann::json* header = nullptr);
+  // Reads `file` whole as Watch would, without playing it; gives its header
+  // and the results it ended with when it can be played.
+  static Refusal Check(const std::filesystem::path& file, nlohmann::json* header = nullptr,
+                       std::string* closing = nullptr);
 
   bool watching() const { return stage_ != nullptr; }
   bool paused() const { return paused_; }
@@ -68,7 +70,7 @@ class RunTheater {
  private:
   class Stage;
   void Begin();
-  void End();
+  void End(bool atRecordingsEnd = false);
   void Handle(const InputEvent& viewerEvent);
 
   World& world_;

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/gallery_scene.h"
+#include "app/run_sharing.h"
 #include "app/run_theater.h"
 #include "history/run_logger.h"
 #include "platform/log.h"
@@ -47,6 +48,8 @@ RecordsPanel* OpenRecords(World& world) {
       if (!r.term.empty()) Log::Warning("records: cannot play " + recording + ": " + r.why);
       return ScreenMessage{r.term, {{"WHY", r.why}}};
     };
+  panel->onImport = ImportInbox;
+  panel->onExport = ExportBestRun;
   return panel;
 }
 

@@ -15,6 +15,8 @@ struct PlayerSettings {
   // (0 none, 1 full), and whether the ship's true hitbox is drawn over it.
   float shakeStrength = 1.f;
   float flashStrength = 1.f;
+  // How strong the vibrations on hits and deaths are (0 none, 1 full).
+  float hapticsStrength = 1.f;
   bool showHitbox = false;
 
   // Keys among the stored user settings (the shake switch 1 on, 0 off; the
@@ -22,6 +24,7 @@ struct PlayerSettings {
   static constexpr const char* kScreenShakeKey = "screenShake";
   static constexpr const char* kShakeStrengthKey = "shakeStrength";
   static constexpr const char* kFlashStrengthKey = "flashStrength";
+  static constexpr const char* kHapticsStrengthKey = "hapticsStrength";
   static constexpr const char* kShowHitboxKey = "showHitbox";
 
   // The settings in force for this program.

@@ -81,6 +81,7 @@ void RecordsPanel::Show(const RunHistory& history) {
   if (damagePlot) damagePlot->Show(top ? top->damageBySlot : std::array<long long, 4>{});
   ShowDaily(history);
   if (Button* b = importBtn.get()) b->gameObject()->SetActive(static_cast<bool>(onImport));
+  if (Button* b = exportBtn.get()) b->gameObject()->SetActive(static_cast<bool>(onExport));
 }
 
 void RecordsPanel::ShowDaily(const RunHistory& history) {
@@ -98,9 +99,12 @@ void RecordsPanel::ShowDaily(const RunHistory& history) {
     if (!line) continue;
     const bool used = i < static_cast<int>(lines.size());
     line->gameObject()->SetActive(used);
+    if (Button* w = dailyWatch[static_cast<std::size_t>(i)].get())
+      w->gameObject()->SetActive(used && onWatch && !lines[static_cast<std::size_t>(i)].first->recording.empty());
     if (!used) continue;
     const RunEntry& e = *lines[static_cast<std::size_t>(i)].first;
     const bool own = lines[static_cast<std::size_t>(i)].second;
+    dailyRecording[static_cast<std::size_t>(i)] = e.recording;
     line->gameObject()->GetComponent<LocalizedText>()->term(own ? "records.daily_row" : "records.daily_other");
     line->Set("DAY", e.date);
     line->Set("PLAYER", e.player.empty() ? "?" : e.player);
@@ -146,8 +150,20 @@ RecordsPanel* OpenRecordsPanel(World& world) {
   panel->damagePlot = std::make_shared<DamagePlot>(c, "DamagePlot");
   Text* dailyHeader = screens::AddTerm(c, "DailyHeader", "records.daily", 0.f, {600.f, 50.f}, 34.f, theme.text,
                                        TextAlign::Left);
-  for (int i = 0; i < RecordsPanel::kDailyLines; ++i)
-    panel->daily[static_cast<std::size_t>(i)] = Line(c, "Day" + std::to_string(i), "records.daily_row", 28.f);
+  auto watchDaily = [self](int i) {
+    return [self, i] {
+      RecordsPanel* p = self.get();
+      const std::string& recording = p ? p->dailyRecording[static_cast<std::size_t>(i)] : std::string();
+      if (p && p->onWatch && !recording.empty()) p->Say(p->onWatch(recording));
+    };
+  };
+  for (int i = 0; i < RecordsPanel::kDailyLines; ++i) {
+    const auto at = static_cast<std::size_t>(i);
+    panel->daily[at] = Line(c, "Day" + std::to_string(i), "records.daily_row", 28.f);
+    panel->dailyWatch[at] = screens::AddButton(c, "WatchDay" + std::to_string(i), "records.watch", 0.f, watchDaily(i));
+    screens::ButtonLabel(panel->dailyWatch[at].get())->fontSize(30.f);
+    screens::MakeSecondary(panel->dailyWatch[at].get());
+  }
   panel->dailyNone = screens::AddTerm(c, "DailyNone", "records.daily_none", 0.f, {600.f, 44.f}, 28.f,
                                       theme.mutedText, TextAlign::Left);
   panel->message = Line(c, "Message", "records.import", 28.f, {1.f, 0.85f, 0.5f, 1.f}, TextAlign::Center);
@@ -160,6 +176,10 @@ RecordsPanel* OpenRecordsPanel(World& world) {
     p->Show(RunHistory::Current());
   });
   screens::MakeSecondary(panel->importBtn.get());
+  panel->exportBtn = screens::AddButton(c, "Export", "records.export", 0.f, [self] {
+    if (RecordsPanel* p = self.get(); p && p->onExport) p->Say(p->onExport());
+  });
+  screens::MakeSecondary(panel->exportBtn.get());
   panel->back = screens::AddButton(c, "Back", "records.back", 0.f, [self] {
     if (RecordsPanel* p = self.get(); p && p->onGoBack) p->onGoBack();
   });
@@ -172,7 +192,7 @@ RecordsPanel* OpenRecordsPanel(World& world) {
     // sets the lists on the left and the plots on the right.
     const float colW = portrait ? 640.f : 840.f;
     const float lx = portrait ? 0.f : -450.f, rx = portrait ? 0.f : 450.f;
-    card->rectTransform()->sizeDelta(portrait ? Vector2{680.f, 1490.f} : Vector2{1840.f, 1010.f});
+    card->rectTransform()->sizeDelta(portrait ? Vector2{680.f, 1505.f} : Vector2{1840.f, 1010.f});
     At(title, lx, 14.f, colW, 76.f);
     At(panel->totals, lx, 92.f, colW, 48.f);
     TextOf(panel->totals.get())->fontSize(portrait ? 26.f : 30.f);
@@ -191,21 +211,29 @@ RecordsPanel* OpenRecordsPanel(World& world) {
       At(row.watch, lx + colW / 2.f - watchW / 2.f, y, watchW, 84.f);
     }
     const float plotTop = portrait ? 585.f : 20.f;
-    panel->levelsPlot->Place({rx, -plotTop}, {colW, portrait ? 290.f : 420.f});
-    const float damageTop = portrait ? 885.f : 460.f;
-    panel->damagePlot->Place({rx, -damageTop}, {colW, portrait ? 250.f : 330.f});
-    const float dailyTop = portrait ? 1140.f : 615.f, lineStep = portrait ? 44.f : 52.f;
+    panel->levelsPlot->Place({rx, -plotTop}, {colW, portrait ? 260.f : 420.f});
+    const float damageTop = portrait ? 855.f : 460.f;
+    panel->damagePlot->Place({rx, -damageTop}, {colW, portrait ? 230.f : 330.f});
+    const float dailyTop = portrait ? 1090.f : 610.f, lineStep = portrait ? 58.f : 62.f;
+    const float dayWatchW = portrait ? 150.f : 180.f;
     At(dailyHeader, lx, dailyTop, colW, 50.f);
     for (int i = 0; i < RecordsPanel::kDailyLines; ++i) {
-      At(panel->daily[static_cast<std::size_t>(i)], lx, dailyTop + 50.f + lineStep * static_cast<float>(i), colW, 44.f);
-      TextOf(panel->daily[static_cast<std::size_t>(i)].get())->fontSize(portrait ? 25.f : 28.f);
+      const auto at = static_cast<std::size_t>(i);
+      const float y = dailyTop + 52.f + lineStep * static_cast<float>(i);
+      At(panel->daily[at], lx - dayWatchW / 2.f - 6.f, y, colW - dayWatchW - 12.f, 54.f);
+      TextOf(panel->daily[at].get())->fontSize(portrait ? 25.f : 28.f);
+      At(panel->dailyWatch[at], lx + colW / 2.f - dayWatchW / 2.f, y, dayWatchW, 54.f);
     }
-    At(panel->dailyNone, lx, dailyTop + 50.f, colW, 44.f);
-    At(panel->message, rx, portrait ? 1320.f : 805.f, colW, portrait ? 48.f : 64.f);
-    TextOf(panel->message.get())->fontSize(portrait ? 22.f : 26.f);
-    const float buttonsTop = portrait ? 1380.f : 885.f, buttonW = portrait ? 300.f : 400.f;
-    At(panel->importBtn, rx - buttonW / 2.f - 10.f, buttonsTop, buttonW, portrait ? 88.f : 100.f);
-    At(panel->back, rx + buttonW / 2.f + 10.f, buttonsTop, buttonW, portrait ? 88.f : 100.f);
+    At(panel->dailyNone, lx, dailyTop + 52.f, colW, 44.f);
+    At(panel->message, rx, portrait ? 1374.f : 800.f, colW, portrait ? 44.f : 76.f);
+    TextOf(panel->message.get())->fontSize(portrait ? 20.f : 26.f);
+    const float buttonsTop = portrait ? 1420.f : 885.f, buttonW = portrait ? 204.f : 270.f;
+    const float buttonH = portrait ? 80.f : 100.f;
+    At(panel->importBtn, rx - buttonW - 14.f, buttonsTop, buttonW, buttonH);
+    At(panel->exportBtn, rx, buttonsTop, buttonW, buttonH);
+    At(panel->back, rx + buttonW + 14.f, buttonsTop, buttonW, buttonH);
+    for (Button* b : {panel->importBtn.get(), panel->exportBtn.get(), panel->back.get()})
+      screens::ButtonLabel(b)->fontSize(portrait ? 30.f : 38.f);
   });
   panel->onGoBack = [target = Handle<GameObject>(layer.canvas->gameObject())] {
     if (GameObject* g = target.get()) g->world().Destroy(g);

@@ -43,6 +43,7 @@ class RecordsPanel : public CVcontroller {
   std::function<void()> onGoBack;
   std::function<ScreenMessage(const std::string& recording)> onWatch;
   std::function<ScreenMessage()> onImport;
+  std::function<ScreenMessage()> onExport;
 
   // Fills every part from `history`.
   void Show(const RunHistory& history);
@@ -58,9 +59,11 @@ class RecordsPanel : public CVcontroller {
   std::array<Row, 4> rows;
   Handle<TextTokens> totals;
   std::array<Handle<TextTokens>, kDailyLines> daily;
+  std::array<Handle<Button>, kDailyLines> dailyWatch;
+  std::array<std::string, kDailyLines> dailyRecording;
   Handle<Text> dailyNone;
   Handle<TextTokens> message;
-  Handle<Button> importBtn, back;
+  Handle<Button> importBtn, exportBtn, back;
   std::shared_ptr<LevelsPlot> levelsPlot;
   std::shared_ptr<DamagePlot> damagePlot;
 

@@ -9,6 +9,7 @@
 #include "app/options.h"
 #include "app/run_loop.h"
 #include "app/run_recorder.h"
+#include "app/run_sharing.h"
 #include "app/run_theater.h"
 #include "app/scenes.h"
 #include "combat/player_settings.h"
@@ -19,6 +20,9 @@
 #include "history/run_history.h"
 #include "history/run_logger.h"
 #include "levels/level_mgr.h"
+#include "missions/mission_clock.h"
+#include "platform/i18n/localized_text.h"
+#include "platform/ui/selectable.h"
 #include "platform/assets.h"
 #include "platform/log.h"
 #include "platform/random.h"
@@ -107,8 +111,9 @@ class RunPlaybackTest : public ::testing::Test {
   }
   // Plays a run of `frames` frames from home and ends it there, as the
   // pause screen's quit would.
-  void RecordRun(long frames) {
-    world.FindObjectOfType<HomePanel>()->StartGame();
+  void RecordRun(long frames, bool daily = false) {
+    if (daily) world.FindObjectOfType<HomePanel>()->StartDaily();
+    else world.FindObjectOfType<HomePanel>()->StartGame();
     player.runFrame = 0;
     endAt = frames;
     for (long i = 0; i < frames + 60 && player.runFrame < frames; ++i) ASSERT_TRUE(stepper.Step());
@@ -234,6 +239,67 @@ TEST_F(RunPlaybackTest, DamagedOversizedAndOtherBuildRecordingsAreRefusedPlainly
     EXPECT_FALSE(theater.watching()) << file.filename();
   }
   EXPECT_NE(theater.Watch(other).why.find("0.0.1"), std::string::npos) << "the message names the other build";
+}
+
+std::string Bytes(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+TEST_F(RunPlaybackTest, ASharedDailyRunIsTakenInBesideThePlayersOwnAndBadFilesChangeNothing) {
+  SetMissionClock([] { return *ParseCalendarDay("2027-06-01"); });
+  RecordRun(400, true);
+  const RunEntry own = RunHistory::Current().runs().at(0);
+  ASSERT_TRUE(own.daily && own.scored);
+  const std::filesystem::path recording = RecordingsFolder() / own.recording;
+  std::filesystem::create_directories(InboxFolder());
+  const std::filesystem::path friendRun = InboxFolder() / "friend.rpl";
+  std::filesystem::copy_file(recording, friendRun);
+
+  // Damaged, too large, of another build: each refused, nothing changed.
+  const std::string good = Bytes(recording);
+  std::ofstream(dataDir / "cut.rpl", std::ios::binary) << good.substr(0, good.size() - 9);
+  std::ofstream(dataDir / "big.rpl", std::ios::binary) << good << std::string(9u << 20, 'x');
+  std::string error;
+  nlohmann::json h = ReplayReader::Open(recording.string(), error)->header();
+  h["version"] = "9.9.9";
+  Rewrite(recording, dataDir / "other.rpl", h);
+  const std::string recordsBefore = Bytes(dataDir / "Records.json");
+  const std::pair<const char*, const char*> cases[] = {
+      {"cut.rpl", "records.refused_damaged"}, {"big.rpl", "records.refused_large"},
+      {"other.rpl", "records.refused_build"}};
+  for (const auto& [file, term] : cases) {
+    EXPECT_EQ(ImportRecording(dataDir / file).term, term) << file;
+    EXPECT_EQ(Bytes(dataDir / "Records.json"), recordsBefore) << file;
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(RecordingsFolder()), {}), 1) << file;
+  }
+  EXPECT_TRUE(RunHistory::Current().imported().empty());
+
+  const ScreenMessage taken = ImportInbox();
+  EXPECT_EQ(taken.term, "records.imported");
+  EXPECT_FALSE(std::filesystem::exists(friendRun)) << "the inbox is emptied of what was taken in";
+  RunHistory stored;
+  stored.Load(SaveStore::Current());
+  ASSERT_EQ(stored.imported().size(), 1u);
+  EXPECT_EQ(stored.imported()[0].player, "friend");
+  EXPECT_EQ(stored.imported()[0].date, "2027-06-01");
+  EXPECT_EQ(stored.imported()[0].levelsCleared, own.levelsCleared);
+  EXPECT_EQ(stored.runs().size(), 1u);
+  EXPECT_EQ(ImportInbox().term, "records.import_none");
+
+  // The day lists both, and the friend's run plays.
+  world.FindObjectOfType<HomePanel>()->OpenRecords();
+  Frames(2);
+  RecordsPanel* panel = world.FindObjectOfType<RecordsPanel>();
+  ASSERT_TRUE(panel->daily[1]->gameObject()->activeSelf());
+  EXPECT_EQ(panel->daily[0]->gameObject()->GetComponent<LocalizedText>()->term(), "records.daily_row");
+  EXPECT_EQ(panel->daily[1]->gameObject()->GetComponent<LocalizedText>()->term(), "records.daily_other");
+  EXPECT_EQ(*panel->daily[1]->Get("PLAYER"), "friend");
+  panel->dailyWatch[1]->onClick.Raise();
+  EXPECT_TRUE(theater.watching());
+  for (int i = 0; i < 60 * 60 && theater.watching(); ++i) Frames(1);
+  EXPECT_EQ(theater.watchedResults, theater.recordedResults);
+  SetMissionClock({});
 }
 
 }  // namespace

@@ -24,6 +24,7 @@ class RecordingBackend final : public Backend {
   bool hasTouchScreen() const override { return device_.hasTouchScreen(); }
   double Now() const override { return device_.Now(); }
   bool SaveScreenshot(const std::string& path) override { return device_.SaveScreenshot(path); }
+  void Vibrate(float strength, int milliseconds) override { device_.Vibrate(strength, milliseconds); }
   void WaitForNextFrame(double frameStartSeconds, double targetSeconds) override {
     device_.WaitForNextFrame(frameStartSeconds, targetSeconds);
   }

@@ -401,4 +401,8 @@ bool SdlBackend::SaveScreenshot(const std::string& path) {
   return ok;
 }
 
+void SdlBackend::Vibrate(float strength, int milliseconds) {
+  if (pads_) pads_->Rumble(strength, milliseconds);
+}
+
 }  // namespace rift

@@ -12,6 +12,7 @@
 #include "app/replay_session.h"
 #include "app/run_recorder.h"
 #include "app/run_theater.h"
+#include "app/screenshot_key.h"
 #include "app/loop_driver.h"
 #include "app/run_loop.h"
 #include "app/run_summary.h"
@@ -318,9 +319,10 @@ int RunWindow(World& world, EngineServices& services, const Options& o, ReplaySe
   if (session.replaying() && !screenshot) s.speed = o.speed;  // recorded steps, paced at --speed
   LoopResult r = DriveFrames(Stepper(world, *used, s, &services.drawList,
                                      session.KeepGoing(StartAutoplay(world, o.autoplay, o.runs)), session.AfterFrame(world)),
-                             [] {
+                             [&world, device = backend.get()] {
                                KeepSavesInPage();
                                ReportShipInPage();
+                               if (!PageDrivesFrames()) ScreenshotOnKey(world, *device);
                              });
   DetachRunRecordings();
   BookUnfinishedRun(o.runs);

@@ -3,6 +3,9 @@
 // frames: the loop keeps one back-end for its whole life while a run's
 // recording, or a recorded run being watched, steps in front of the device
 // and out again.
+#include <functional>
+#include <utility>
+
 #include "platform/backend.h"
 
 namespace rift {
@@ -15,6 +18,8 @@ class RelayBackend final : public Backend {
   Backend& current() { return *to_; }
   // From the next call on; null goes back to the device.
   void RelayTo(Backend* to) { to_ = to ? to : &device_; }
+  // Runs `call` once, as the next frame begins (before its step is asked).
+  void BeforeNextFrame(std::function<void()> call) { beforeFrame_ = std::move(call); }
 
   const char* name() const override { return to_->name(); }
   void PumpEvents(InputState& input) override { to_->PumpEvents(input); }
@@ -27,7 +32,10 @@ class RelayBackend final : public Backend {
   bool SupportsFullscreen() const override { return device_.SupportsFullscreen(); }
   bool IsFullscreen() const override { return device_.IsFullscreen(); }
   void SetFullscreen(bool on) override { device_.SetFullscreen(on); }
-  float FrameStep(float measured) override { return to_->FrameStep(measured); }
+  float FrameStep(float measured) override {
+    if (beforeFrame_) std::exchange(beforeFrame_, nullptr)();
+    return to_->FrameStep(measured);
+  }
   // A recorded run being watched stands in front and keeps still.
   void Vibrate(float strength, int milliseconds) override { to_->Vibrate(strength, milliseconds); }
   void WaitForNextFrame(double frameStartSeconds, double targetSeconds) override {
@@ -37,6 +45,7 @@ class RelayBackend final : public Backend {
  private:
   Backend& device_;
   Backend* to_;
+  std::function<void()> beforeFrame_;
 };
 
 }  // namespace rift

@@ -17,34 +17,6 @@
 
 namespace rift {
 
-// Stands in front of the device for the one frame between the request of a
-// run and its first frame: the run's start is taken as that frame begins,
-// when nothing of the home screen can draw or change it any more.
-class RunRecorder::FirstFrame final : public Backend {
- public:
-  FirstFrame(RunRecorder& owner, Backend& device) : owner_(owner), device_(device) {}
-  const char* name() const override { return device_.name(); }
-  float FrameStep(float measured) override {
-    owner_.Begin();
-    return owner_.relay_.current().FrameStep(measured);
-  }
-  void PumpEvents(InputState& input) override { device_.PumpEvents(input); }
-  void Present(const DrawList& list) override { device_.Present(list); }
-  AudioOut& audio() override { return device_.audio(); }
-  Vector2 screenSize() const override { return device_.screenSize(); }
-  bool hasTouchScreen() const override { return device_.hasTouchScreen(); }
-  double Now() const override { return device_.Now(); }
-  bool SaveScreenshot(const std::string& path) override { return device_.SaveScreenshot(path); }
-  void Vibrate(float strength, int milliseconds) override { device_.Vibrate(strength, milliseconds); }
-  void WaitForNextFrame(double frameStartSeconds, double targetSeconds) override {
-    device_.WaitForNextFrame(frameStartSeconds, targetSeconds);
-  }
-
- private:
-  RunRecorder& owner_;
-  Backend& device_;
-};
-
 std::string NewRecordingName() {
   static int counter = 0;
   const std::time_t now = std::time(nullptr);
@@ -57,7 +29,7 @@ std::string NewRecordingName() {
 }
 
 RunRecorder::RunRecorder(World& world, Backend& device)
-    : world_(world), relay_(device), firstFrame_(std::make_unique<FirstFrame>(*this, device)) {
+    : world_(world), relay_(device) {
   OnRunRequested([this] { RunRequested(); });
 }
 
@@ -74,7 +46,9 @@ void RunRecorder::RunRequested() {
   RunSetup& setup = RunSetup::Current();
   if (!enabled || setup.playback || !SaveStore::HasCurrent()) return;
   setup.recording = NewRecordingName();
-  relay_.RelayTo(firstFrame_.get());
+  // The run's start is taken as its first frame begins, when nothing of the
+  // home screen can draw or change it any more.
+  relay_.BeforeNextFrame([this] { Begin(); });
 }
 
 void RunRecorder::Begin() {

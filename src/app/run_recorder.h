@@ -35,13 +35,11 @@ class RunRecorder {
   bool enabled = true;
 
  private:
-  class FirstFrame;
   void RunRequested();
   void Begin();
 
   World& world_;
   RelayBackend relay_;
-  std::unique_ptr<FirstFrame> firstFrame_;
   std::unique_ptr<ReplayWriter> writer_;
   std::unique_ptr<RecordingBackend> recorder_;
   std::string lastFile_;

@@ -34,6 +34,13 @@ Image* Frame(Transform* parent, const std::string& name) {
   return f;
 }
 
+// The caption on top, the framed plot under it.
+void PlaceCaptionAndFrame(RectTransform* caption, RectTransform* frame, Vector2 position, Vector2 size) {
+  if (caption) caption->Place({0.5f, 1.f}, {0.5f, 1.f}, position, {size.x, kCaptionHeight});
+  if (frame)
+    frame->Place({0.5f, 1.f}, {0.5f, 1.f}, {position.x, position.y - kCaptionHeight}, {size.x, size.y - kCaptionHeight});
+}
+
 // A box anchored at the frame's bottom-left corner.
 void PutBottomLeft(RectTransform* r, Vector2 at, Vector2 size) { r->Place({0.f, 0.f}, {0.f, 0.f}, at, size); }
 
@@ -74,9 +81,7 @@ void LevelsPlot::Show(const std::vector<int>& levels) {
 
 void LevelsPlot::Place(Vector2 position, Vector2 size) {
   size_ = size;
-  if (RectTransform* c = caption_.get()) c->Place({0.5f, 1.f}, {0.5f, 1.f}, position, {size.x, kCaptionHeight});
-  if (RectTransform* f = frame_.get())
-    f->Place({0.5f, 1.f}, {0.5f, 1.f}, {position.x, position.y - kCaptionHeight}, {size.x, size.y - kCaptionHeight});
+  PlaceCaptionAndFrame(caption_.get(), frame_.get(), position, size);
   PlaceBars();
 }
 
@@ -127,9 +132,7 @@ void DamagePlot::Show(const std::array<long long, kSlots>& damage) {
 
 void DamagePlot::Place(Vector2 position, Vector2 size) {
   size_ = size;
-  if (RectTransform* c = caption_.get()) c->Place({0.5f, 1.f}, {0.5f, 1.f}, position, {size.x, kCaptionHeight});
-  if (RectTransform* f = frame_.get())
-    f->Place({0.5f, 1.f}, {0.5f, 1.f}, {position.x, position.y - kCaptionHeight}, {size.x, size.y - kCaptionHeight});
+  PlaceCaptionAndFrame(caption_.get(), frame_.get(), position, size);
   PlaceRows();
 }
 

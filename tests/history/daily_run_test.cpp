@@ -33,12 +33,7 @@ class DailyRunTest : public RunHelpers<FrameTest> {
   DailyRunTest() {
     SetMissionClock([] { return *ParseCalendarDay(kDay); });
     RunSetup::Current() = {};
-    world.RegisterScene(kMenuScene, [](World& w) {
-      w.CreateGameObject("TimeSystem")->AddComponent<TimeSystem>();
-      AddHomeSceneObjects(w);
-      AddHomePanel(w);
-    });
-    world.RegisterScene(kPlayScene, BuildEndlessGameScene);
+    RegisterRunScenes(world);
     world.LoadScene(kMenuScene);
     Frames(2);
     Record()->isShowXinShouYinD = true;  // no first-play guide

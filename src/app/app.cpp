@@ -127,8 +127,11 @@ RunRecordings& Recordings() {
 
 // A session recorded or played whole (--record, --replay) keeps to its own
 // recording: a run's recorder in front of it would hide the game's own
-// input from it.
-bool RecordsRuns(const ReplaySession& session) { return !session.replaying() && !session.recording(); }
+// input from it. The bot's runs are not recorded either: its input is the
+// game's own, which a watched run would not send again.
+bool RecordsRuns(const ReplaySession& session, bool autoplay) {
+  return !session.replaying() && !session.recording() && !autoplay;
+}
 
 Backend& AttachRunRecordings(World& world, Backend& used, bool recordRuns) {
   RunRecordings& r = Recordings();
@@ -177,7 +180,7 @@ int RunHeadless(World& world, EngineServices& services, const Options& o, bool d
     std::fprintf(stderr, "riftshot: %s\n", error.c_str());
     return 1;
   }
-  backend = &AttachRunRecordings(world, *backend, RecordsRuns(session));
+  backend = &AttachRunRecordings(world, *backend, RecordsRuns(session, o.autoplay || demo));
   InstallEngineServices(world, *backend, services, false);
   LoopSettings s;
   s.frames = o.frames;
@@ -297,7 +300,7 @@ int RunWindow(World& world, EngineServices& services, const Options& o, ReplaySe
     std::fprintf(stderr, "riftshot: %s\n", attachError.c_str());
     return 1;
   }
-  used = &AttachRunRecordings(world, *used, RecordsRuns(session));
+  used = &AttachRunRecordings(world, *used, RecordsRuns(session, o.autoplay));
   InstallEngineServices(world, *used, services, true);
   // On the heap for the program's life: in a page the frames outlive this function.
   static std::unique_ptr<FpsOverlay> fps;

@@ -125,7 +125,7 @@ void RecordsPanel::Say(const ScreenMessage& m) {
 RecordsPanel* OpenRecordsPanel(World& world) {
   screens::Layer layer = screens::CreateLayer(world, "RecordsPanel", kRecordsLayer);
   Transform* root = layer.root();
-  screens::AddShade(root, 0.86f);
+  screens::AddShade(root, 0.95f);
   Image* card = screens::AddPanel(root, "Card", {1840.f, 1010.f});
   Transform* c = card->transform();
   auto* panel = layer.canvas->gameObject()->AddComponent<RecordsPanel>();
@@ -145,6 +145,7 @@ RecordsPanel* OpenRecordsPanel(World& world) {
       RecordsPanel* p = self.get();
       if (p && p->onWatch && !p->rows[i].recording.empty()) p->Say(p->onWatch(p->rows[i].recording));
     });
+    screens::ButtonLabel(row.watch.get())->fontSize(34.f);
   }
   panel->levelsPlot = std::make_shared<LevelsPlot>(c, "LevelsPlot");
   panel->damagePlot = std::make_shared<DamagePlot>(c, "DamagePlot");
@@ -192,7 +193,7 @@ RecordsPanel* OpenRecordsPanel(World& world) {
     // sets the lists on the left and the plots on the right.
     const float colW = portrait ? 640.f : 840.f;
     const float lx = portrait ? 0.f : -450.f, rx = portrait ? 0.f : 450.f;
-    card->rectTransform()->sizeDelta(portrait ? Vector2{680.f, 1505.f} : Vector2{1840.f, 1010.f});
+    card->rectTransform()->sizeDelta(portrait ? Vector2{680.f, 1500.f} : Vector2{1840.f, 1010.f});
     At(title, lx, 14.f, colW, 76.f);
     At(panel->totals, lx, 92.f, colW, 48.f);
     TextOf(panel->totals.get())->fontSize(portrait ? 26.f : 30.f);
@@ -227,13 +228,13 @@ RecordsPanel* OpenRecordsPanel(World& world) {
     At(panel->dailyNone, lx, dailyTop + 52.f, colW, 44.f);
     At(panel->message, rx, portrait ? 1374.f : 800.f, colW, portrait ? 44.f : 76.f);
     TextOf(panel->message.get())->fontSize(portrait ? 20.f : 26.f);
-    const float buttonsTop = portrait ? 1420.f : 885.f, buttonW = portrait ? 204.f : 270.f;
+    const float buttonsTop = portrait ? 1408.f : 885.f, buttonW = portrait ? 204.f : 270.f;
     const float buttonH = portrait ? 80.f : 100.f;
     At(panel->importBtn, rx - buttonW - 14.f, buttonsTop, buttonW, buttonH);
     At(panel->exportBtn, rx, buttonsTop, buttonW, buttonH);
     At(panel->back, rx + buttonW + 14.f, buttonsTop, buttonW, buttonH);
     for (Button* b : {panel->importBtn.get(), panel->exportBtn.get(), panel->back.get()})
-      screens::ButtonLabel(b)->fontSize(portrait ? 30.f : 38.f);
+      screens::ButtonLabel(b)->fontSize(portrait ? 25.f : 36.f);
   });
   panel->onGoBack = [target = Handle<GameObject>(layer.canvas->gameObject())] {
     if (GameObject* g = target.get()) g->world().Destroy(g);

@@ -14,6 +14,9 @@
 namespace rift {
 
 void RunLogger::Start() {
+  // The ship has started by now (it is made first); it may be gone before a
+  // run cut off by the program closing is logged.
+  if (Player* ship = Player::instance.get()) loadout_ = ship->startingLoadout;
   GetModel<RuntimeDataModel>()->CurState.Register([this](GameState s) {
     if (s == GameState::GameEnd) LogRun();
   }).UnRegisterWhenGameObjectDestroyed(gameObject());
@@ -28,7 +31,7 @@ void RunLogger::LogRun() {
   const RunRecord& record = RunRecord::Latest();
   if (setup.playback || !record.started || !SaveStore::HasCurrent()) return;
   RunEntry entry = RunEntry::FromRecord(record);
-  if (Player* ship = Player::instance.get()) entry.loadout = ship->startingLoadout;
+  entry.loadout = loadout_;
   RunHistory& history = RunHistory::Current();
   history.Add(std::move(entry));
   history.Save(SaveStore::Current());

@@ -18,6 +18,7 @@ class RunLogger : public CVcontroller {
  private:
   void LogRun();
   bool logged_ = false;
+  int loadout_ = -1;
 };
 
 // The folder the recordings of the history's runs live in (inside the data

@@ -11,6 +11,10 @@
 #include "platform/log.h"
 #include "platform/save_store.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 namespace rift {
 namespace {
 
@@ -70,6 +74,14 @@ ScreenMessage ImportRecording(const std::filesystem::path& file) {
 ScreenMessage ImportInbox() {
   std::error_code ec;
   std::filesystem::create_directories(InboxFolder(), ec);
+#ifdef __EMSCRIPTEN__
+  // An empty inbox in a page: the file picker opens, and what it gives is
+  // taken in by the next press (scripts/web/sharing.js).
+  if (std::filesystem::is_empty(InboxFolder(), ec)) {
+    EM_ASM({ if (window.riftshotPickRuns) window.riftshotPickRuns(UTF8ToString($0)); }, InboxFolder().string().c_str());
+    return {"records.import_pick", {}};
+  }
+#endif
   int taken = 0;
   ScreenMessage refused;
   std::vector<std::filesystem::path> files;
@@ -101,6 +113,10 @@ ScreenMessage ExportBestRun() {
   std::filesystem::copy_file(RecordingsFolder() / best->recording, to,
                              std::filesystem::copy_options::overwrite_existing, ec);
   if (ec) return {"records.refused_damaged", {{"WHY", ec.message()}}};
+#ifdef __EMSCRIPTEN__
+  // In a page the file is offered as a download (scripts/web/sharing.js).
+  EM_ASM({ if (window.riftshotDownload) window.riftshotDownload(UTF8ToString($0)); }, to.string().c_str());
+#endif
   return {"records.exported", {{"FILE", to.string()}}};
 }
 

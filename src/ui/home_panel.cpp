@@ -43,6 +43,9 @@ void HomePanel::Start() {
   if (Button* b = btnRenWuBan.get()) b->interactable(static_cast<bool>(openMissions));
   if (Button* b = btnUpgrade.get()) b->interactable(static_cast<bool>(openUpgrades));
   if (Button* b = btnRecords.get()) b->interactable(static_cast<bool>(openRecords));
+  // Once today's challenge is scored, the button says the next try is practice.
+  if (Button* b = btnDaily.get(); b && !DailyAttemptScores(TodayText()))
+    screens::ButtonLabel(b)->gameObject()->GetComponent<LocalizedText>()->term("home.daily_practice");
   YinSiXieYi* consent = YinSiXieYi_.get();
   if (!consent) return;
   if (GetModel<PlayerData>()->isAgreeYinSi) consent->Agree();

@@ -22,6 +22,7 @@
 #include "ui/game_over_panel.h"
 #include "ui/home_panel.h"
 #include "ui/records_panel.h"
+#include "ui/screen_kit.h"
 
 namespace rift::testing {
 namespace {
@@ -61,6 +62,9 @@ TEST_F(DailyRunTest, TheFirstAttemptIsTheDaysScoreAndLaterOnesArePractice) {
   EXPECT_TRUE(DailyAttemptScores(kDay));
   EXPECT_EQ(PlayDailyToGameOver(), DailyLoadout(kDay));
   EXPECT_FALSE(DailyAttemptScores(kDay));
+  EXPECT_EQ(screens::ButtonLabel(world.FindObjectOfType<HomePanel>()->btnDaily.get())
+                ->gameObject()->GetComponent<LocalizedText>()->term(),
+            "home.daily_practice");
   EXPECT_EQ(PlayDailyToGameOver(), DailyLoadout(kDay));
 
   // Read back as the next start would.

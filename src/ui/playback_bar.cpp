@@ -6,8 +6,6 @@
 #include "platform/i18n/localized_text.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_factory.h"
-#include "platform/ui/ui_screen.h"
-#include "ui/screen_kit.h"
 
 namespace rift {
 namespace {
@@ -60,11 +58,15 @@ void PlaybackBar::ShowState(bool paused, int speed) {
 }
 
 PlaybackBar* AddPlaybackBar(World& world) {
-  screens::Layer layer = screens::CreateLayer(world, "PlaybackBar", kBarLayer);
-  layer.screen->navigable(false);
-  Transform* root = layer.root();
-  auto* bar = layer.canvas->gameObject()->AddComponent<PlaybackBar>();
-  bar->canvas = layer.canvas;
+  // Not a screen of the UI and never hit by it: the run's recorded presses
+  // and keys must reach what they reached when it was recorded.
+  Canvas* canvas = ui::CreateCanvas(world, "PlaybackBar", {1920.f, 1080.f}, kBarLayer);
+  CanvasGroup* group = ui::AddCanvasGroup(canvas->gameObject());
+  group->blocksRaycasts(false);
+  group->interactable(false);
+  Transform* root = canvas->transform();
+  auto* bar = canvas->gameObject()->AddComponent<PlaybackBar>();
+  bar->canvas = canvas;
   const ui::Theme& theme = ui::DefaultTheme();
 
   // A strip along the bottom edge, clear of the HUD's corners.

@@ -49,10 +49,12 @@ InputEvent Event(InputEventType type, KeyCode key = KeyCode::None, Vector2 at = 
 class ScriptedPlayer final : public Backend {
  public:
   long runFrame = -1;  // frames since the run started; -1 before
+  bool touch = false;  // a phone: the stick and the fire buttons instead
   const char* name() const override { return "scripted"; }
   void PumpEvents(InputState& input) override {
     if (runFrame < 0) return;
     const long n = ++runFrame;
+    if (touch) return Touches(n, input);
     constexpr KeyCode keys[4] = {KeyCode::W, KeyCode::D, KeyCode::S, KeyCode::A};
     if (n % 50 == 1) {
       input.Push(Event(InputEventType::KeyUp, keys[(n / 50 + 3) % 4]));
@@ -66,10 +68,24 @@ class ScriptedPlayer final : public Backend {
     if (n % 150 == 75) input.Push(Event(InputEventType::KeyDown, KeyCode::Space));
     if (n % 150 == 80) input.Push(Event(InputEventType::KeyUp, KeyCode::Space));
   }
+  // A thumb on the stick going round, another tapping the main fire button.
+  static void Touches(long n, InputState& input) {
+    auto finger = [&](InputEventType type, int id, Vector2 at) {
+      InputEvent e = Event(type, KeyCode::None, at);
+      e.pointerId = id;
+      input.Push(e);
+    };
+    const Vector2 stick{160.f, 130.f};
+    if (n == 10) finger(InputEventType::TouchDown, 1, stick);
+    if (n > 10 && n % 3 == 0)
+      finger(InputEventType::TouchMove, 1, {stick.x + 60.f * std::cos(n * 0.02f), stick.y + 60.f * std::sin(n * 0.02f)});
+    if (n % 45 == 20) finger(InputEventType::TouchDown, 2, {1130.f, 120.f});
+    if (n % 45 == 26) finger(InputEventType::TouchUp, 2, {1130.f, 120.f});
+  }
   void Present(const DrawList&) override {}
   AudioOut& audio() override { return silent_; }
   Vector2 screenSize() const override { return {1280.f, 720.f}; }
-  bool hasTouchScreen() const override { return false; }
+  bool hasTouchScreen() const override { return touch; }
   double Now() const override { return 0.0; }
 
  private:
@@ -188,6 +204,18 @@ TEST_F(RunPlaybackTest, TheRunWatchedFromTheRecordsScreenEndsAsTheRecordedOne) {
   theater.SetSpeed(4);
   for (int i = 0; i < 40 * 60 && theater.watching(); ++i) Frames(1);
   EXPECT_EQ(theater.watchedResults, theater.recordedResults);
+}
+
+TEST_F(RunPlaybackTest, ARunPlayedByTouchEndsTheSameWhenWatched) {
+  player.touch = true;
+  PlayerSettings::Current().controls = ControlPreference::Auto;
+  RecordRun(20 * 60);
+  const RunEntry run = RunHistory::Current().runs().at(0);
+  EXPECT_EQ(theater.Watch(RecordingsFolder() / run.recording).term, "");
+  player.touch = false;  // the viewer's device is another
+  for (int i = 0; i < 40 * 60 && theater.watching(); ++i) Frames(1);
+  EXPECT_EQ(theater.watchedResults, theater.recordedResults);
+  EXPECT_NE(theater.recordedResults.find("\"seconds_survived\":18"), std::string::npos) << theater.recordedResults;
 }
 
 // Writes `source`'s frames again under `header`.

@@ -58,7 +58,9 @@ void RunRecorder::Begin() {
   std::error_code ec;
   std::filesystem::create_directories(RecordingsFolder(), ec);
   nlohmann::json header = TakeRunStart(world_);
-  header["touchScreen"] = relay_.device().hasTouchScreen();
+  // What the game is told of the screen each frame (the device's own word
+  // may differ from it, as a page's does before its first touch).
+  header["touchScreen"] = world_.input().touchSupported();
   header["frontEnd"] = relay_.device().name();
   std::string error;
   writer_ = ReplayWriter::Create((RecordingsFolder() / name).string(), header, error);

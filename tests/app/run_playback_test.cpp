@@ -23,6 +23,7 @@
 #include "missions/mission_clock.h"
 #include "platform/i18n/localized_text.h"
 #include "platform/ui/selectable.h"
+#include "platform/ui/ui_system.h"
 #include "platform/assets.h"
 #include "platform/log.h"
 #include "platform/random.h"
@@ -52,9 +53,13 @@ class ScriptedPlayer final : public Backend {
   bool touch = false;  // a phone: the stick and the fire buttons instead
   const char* name() const override { return "scripted"; }
   void PumpEvents(InputState& input) override {
+    input.touchSupported(touch);
     if (runFrame < 0) return;
     const long n = ++runFrame;
     if (touch) return Touches(n, input);
+    // Enter closes the first-play guide when it shows.
+    if (n == 30) input.Push(Event(InputEventType::KeyDown, KeyCode::Return));
+    if (n == 31) input.Push(Event(InputEventType::KeyUp, KeyCode::Return));
     constexpr KeyCode keys[4] = {KeyCode::W, KeyCode::D, KeyCode::S, KeyCode::A};
     if (n % 50 == 1) {
       input.Push(Event(InputEventType::KeyUp, keys[(n / 50 + 3) % 4]));
@@ -108,6 +113,7 @@ class RunPlaybackTest : public ::testing::Test {
     PlayerSettings::Current() = {};
     PlayerSettings::Current().controls = ControlPreference::Desktop;
     SaveStore::Use(dataDir);
+    world.AddModule<UiSystem>();  // presses and keys reach the screens as in the program
     RegisterScenes(world, Options{});
     world.LoadScene("menu");
     stepper.holdWhile([this] { return theater.Hold(); });
@@ -206,9 +212,21 @@ TEST_F(RunPlaybackTest, TheRunWatchedFromTheRecordsScreenEndsAsTheRecordedOne) {
   EXPECT_EQ(theater.watchedResults, theater.recordedResults);
 }
 
+TEST_F(RunPlaybackTest, TheFirstRunWithItsGuideEndsTheSameWhenWatched) {
+  CVgame::Interface().GetModel<PlayerData>()->isShowXinShouYinD = false;
+  RecordRun(10 * 60);
+  const RunEntry run = RunHistory::Current().runs().at(0);
+  EXPECT_EQ(theater.Watch(RecordingsFolder() / run.recording).term, "");
+  for (int i = 0; i < 40 * 60 && theater.watching(); ++i) Frames(1);
+  EXPECT_EQ(theater.watchedResults, theater.recordedResults);
+  EXPECT_EQ(theater.recordedResults.find("\"seconds_survived\":0.0"), std::string::npos) << "the guide was closed";
+  EXPECT_TRUE(CVgame::Interface().GetModel<PlayerData>()->isShowXinShouYinD) << "the player's own saw the guide";
+}
+
 TEST_F(RunPlaybackTest, ARunPlayedByTouchEndsTheSameWhenWatched) {
   player.touch = true;
   PlayerSettings::Current().controls = ControlPreference::Auto;
+  Frames(1);  // the device has said it has a touch screen before the run
   RecordRun(20 * 60);
   const RunEntry run = RunHistory::Current().runs().at(0);
   EXPECT_EQ(theater.Watch(RecordingsFolder() / run.recording).term, "");
@@ -216,6 +234,7 @@ TEST_F(RunPlaybackTest, ARunPlayedByTouchEndsTheSameWhenWatched) {
   for (int i = 0; i < 40 * 60 && theater.watching(); ++i) Frames(1);
   EXPECT_EQ(theater.watchedResults, theater.recordedResults);
   EXPECT_NE(theater.recordedResults.find("\"seconds_survived\":18"), std::string::npos) << theater.recordedResults;
+  EXPECT_EQ(theater.recordedResults.find("\"main\":0,"), std::string::npos) << "the fire button fired";
 }
 
 // Writes `source`'s frames again under `header`.

@@ -93,7 +93,9 @@ RunEntry RunEntry::FromRecord(const RunRecord& r) {
   e.date = setup.daily && !setup.day.empty() ? setup.day : TodayText();
   e.seed = setup.seed;
   e.levelsCleared = r.levelsCleared;
-  e.seconds = r.secondsSurvived;
+  // Tenths, as the history and the recordings keep it, so the run reads the
+  // same before and after a restart, and beside a copy of it shared back.
+  e.seconds = std::round(static_cast<double>(r.secondsSurvived) * 10.0) / 10.0;
   e.kills = r.enemiesKilled;
   // The record keeps damage by slot number (none, main, special, wormhole).
   e.damageBySlot = {r.damageBySlot[1], r.damageBySlot[2], r.damageBySlot[3], r.damageBySlot[0]};

@@ -208,5 +208,6 @@ rm -f "$game/riftshot.js"
   cmake --build "$game" -j "$jobs" --target riftshot; } >>"$log" 2>&1 || fail "building the game"
 cp "$game/riftshot.js" "$game/riftshot.wasm" "$game/riftshot.data" "$out/"
 cp "$root/scripts/web/index.html" "$out/index.html"
+cp "$root/scripts/web/sharing.js" "$out/sharing.js"
 size=$(($(stat -c %s "$out/riftshot.js") + $(stat -c %s "$out/riftshot.wasm") + $(stat -c %s "$out/riftshot.data")))
 say "ready: $out (download $((size / 1024)) KiB); scripts/web.sh --serve serves it"

@@ -10,6 +10,9 @@
 #include "app/engine_setup.h"
 #include "app/fps_overlay.h"
 #include "app/replay_session.h"
+#include "app/run_recorder.h"
+#include "app/run_theater.h"
+#include "app/screenshot_key.h"
 #include "app/loop_driver.h"
 #include "app/run_loop.h"
 #include "app/run_summary.h"
@@ -19,6 +22,7 @@
 #include "combat/player_settings.h"
 #include "frame/cv_game.h"
 #include "frame/game_boot.h"
+#include "frame/run_setup.h"
 #include "levels/autoplay_bot.h"
 #include "levels/play_templates.h"
 #include "missions/mission_clock.h"
@@ -109,6 +113,65 @@ void BookUnfinishedRun(int runs) {
     g_played.push_back({RunRecord::Latest(), false, ResidentKb()});
 }
 
+// Every run recorded, and recorded runs watched inside the game, in front of
+// the back-end the session chose. On the heap for the program's life: in a
+// page the frames outlive the function that set them going.
+struct RunRecordings {
+  std::unique_ptr<RunRecorder> recorder;
+  std::unique_ptr<RunTheater> theater;
+};
+RunRecordings& Recordings() {
+  static RunRecordings held;
+  return held;
+}
+
+// A session recorded or played whole (--record, --replay) keeps to its own
+// recording: a run's recorder in front of it would hide the game's own
+// input from it. The bot's runs are not recorded either: its input is the
+// game's own, which a watched run would not send again.
+bool RecordsRuns(const ReplaySession& session, bool autoplay) {
+  return !session.replaying() && !session.recording() && !autoplay;
+}
+
+Backend& AttachRunRecordings(World& world, Backend& used, bool recordRuns) {
+  RunRecordings& r = Recordings();
+  r.theater.reset();
+  r.recorder = std::make_unique<RunRecorder>(world, used);
+  r.recorder->enabled = recordRuns;
+  r.theater = std::make_unique<RunTheater>(world, r.recorder->backend());
+  return r.recorder->backend();
+}
+
+void RunRecordingsAfterFrame() {
+  RunRecordings& r = Recordings();
+  if (r.recorder) r.recorder->AfterFrame();
+  if (r.theater) r.theater->AfterFrame();
+}
+
+bool RunRecordingsHold() { return Recordings().theater && Recordings().theater->Hold(); }
+
+std::function<bool(const LoopResult&)> WithRunRecordings(std::function<bool(const LoopResult&)> inner) {
+  return [inner = std::move(inner)](const LoopResult& result) {
+    RunRecordingsAfterFrame();
+    return inner ? inner(result) : true;
+  };
+}
+
+std::unique_ptr<FrameStepper> Stepper(World& world, Backend& backend, const LoopSettings& s, const DrawList* list,
+                                      std::function<bool()> keepGoing,
+                                      std::function<bool(const LoopResult&)> afterFrame) {
+  auto stepper = std::make_unique<FrameStepper>(world, backend, s, list, std::move(keepGoing),
+                                                WithRunRecordings(std::move(afterFrame)));
+  stepper->holdWhile(RunRecordingsHold);
+  return stepper;
+}
+
+void DetachRunRecordings() {
+  RunRecordings& r = Recordings();
+  r.theater.reset();
+  if (r.recorder) r.recorder->Finish();
+}
+
 int RunHeadless(World& world, EngineServices& services, const Options& o, bool demo, ReplaySession& session) {
   HeadlessBackend device;
   std::string error;
@@ -117,6 +180,7 @@ int RunHeadless(World& world, EngineServices& services, const Options& o, bool d
     std::fprintf(stderr, "riftshot: %s\n", error.c_str());
     return 1;
   }
+  backend = &AttachRunRecordings(world, *backend, RecordsRuns(session, o.autoplay || demo));
   InstallEngineServices(world, *backend, services, false);
   LoopSettings s;
   s.frames = o.frames;
@@ -126,8 +190,12 @@ int RunHeadless(World& world, EngineServices& services, const Options& o, bool d
     s.seconds = kNoDisplayDemoSeconds;
     s.speed = 0;
   }
-  LoopResult r = RunLoop(world, *backend, s, nullptr,
+  auto stepper = Stepper(world, *backend, s, nullptr,
                          session.KeepGoing(StartAutoplay(world, o.autoplay || demo, o.runs)), session.AfterFrame(world));
+  while (stepper->Step()) {
+  }
+  const LoopResult r = stepper->result();
+  DetachRunRecordings();
   BookUnfinishedRun(o.runs);
   // A plain headless run says nothing; --verbose tells how far it went.
   if (o.verbose) std::printf("riftshot: ran %ld frames (%.1f s of game time) headless\n", r.frames, r.seconds);
@@ -233,6 +301,7 @@ int RunWindow(World& world, EngineServices& services, const Options& o, ReplaySe
     std::fprintf(stderr, "riftshot: %s\n", attachError.c_str());
     return 1;
   }
+  used = &AttachRunRecordings(world, *used, RecordsRuns(session, o.autoplay));
   InstallEngineServices(world, *used, services, true);
   // On the heap for the program's life: in a page the frames outlive this function.
   static std::unique_ptr<FpsOverlay> fps;
@@ -252,13 +321,14 @@ int RunWindow(World& world, EngineServices& services, const Options& o, ReplaySe
   s.realTime = !screenshot && !session.replaying();
   s.speed = 0;  // a screenshot renders its frames as fast as it can
   if (session.replaying() && !screenshot) s.speed = o.speed;  // recorded steps, paced at --speed
-  LoopResult r = DriveFrames(std::make_unique<FrameStepper>(world, *used, s, &services.drawList,
-                                                            session.KeepGoing(StartAutoplay(world, o.autoplay, o.runs)),
-                                                            session.AfterFrame(world)),
-                             [] {
+  LoopResult r = DriveFrames(Stepper(world, *used, s, &services.drawList,
+                                     session.KeepGoing(StartAutoplay(world, o.autoplay, o.runs)), session.AfterFrame(world)),
+                             [&world, device = backend.get()] {
                                KeepSavesInPage();
                                ReportShipInPage();
+                               if (!PageDrivesFrames()) ScreenshotOnKey(world, *device);
                              });
+  DetachRunRecordings();
   BookUnfinishedRun(o.runs);
   if (fps) RenderSystem::Of(world)->RemoveLayer(fps.get());
   LogFrameStats(backend->stats());
@@ -294,7 +364,9 @@ int RunTour(World& world, EngineServices& services, const Options& o) {
     std::fprintf(stderr, "riftshot: %s\n", error.c_str());
     return 1;
   }
-  InstallEngineServices(world, *backend, services, true);
+  // The tour's runs are recorded, so the in-game player has one to show.
+  Backend& relay = AttachRunRecordings(world, *backend, true);
+  InstallEngineServices(world, relay, services, true);
   WindowMode::fullscreen(false);
   Log::SetVerbose(false);
   const std::filesystem::path dir(o.tourDir);
@@ -306,21 +378,27 @@ int RunTour(World& world, EngineServices& services, const Options& o) {
   }
 
   struct Stage final : TourStage {
-    Stage(World& w, WindowBackend& b, const DrawList& l) : w_(w), b_(b), list_(l) {}
+    Stage(World& w, Backend& b, const DrawList& l) : w_(w), b_(b), list_(l) {}
     World& world() override { return w_; }
     void Frames(int n) override {
       for (int i = 0; i < n; ++i) {
+        if (RunRecordingsHold()) {
+          b_.Present(list_);
+          continue;
+        }
+        const float dt = b_.FrameStep(1.f / 60.f);
         b_.PumpEvents(w_.input());
         w_.screenSize(b_.screenSize());
         w_.display(b_.display());
-        w_.Frame(1.f / 60.f);
+        w_.Frame(dt);
         b_.Present(list_);
+        RunRecordingsAfterFrame();
       }
     }
     World& w_;
-    WindowBackend& b_;
+    Backend& b_;
     const DrawList& list_;
-  } stage(world, *backend, services.drawList);
+  } stage(world, relay, services.drawList);
 
   constexpr struct { int w, h; } kSizes[] = {{1280, 720}, {390, 844}, {844, 390}};
   Localization& l10n = Localization::Instance();
@@ -347,6 +425,7 @@ int RunTour(World& world, EngineServices& services, const Options& o) {
     }
   }
   l10n.CurrentLanguage(language);
+  DetachRunRecordings();
   backend->RenderOffscreen(0, 0);
   std::printf("riftshot: wrote %d screenshots to %s\n", written, o.tourDir.c_str());
   return 0;
@@ -403,6 +482,7 @@ int RunApp(const Options& given) {
   const unsigned seed = *o.seed;
   Random::InitState(seed);
   FxRandom::InitState(seed);
+  RunSetup::Current().seed = seed;
   // The ship's controls: the device decides unless --touch or --desktop forces them.
   // The bot plays with the keyboard and mouse, so it always gets those.
   PlayerSettings::Current().controls = session.replaying() ? session.recordedControls()

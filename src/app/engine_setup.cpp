@@ -5,6 +5,7 @@
 
 #include "combat/player_controls.h"
 #include "combat/player_settings.h"
+#include "platform/haptics.h"
 #include "platform/ads/rewarded_ads.h"
 #include "platform/audio/audio_kit.h"
 #include "platform/backend.h"
@@ -37,6 +38,7 @@ std::string SystemLanguage() {
 EngineServices::EngineServices() = default;
 
 EngineServices::~EngineServices() {
+  Haptics::Use(nullptr);
   languageWatch.UnRegister();
   if (UserSettings::Active() == settings.get()) UserSettings::Activate(nullptr);
   if (InputBindings::Active() == bindings.get()) InputBindings::Activate(nullptr);
@@ -59,6 +61,7 @@ void InstallEngineServices(World& world, Backend& backend, EngineServices& servi
   TweenSystem::Of(world);
   RewardedAds::Of(world);
   world.AddModule<AudioKit>(backend.audio(), services.settings.get());
+  Haptics::Use([&backend](float strength, int ms) { backend.Vibrate(strength, ms); });
 
   Localization& l10n = Localization::Instance();
   l10n.EnsureLoaded();

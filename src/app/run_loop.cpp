@@ -33,6 +33,14 @@ bool FrameStepper::Step() {
     return false;
   }
 
+  if (hold_ && hold_()) {
+    const double at = backend_.Now();
+    backend_.Present(drawList_ ? *drawList_ : kEmpty);
+    backend_.WaitForNextFrame(at, kFixedFrame);
+    last_ = backend_.Now();
+    return true;
+  }
+
   double frameStart = backend_.Now();
   double measured = kFixedFrame;
   if (s.realTime) {

@@ -38,6 +38,9 @@ class FrameStepper {
   // stop condition holds, or after the frame that quit or that `afterFrame`
   // stopped.
   bool Step();
+  // While `hold` answers true no frame runs: the last one stays on screen
+  // (a recorded run being watched is paused).
+  void holdWhile(std::function<bool()> hold) { hold_ = std::move(hold); }
   const LoopResult& result() const { return result_; }
 
  private:
@@ -47,6 +50,7 @@ class FrameStepper {
   const DrawList* drawList_;
   std::function<bool()> keepGoing_;
   std::function<bool(const LoopResult&)> afterFrame_;
+  std::function<bool()> hold_;
   LoopResult result_;
   double last_;
   bool windowFull_;

@@ -3,6 +3,10 @@
 #include <memory>
 
 #include "app/gallery_scene.h"
+#include "app/run_sharing.h"
+#include "app/run_theater.h"
+#include "history/run_logger.h"
+#include "platform/log.h"
 #include "frame/ads_mgr.h"
 #include "frame/audio_mgr.h"
 #include "app/upgrade_showcase_scene.h"
@@ -14,6 +18,7 @@
 #include "progression/out_upgrade_panel.h"
 #include "ui/endless_game_scene.h"
 #include "ui/home_panel.h"
+#include "ui/records_panel.h"
 #include "ui/wormhole_showcase_scene.h"
 
 namespace rift {
@@ -28,7 +33,36 @@ class StartRunOnArrival : public Component {
     world().Destroy(gameObject());
   }
 };
+
+bool g_recordsOnArrival = false;
+
+// The records screen with what the program answers for it: watching a
+// run's recording in the game.
+RecordsPanel* OpenRecords(World& world) {
+  RecordsPanel* panel = OpenRecordsPanel(world);
+  if (RunTheater::Current())
+    panel->onWatch = [](const std::string& recording) {
+      RunTheater* theater = RunTheater::Current();
+      if (!theater) return ScreenMessage{};
+      const RunTheater::Refusal r = theater->Watch(RecordingsFolder() / recording);
+      if (!r.term.empty()) Log::Warning("records: cannot play " + recording + ": " + r.why);
+      return ScreenMessage{r.term, {{"WHY", r.why}}};
+    };
+  panel->onImport = ImportInbox;
+  panel->onExport = ExportBestRun;
+  return panel;
+}
+
+class OpenRecordsOnArrival : public Component {
+ protected:
+  void Start() override {
+    OpenRecords(world());
+    world().Destroy(gameObject());
+  }
+};
 }  // namespace
+
+void OpenRecordsOnNextHome() { g_recordsOnArrival = true; }
 
 std::string_view SceneToLoadFirst(const Options& options) {
   return options.scene.empty() || options.scene == kPlayScene ? kFirstScene : std::string_view(options.scene);
@@ -46,6 +80,9 @@ void RegisterScenes(World& world, const Options& options) {
     HomePanel* home = AddHomePanel(w);
     home->openMissions = [&w] { OpenMissionPanel(w); };
     home->openUpgrades = [&w] { OpenOutUpgradePanel(w); };
+    home->openRecords = [&w] { OpenRecords(w); };
+    if (g_recordsOnArrival) w.CreateGameObject("OpenRecordsOnArrival")->AddComponent<OpenRecordsOnArrival>();
+    g_recordsOnArrival = false;
     if (*startRun) w.CreateGameObject("StartRunOnArrival")->AddComponent<StartRunOnArrival>();
     *startRun = false;  // only the first visit
   });

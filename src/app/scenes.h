@@ -34,6 +34,9 @@ inline std::string SceneNameList() {
 // Registers every scene the program can load. With `--scene endlessGame`
 // the home scene, loaded first, starts the run at once.
 void RegisterScenes(World& world, const Options& options);
+// The next home scene opens the records screen at once (the way back from
+// a recorded run watched from there).
+void OpenRecordsOnNextHome();
 // The scene the program loads at start-up for these options.
 std::string_view SceneToLoadFirst(const Options& options);
 

@@ -3,10 +3,13 @@
 #include <functional>
 #include <vector>
 
+#include "app/run_theater.h"
 #include "combat/enemy_base.h"
 #include "combat/player.h"
 #include "frame/cv_game.h"
 #include "frame/player_data.h"
+#include "history/run_history.h"
+#include "history/run_logger.h"
 #include "levels/level_mgr.h"
 #include "levels/scene_flow.h"
 #include "platform/time.h"
@@ -145,6 +148,20 @@ bool ShowConsole(TourStage& s) {
   return Console::IsOpen();
 }
 
+// A few seconds of a run played, then its recording watched from the records
+// screen, two and a half seconds in.
+bool ShowPlayer(TourStage& s) {
+  RunTheater* theater = RunTheater::Current();
+  if (!theater) return false;
+  s.Fight(4.f);
+  s.Home();
+  const auto& runs = RunHistory::Current().runs();
+  if (runs.empty() || runs.back().recording.empty()) return false;
+  if (!theater->Watch(RecordingsFolder() / runs.back().recording).term.empty()) return false;
+  s.Frames(150);
+  return theater->watching();
+}
+
 }  // namespace
 
 const std::vector<TourScreen>& TourScreens() {
@@ -161,6 +178,8 @@ const std::vector<TourScreen>& TourScreens() {
       {"upgrade", ShowUpgradeScreen},
       {"gameover", ShowGameOver},
       {"console", ShowConsole},
+      {"records", [](TourStage& s) { return FromHome(s, &HomePanel::openRecords, &HomePanel::OpenRecords); }},
+      {"player", ShowPlayer},
   };
   return screens;
 }

@@ -6,6 +6,7 @@
 #include "characters/enemy_roster.h"
 #include "characters/float_to_int.h"
 #include "characters/hp_commands.h"
+#include "combat/haptic_pulses.h"
 #include "combat/player.h"
 #include "combat/player_camera.h"
 #include "combat/player_settings.h"
@@ -185,6 +186,7 @@ void EnemyBase::ShowDamage(int amount) {
 void EnemyBase::Died() {
   if (isUndead) return;
   SendCommand(KillEnemyCmd());
+  if (IsBoss()) BigPulse();
   const Vector2 at = transform()->position();
   if (PoolMgr* pools = PoolMgr::Instance()) {
     if (gold != 0) pools->GetGold(gold, at);

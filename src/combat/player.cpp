@@ -12,6 +12,7 @@
 #include "combat/player_touch_controls.h"
 #include "frame/config_center.h"
 #include "frame/player_data.h"
+#include "frame/run_setup.h"
 #include "frame/runtime_data_model.h"
 #include "platform/log.h"
 #include "platform/random.h"
@@ -33,7 +34,11 @@ void Player::Start() {
   BindRunModel();
   if (!weaponConfigInfos)
     if (ConfigCenter* config = ConfigCenter::Instance()) weaponConfigInfos = &config->WeaponConfigFile;
-  EquipStartingLoadout(Random::Range(0, 4));
+  // The draw is made even when a daily challenge names the loadout, so the
+  // run's later draws do not depend on who chose it.
+  startingLoadout = Random::Range(0, 4);
+  if (const auto named = RunSetup::Current().loadout) startingLoadout = *named;
+  EquipStartingLoadout(startingLoadout);
   if (controlScheme == ControlScheme::Touch) HookFireButtons();
 }
 

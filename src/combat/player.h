@@ -148,6 +148,8 @@ class Player : public CharaBase, public IPlayerBuffTarget, public IWeaponShip, p
   // Puts the row's weapon into the slot the row names; null does nothing.
   void EquipWeapon(const WeaponConfigInfo* weaponConfig);
   void EquipWeapon(WeaponType weaponType);
+  // The starting loadout this run took (0 to 3), -1 before the first frame.
+  int startingLoadout = -1;
   // Equips starting loadout `r` (0 to 3).
   void EquipStartingLoadout(int r);
   // A dead ship, a run that is over and a paused one (time standing still)

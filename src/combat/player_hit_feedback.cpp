@@ -1,5 +1,6 @@
 #include "combat/player_hit_feedback.h"
 
+#include "combat/haptic_pulses.h"
 #include "combat/player.h"
 #include "combat/player_camera.h"
 #include "combat/player_settings.h"
@@ -54,6 +55,7 @@ void PlayerHitFeedback::MakeHitboxOverlay() {
 float PlayerHitFeedback::FlashPeak() { return kFlashAlpha * std::clamp(PlayerSettings::Current().flashStrength, 0.f, 1.f); }
 
 void PlayerHitFeedback::OnHit() {
+  HitPulse();
   flashLeft_ = kFlashSeconds;
   if (SpriteRenderer* flash = flash_.get()) flash->alpha(FlashPeak());
   const PlayerSettings& settings = PlayerSettings::Current();

@@ -1,5 +1,6 @@
 // How the ship takes hits and dies.
 #include "characters/hp_commands.h"
+#include "combat/haptic_pulses.h"
 #include "combat/player.h"
 #include "frame/set_game_state_cmd.h"
 #include "platform/log.h"
@@ -28,6 +29,7 @@ void Player::Died() {
   if (isUndead || isDead) return;
   Log::Info("dead");
   isDead = true;
+  BigPulse();
   SendCommand(SetGameStateCmd(GameState::PlayerDead));
 }
 

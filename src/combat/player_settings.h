@@ -15,6 +15,8 @@ struct PlayerSettings {
   // (0 none, 1 full), and whether the ship's true hitbox is drawn over it.
   float shakeStrength = 1.f;
   float flashStrength = 1.f;
+  // How strong the vibrations on hits and deaths are (0 none, 1 full).
+  float hapticsStrength = 1.f;
   bool showHitbox = false;
   // Touch: a fire button held without a drag fires as often as its slot
   // allows, aimed as a tap aims. Off, a held button fires nothing (a tap or a
@@ -26,6 +28,7 @@ struct PlayerSettings {
   static constexpr const char* kScreenShakeKey = "screenShake";
   static constexpr const char* kShakeStrengthKey = "shakeStrength";
   static constexpr const char* kFlashStrengthKey = "flashStrength";
+  static constexpr const char* kHapticsStrengthKey = "hapticsStrength";
   static constexpr const char* kShowHitboxKey = "showHitbox";
   static constexpr const char* kHoldToFireKey = "holdToFire";
 

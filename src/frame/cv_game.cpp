@@ -77,7 +77,8 @@ void CVgame::Save() {
       throw SaveStoreError("save store: the player record is not saved, so that the unreadable " +
                            std::string(kRecordRoot) + ".json is not overwritten; move it away to save again");
     SaveRoot root = store.OpenForWriting(kRecordRoot);
-    root.Write(kRecordKey, PlayerDataToJson(*GetModel<rift::PlayerData>()));
+    // The player's own record, also while a recorded run is watched.
+    root.Write(kRecordKey, PlayerDataToJson(playerData_ ? *playerData_ : *GetModel<rift::PlayerData>()));
     store.Commit(root);
     lastSaveFailed_ = false;
     Log::Info("保存玩家数据");
@@ -85,6 +86,12 @@ void CVgame::Save() {
     lastSaveFailed_ = true;
     Log::Error(e.what());
   }
+}
+
+void CVgame::WatchWithRecord(std::shared_ptr<rift::PlayerData> recorded) { RegisterModel(std::move(recorded)); }
+
+void CVgame::BackToOwnRecord() {
+  if (playerData_) RegisterModel(playerData_);
 }
 
 }  // namespace rift

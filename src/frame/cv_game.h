@@ -37,6 +37,12 @@ class CVgame : public Architecture<CVgame> {
   // background, so a killed app keeps what the player earned. Systems with
   // records of their own add their save to `onSavePoint`.
   void SaveCheckpoint() { onSavePoint.Raise(); }
+
+  // While a recorded run is watched, the run reads the record it was played
+  // with; the player's own stays registered with everything that bound it
+  // (the mission board) and is the one saved.
+  void WatchWithRecord(std::shared_ptr<rift::PlayerData> recorded);
+  void BackToOwnRecord();
   Event<> onSavePoint;
 
  private:

@@ -6,7 +6,17 @@
 
 namespace rift {
 
+namespace {
+std::function<void()>& RunRequested() {
+  static std::function<void()> hook;
+  return hook;
+}
+}  // namespace
+
+void OnRunRequested(std::function<void()> hook) { RunRequested() = std::move(hook); }
+
 void StartEndlessGame() {
+  if (RunRequested()) RunRequested()();
   SceneManager::LoadScene(kPlayScene);
   CVgame::Interface().SendCommand(SetGameStateCmd(GameState::GameStart));
 }

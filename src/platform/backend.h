@@ -66,6 +66,9 @@ class Backend {
   // (or its fixed step). Devices take it as it is; a recording keeps it and a
   // replay answers with the recorded one, so time is an input like any other.
   virtual float FrameStep(float measured) { return measured; }
+  // A vibration of `strength` (0..1) for `milliseconds` on whatever the
+  // device has for it (a pad's rumble, a phone's motor); none by default.
+  virtual void Vibrate(float strength, int milliseconds) { (void)strength, (void)milliseconds; }
   // Waits until the next frame is due (vsync or sleep).
   virtual void WaitForNextFrame(double frameStartSeconds, double targetSeconds);
 };

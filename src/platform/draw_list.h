@@ -132,6 +132,7 @@ class DrawList {
 
   static constexpr std::size_t kTextSlotBytes = 64;
   const TextRun& text(std::uint32_t i) const { return texts_[i]; }
+  TextRun& text(std::uint32_t i) { return texts_[i]; }
   std::size_t textCount() const { return textCount_; }
   // Number of draw calls the list needs (triangle batches and text runs).
   std::size_t DrawCallCount() const;

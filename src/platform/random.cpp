@@ -35,6 +35,10 @@ std::uint32_t Random::NextBits() {
 
 std::array<std::uint32_t, 4> Random::State() { return {g_state[0], g_state[1], g_state[2], g_state[3]}; }
 
+void Random::SetState(const std::array<std::uint32_t, 4>& state) {
+  for (std::size_t i = 0; i < state.size(); ++i) g_state[i] = state[i];
+}
+
 int Random::Range(int min, int max) {
   if (min == max) return min;
   bool reversed = min > max;

@@ -27,6 +27,8 @@ class Random {
 
   // The generator's whole state, for checks that two runs drew the same.
   static std::array<std::uint32_t, 4> State();
+  // Puts back a state read by State(), so a recorded run draws what it drew.
+  static void SetState(const std::array<std::uint32_t, 4>& state);
 };
 
 }  // namespace rift

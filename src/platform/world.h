@@ -103,6 +103,10 @@ class World {
   }
 
   TimeState& time() { return time_; }
+  // Scaled time gathered toward the next physics step. With time() it is
+  // the whole clock, which a recorded run starts again from.
+  double fixedAccumulator() const { return fixedAccumulator_; }
+  void fixedAccumulator(double seconds) { fixedAccumulator_ = seconds; }
   const TimeState& time() const { return time_; }
   InputState& input() { return input_; }
 

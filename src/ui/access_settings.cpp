@@ -24,15 +24,18 @@
 namespace rift {
 namespace {
 
-constexpr float kRowsTop = 150.f;
-constexpr float kRowStep = 100.f;
-constexpr Vector2 kControlSize{400.f, 86.f};
+// Eight rows and the two buttons under them fit the 1080 units of a
+// landscape window; a phone lays them out again in points.
+constexpr float kRowsTop = 140.f;
+constexpr float kRowStep = 94.f;
+constexpr Vector2 kControlSize{400.f, 82.f};
 constexpr float kDefaultDeadZone = 0.2f;
-constexpr const char* kSliderKeys[3] = {kPadDeadZoneKey, PlayerSettings::kShakeStrengthKey,
-                                        PlayerSettings::kFlashStrengthKey};
-constexpr const char* kCaptions[AccessSetings::kRows] = {"access.deadzone", "access.shake", "access.flash",
-                                                         "access.hitbox",   "access.textsize", "access.palette",
-                                                         "access.holdfire"};
+constexpr const char* kSliderKeys[AccessSetings::kSliders] = {kPadDeadZoneKey, PlayerSettings::kShakeStrengthKey,
+                                                              PlayerSettings::kFlashStrengthKey,
+                                                              PlayerSettings::kHapticsStrengthKey};
+constexpr const char* kCaptions[AccessSetings::kRows] = {"access.deadzone", "access.shake",    "access.flash",
+                                                         "access.haptics",  "access.hitbox",   "access.textsize",
+                                                         "access.palette",  "access.holdfire"};
 
 float RowY(int row) { return kRowsTop + kRowStep * static_cast<float>(row); }
 
@@ -70,6 +73,7 @@ void ApplyAccessSettings(const UserSettings& settings, InputState& input) {
   PlayerSettings& ship = PlayerSettings::Current();
   ship.shakeStrength = Stored(settings, AccessSetings::Shake);
   ship.flashStrength = Stored(settings, AccessSetings::Flash);
+  ship.hapticsStrength = Stored(settings, AccessSetings::Haptics);
   ship.showHitbox = settings.GetFloat(PlayerSettings::kShowHitboxKey, 0.f) != 0.f;
   ship.holdToFire = settings.GetFloat(PlayerSettings::kHoldToFireKey, 0.f) != 0.f;
   Text::scale(OfferedTextScale(settings.GetFloat(kTextScaleKey, 1.f)));
@@ -90,7 +94,7 @@ void AccessSetings::OnEnable() {
 }
 
 void AccessSetings::SetPercent(Row row, float fraction) {
-  if (row < DeadZone || row > Flash) return;
+  if (row < DeadZone || row > Haptics) return;
   // The dead zone stops short of the whole stick, so a pad can still move.
   const float top = row == DeadZone ? 0.9f : 1.f;
   fraction = std::clamp(std::isfinite(fraction) ? fraction : 0.f, 0.f, top);
@@ -100,7 +104,8 @@ void AccessSetings::SetPercent(Row row, float fraction) {
   } else if (row == DeadZone) {
     world().input().padDeadZone(fraction);
   } else {
-    (row == Shake ? PlayerSettings::Current().shakeStrength : PlayerSettings::Current().flashStrength) = fraction;
+    PlayerSettings& ship = PlayerSettings::Current();
+    (row == Shake ? ship.shakeStrength : row == Flash ? ship.flashStrength : ship.hapticsStrength) = fraction;
   }
   Show();
 }
@@ -139,8 +144,9 @@ void AccessSetings::NextPalette() {
 
 void AccessSetings::Show() {
   const PlayerSettings& ship = PlayerSettings::Current();
-  const float values[3] = {world().input().padDeadZone(), ship.shakeStrength, ship.flashStrength};
-  for (int i = 0; i < 3; ++i) {
+  const float values[kSliders] = {world().input().padDeadZone(), ship.shakeStrength, ship.flashStrength,
+                                  ship.hapticsStrength};
+  for (int i = 0; i < kSliders; ++i) {
     if (Slider* s = sliders[static_cast<std::size_t>(i)].get()) s->SetValueWithoutNotify(values[i]);
     if (Text* t = percents[static_cast<std::size_t>(i)].get()) t->text(Percent(values[i]));
   }
@@ -154,14 +160,14 @@ AccessSetings* AddAccessSetingView(World& world) {
   screens::Layer layer = screens::CreateLayer(world, "AccessSetings", screens::kSettingsLayer + 1);
   GameObject* root = layer.canvas->gameObject();
   screens::AddShade(layer.root(), 0.92f);
-  Transform* panel = screens::AddPanel(layer.safe, "Panel", {screens::kPanelWidth, 1000.f})->transform();
+  Transform* panel = screens::AddPanel(layer.safe, "Panel", {screens::kPanelWidth, 1040.f})->transform();
   screens::AddTerm(panel, "Title", "access.title", 36.f, {820.f, 90.f}, 56.f, screens::kTitleColor);
 
   auto* view = root->AddComponent<AccessSetings>();
   Handle<AccessSetings> self(view);
   for (int row = 0; row < AccessSetings::kRows; ++row) RowCaption(panel, kCaptions[row], row);
 
-  for (int row = AccessSetings::DeadZone; row <= AccessSetings::Flash; ++row) {
+  for (int row = AccessSetings::DeadZone; row <= AccessSetings::Haptics; ++row) {
     Slider* slider = ui::CreateSlider(panel, "Slider", 0.f, 1.f, 0.f);
     slider->rectTransform()->Place({0.5f, 1.f}, {0.5f, 1.f}, {135.f, -RowY(row) - 24.f}, {270.f, 44.f});
     const auto which = static_cast<AccessSetings::Row>(row);

@@ -1,8 +1,9 @@
 #pragma once
 // The controls and comfort settings (`AccessSetings`), a page of the
-// settings screen: the gamepad's dead zone, how strong the view's shake and
-// the hit flash are, the ship's true hitbox, the UI text size, the colour
-// palette and whether a held fire button keeps firing. Every choice is kept in the stored user settings and takes effect
+// settings screen: the gamepad's dead zone, how strong the view's shake, the
+// hit flash and the vibrations are, the ship's true hitbox, the UI text size,
+// the colour palette and whether a held fire button keeps firing. Every
+// choice is kept in the stored user settings and takes effect
 // at once (the hitbox and palette from the next run's ship on).
 #include <array>
 
@@ -29,7 +30,7 @@ void ApplyAccessSettings(const UserSettings& settings, InputState& input);
 
 class AccessSetings : public CVcontroller {
  public:
-  enum Row { DeadZone, Shake, Flash, Hitbox, TextSize, Colours, HoldToFire, kRows };
+  enum Row { DeadZone, Shake, Flash, Haptics, Hitbox, TextSize, Colours, HoldToFire, kRows };
 
   void Open();
   void Close();
@@ -39,8 +40,9 @@ class AccessSetings : public CVcontroller {
   void NextTextSize();
   void NextPalette();
 
-  std::array<Handle<Slider>, 3> sliders;  // dead zone, shake, flash
-  std::array<Handle<Text>, 3> percents;
+  static constexpr int kSliders = 4;  // dead zone, shake, flash, vibration
+  std::array<Handle<Slider>, kSliders> sliders;
+  std::array<Handle<Text>, kSliders> percents;
   Handle<LocalizedText> hitboxState, textSizeState, paletteState, holdToFireState;
   // Leads to the keys and buttons; on a touch-only game only while a pad is plugged in.
   Handle<GameObject> bindingsButton;

@@ -5,6 +5,7 @@
 #include "frame/config_center.h"
 #include "frame/game_boot.h"
 #include "frame/tables/game_tables.h"
+#include "history/run_logger.h"
 #include "levels/arena_obstacles.h"
 #include "levels/level_mgr.h"
 #include "levels/play_templates.h"
@@ -41,6 +42,7 @@ void BuildEndlessGameScene(World& world) {
   PlaceObstacles(world, templates);
 
   auto* levels = world.CreateGameObject("LevelMgr")->AddComponent<LevelMgr>(LevelTable());
+  world.CreateGameObject("RunLogger")->AddComponent<RunLogger>();
   GamingPanel* hud = AddGamingPanel(world);
   AddFeelBanners(world);
   world.CreateGameObject("LevelInUpgradeSystem")

@@ -3,6 +3,7 @@
 #include "combat/player_controls.h"
 #include "combat/player_settings.h"
 #include "frame/player_data.h"
+#include "history/daily_challenge.h"
 #include "levels/scene_flow.h"
 #include "platform/game_object.h"
 #include "platform/i18n/localized_text.h"
@@ -25,6 +26,11 @@ void HomePanel::OpenUpgrades() {
   if (openUpgrades) openUpgrades();
 }
 
+void HomePanel::StartDaily() { StartDailyChallenge(); }
+void HomePanel::OpenRecords() {
+  if (openRecords) openRecords();
+}
+
 void HomePanel::OpenSettings() {
   if (Seting* s = setingView.get()) s->Open();
 }
@@ -40,6 +46,10 @@ void HomePanel::Start() {
   // Screens handed over after the build: their buttons come alive.
   if (Button* b = btnRenWuBan.get()) b->interactable(static_cast<bool>(openMissions));
   if (Button* b = btnUpgrade.get()) b->interactable(static_cast<bool>(openUpgrades));
+  if (Button* b = btnRecords.get()) b->interactable(static_cast<bool>(openRecords));
+  // Once today's challenge is scored, the button says the next try is practice.
+  if (Button* b = btnDaily.get(); b && !DailyAttemptScores(TodayText()))
+    screens::ButtonLabel(b)->gameObject()->GetComponent<LocalizedText>()->term("home.daily_practice");
   YinSiXieYi* consent = YinSiXieYi_.get();
   if (!consent) return;
   if (GetModel<PlayerData>()->isAgreeYinSi) consent->Agree();
@@ -59,7 +69,7 @@ HomePanel* AddHomePanel(World& world) {
   // The column sits in the middle, so it reads the same on a wide window
   // and on a tall phone.
   Transform* column = ui::CreateImage(layer.safe, "Column", Color::clear())->transform();
-  column->gameObject()->GetComponent<RectTransform>()->Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 20.f}, {900.f, 850.f});
+  column->gameObject()->GetComponent<RectTransform>()->Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 30.f}, {900.f, 930.f});
   Text* title = screens::AddTerm(column, "Title", "home.title", 0.f, {900.f, 150.f}, 110.f, screens::kTitleColor);
   title->shadow({0.f, 0.f, 0.f, 0.6f}, {4.f, -4.f});
   title->wrap(false);
@@ -67,12 +77,22 @@ HomePanel* AddHomePanel(World& world) {
 
   home->btnStart = screens::AddButton(column, "btnStart", "home.start", 240.f, act(&HomePanel::StartGame), true,
                                       {screens::kButtonWidth, 124.f});
-  home->btnRenWuBan = screens::AddButton(column, "btnRenWuBan", "home.missions", 384.f, act(&HomePanel::OpenMissions));
-  home->btnUpgrade = screens::AddButton(column, "btnUpgrade", "home.upgrades", 500.f, act(&HomePanel::OpenUpgrades));
+  home->btnRenWuBan = screens::AddButton(column, "btnRenWuBan", "home.missions", 380.f, act(&HomePanel::OpenMissions));
+  // The daily challenge and the records share a row.
+  constexpr float kHalfWidth = (screens::kButtonWidth - 20.f) / 2.f;
+  home->btnDaily = screens::AddButton(column, "btnDaily", "home.daily", 500.f, act(&HomePanel::StartDaily), true,
+                                      {kHalfWidth, screens::kButtonHeight});
+  home->btnRecords = screens::AddButton(column, "btnRecords", "home.records", 500.f, act(&HomePanel::OpenRecords),
+                                        true, {kHalfWidth, screens::kButtonHeight});
+  // Half a row holds the longer names at a smaller size.
+  for (Button* half : {home->btnDaily.get(), home->btnRecords.get()}) screens::ButtonLabel(half)->fontSize(36.f);
+  home->btnDaily->rectTransform()->anchoredPosition({-(kHalfWidth + 20.f) / 2.f, -488.f});
+  home->btnRecords->rectTransform()->anchoredPosition({(kHalfWidth + 20.f) / 2.f, -488.f});
+  home->btnUpgrade = screens::AddButton(column, "btnUpgrade", "home.upgrades", 596.f, act(&HomePanel::OpenUpgrades));
   // The settings button opens its view without the click sound, as the
   // start, missions and upgrades buttons have it.
-  home->btnSet = screens::AddButton(column, "btnSet", "home.settings", 616.f, act(&HomePanel::OpenSettings), false);
-  home->btnQuit = screens::AddButton(column, "btnQuit", "home.quit", 732.f, [root = layer.root(), quit = act(&HomePanel::Quit)] {
+  home->btnSet = screens::AddButton(column, "btnSet", "home.settings", 704.f, act(&HomePanel::OpenSettings), false);
+  home->btnQuit = screens::AddButton(column, "btnQuit", "home.quit", 812.f, [root = layer.root(), quit = act(&HomePanel::Quit)] {
     screens::AskToConfirm(root, {"confirm.quit.question", "confirm.quit.yes"}, quit);
   }, false);
   screens::MakeSecondary(home->btnQuit.get());

@@ -27,10 +27,13 @@ class HomePanel : public CVcontroller {
   Handle<Button> btnStart;
   Handle<Button> btnSet;
   Handle<Button> btnQuit;
+  Handle<Button> btnDaily;    // today's daily challenge
+  Handle<Button> btnRecords;  // the run history and its plots
   Handle<YinSiXieYi> YinSiXieYi_;
   Handle<Seting> setingView;
   std::function<void()> openMissions;
   std::function<void()> openUpgrades;
+  std::function<void()> openRecords;
   // The controls line at the bottom, told on the first frame which scheme
   // the ship will fly with (touch or keyboard and mouse).
   Handle<LocalizedText> controlsHint;
@@ -39,6 +42,8 @@ class HomePanel : public CVcontroller {
   void StartGame();
   void OpenMissions();
   void OpenUpgrades();
+  void StartDaily();
+  void OpenRecords();
   void OpenSettings();
   void Quit();
 

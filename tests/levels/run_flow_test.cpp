@@ -35,13 +35,7 @@ class RunFlowTest : public RunHelpers<FrameTest> {
   RunFlowTest() {
     // Pointer routing, so clicks reach the screens as in the program.
     world.AddModule<UiSystem>();
-    // The program's two scenes, as it registers them.
-    world.RegisterScene(kMenuScene, [](World& w) {
-      w.CreateGameObject("TimeSystem")->AddComponent<TimeSystem>();
-      AddHomeSceneObjects(w);
-      AddHomePanel(w);
-    });
-    world.RegisterScene(kPlayScene, BuildEndlessGameScene);
+    RegisterRunScenes(world);
     world.LoadScene(kMenuScene);
     Frames(2);
   }

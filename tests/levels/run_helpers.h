@@ -8,9 +8,26 @@
 #include "frame/game_state.h"
 #include "frame/runtime_data_model.h"
 #include "levels/level_mgr.h"
+#include "frame/game_boot.h"
+#include "frame/time_system.h"
+#include "levels/scene_flow.h"
 #include "platform/game_object.h"
+#include "platform/world.h"
+#include "ui/endless_game_scene.h"
+#include "ui/home_panel.h"
 
 namespace rift::testing {
+
+// The program's two scenes of a run, as it registers them: the home scene
+// (update hub, home screen) and the play scene.
+inline void RegisterRunScenes(World& world) {
+  world.RegisterScene(kMenuScene, [](World& w) {
+    w.CreateGameObject("TimeSystem")->AddComponent<TimeSystem>();
+    AddHomeSceneObjects(w);
+    AddHomePanel(w);
+  });
+  world.RegisterScene(kPlayScene, BuildEndlessGameScene);
+}
 
 template <class Fixture>
 class RunHelpers : public Fixture {

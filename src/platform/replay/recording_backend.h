@@ -25,6 +25,7 @@ class RecordingBackend final : public Backend {
   DisplayInfo display() const override { return device_.display(); }
   double Now() const override { return device_.Now(); }
   bool SaveScreenshot(const std::string& path) override { return device_.SaveScreenshot(path); }
+  void Vibrate(float strength, int milliseconds) override { device_.Vibrate(strength, milliseconds); }
   void WaitForNextFrame(double frameStartSeconds, double targetSeconds) override {
     device_.WaitForNextFrame(frameStartSeconds, targetSeconds);
   }

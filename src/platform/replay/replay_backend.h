@@ -34,6 +34,7 @@ class ReplayBackend final : public Backend {
   bool hasTouchScreen() const override { return touchScreen_; }
   double Now() const override { return device_.Now(); }
   bool SaveScreenshot(const std::string& path) override { return device_.SaveScreenshot(path); }
+  void Vibrate(float strength, int milliseconds) override { device_.Vibrate(strength, milliseconds); }
   // Paces by sleeping (Backend's own wait), whatever the device does, so a
   // replay in a window runs at the speed asked for.
 

@@ -1,5 +1,9 @@
 #include "platform/sdl/sdl_backend.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
@@ -428,6 +432,14 @@ bool SdlBackend::SaveScreenshot(const std::string& path) {
   if (!ok) Log::Error("screenshot: cannot write " + path + ": " + SDL_GetError());
   SDL_FreeSurface(shot);
   return ok;
+}
+
+void SdlBackend::Vibrate(float strength, int milliseconds) {
+  if (pads_) pads_->Rumble(strength, milliseconds);
+#ifdef __EMSCRIPTEN__
+  // The browser's own vibration (phones), through scripts/web/sharing.js.
+  EM_ASM({ if (window.riftshotVibrate) window.riftshotVibrate($0); }, milliseconds);
+#endif
 }
 
 }  // namespace rift

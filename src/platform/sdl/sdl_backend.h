@@ -44,6 +44,7 @@ class SdlBackend final : public WindowBackend {
   bool hasTouchScreen() const override;
   double Now() const override;
   bool SaveScreenshot(const std::string& path) override;
+  void Vibrate(float strength, int milliseconds) override;
   // Waiting is done in Present, which knows when the display last flipped.
   void WaitForNextFrame(double, double) override {}
 

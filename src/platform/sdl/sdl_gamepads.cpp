@@ -57,6 +57,10 @@ SdlGamepads::SdlGamepads() {
 }
 
 SdlGamepads::~SdlGamepads() {
+  if (motor_) {
+    SDL_HapticClose(motor_);
+    SDL_QuitSubSystem(SDL_INIT_HAPTIC);
+  }
   for (auto& [id, pad] : open_) SDL_GameControllerClose(pad);
   if (started_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
@@ -104,6 +108,28 @@ bool SdlGamepads::Handle(const SDL_Event& ev, InputState& input) {
     }
     default: return false;
   }
+}
+
+void SdlGamepads::Rumble(float strength, int milliseconds) {
+  const auto ms = static_cast<Uint32>(milliseconds);
+  if (!open_.empty()) {
+    const auto level = static_cast<Uint16>(strength * 65535.f);
+    for (auto& [id, pad] : open_) SDL_GameControllerRumble(pad, level, level, ms);
+    return;
+  }
+  if (!motorTried_) {
+    // Opened on the first pulse only: most desktops have no motor to find.
+    motorTried_ = true;
+    if (SDL_InitSubSystem(SDL_INIT_HAPTIC) == 0) {
+      if (SDL_NumHaptics() > 0) motor_ = SDL_HapticOpen(0);
+      if (motor_ && SDL_HapticRumbleInit(motor_) != 0) {
+        SDL_HapticClose(motor_);
+        motor_ = nullptr;
+      }
+      if (!motor_) SDL_QuitSubSystem(SDL_INIT_HAPTIC);
+    }
+  }
+  if (motor_) SDL_HapticRumblePlay(motor_, strength, ms);
 }
 
 }  // namespace rift

@@ -23,9 +23,14 @@ class SdlGamepads {
   // Turns a controller event into pad events; false for any other event.
   bool Handle(const SDL_Event& event, InputState& input);
   int connected() const { return static_cast<int>(open_.size()); }
+  // Rumbles every open pad; without one, the device's own motor (a phone's)
+  // when SDL finds one. Silent when there is neither.
+  void Rumble(float strength, int milliseconds);
 
  private:
   bool started_ = false;
+  SDL_Haptic* motor_ = nullptr;
+  bool motorTried_ = false;
   std::map<SDL_JoystickID, SDL_GameController*> open_;
 };
 

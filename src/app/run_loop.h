@@ -38,6 +38,12 @@ class FrameStepper {
   // stop condition holds, or after the frame that quit or that `afterFrame`
   // stopped.
   bool Step();
+  // Brings the window and the game's full-screen choice into line (each
+  // frame does, before its update). A page calls it again right after a
+  // frame run inside a touch or click, while the browser still lets the
+  // page go full screen.
+  void ApplyWindowMode();
+  World& world() { return world_; }
   const LoopResult& result() const { return result_; }
 
  private:

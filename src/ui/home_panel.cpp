@@ -7,6 +7,7 @@
 #include "platform/game_object.h"
 #include "platform/i18n/localized_text.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/window_mode.h"
 #include "platform/world.h"
 #include "ui/screen_kit.h"
 #include "ui/seting.h"
@@ -69,8 +70,10 @@ HomePanel* AddHomePanel(World& world) {
   // The settings button opens its view without the click sound, as the
   // start, missions and upgrades buttons have it.
   home->btnSet = screens::AddButton(column, "btnSet", "home.settings", 616.f, act(&HomePanel::OpenSettings), false);
-  home->btnQuit = screens::AddButton(column, "btnQuit", "home.quit", 732.f, act(&HomePanel::Quit), false);
-  screens::MakeSecondary(home->btnQuit.get());
+  if (WindowMode::kCanClose) {
+    home->btnQuit = screens::AddButton(column, "btnQuit", "home.quit", 732.f, act(&HomePanel::Quit), false);
+    screens::MakeSecondary(home->btnQuit.get());
+  }
 
   Text* controls = screens::AddTerm(root, "Controls", "home.controls", 0.f, {900.f, 110.f}, 32.f,
                                     ui::DefaultTheme().mutedText);

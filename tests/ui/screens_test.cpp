@@ -3,6 +3,7 @@
 // background (with a save), and the ways out of the game-over screen.
 #include <gtest/gtest.h>
 
+#include "platform/window_mode.h"
 #include "shell_fixture.h"
 #include "ui/game_over_panel.h"
 #include "ui/my_button_helper.h"
@@ -78,6 +79,13 @@ TEST_F(ScreensTest, SettingsSwitchTheLanguageAtOnceAndKeepEveryChoice) {
   Find<HomePanel>()->OpenSettings();
   Frames(1);
   EXPECT_FLOAT_EQ(view->Slider_->value(), 0.6f);
+
+  // Full screen changed at the window while the view is open: its row follows.
+  for (bool full : {true, false}) {
+    WindowMode::fullscreen(full);
+    Frames(1);
+    EXPECT_EQ(view->fullscreenState->term(), full ? "settings.on" : "settings.off");
+  }
 }
 
 TEST_F(ScreensTest, TheSettingsFileIsWrittenAtTheFirstLaunch) {

@@ -201,6 +201,10 @@ link=(
   "-sEXPORTED_RUNTIME_METHODS=[FS,addRunDependency,removeRunDependency,UTF8ToString]"
   --preload-file "$root/assets@/assets" --preload-file "$font@/fonts/riftshot.ttf"
 )
+# More link options, as for a build to profile: RIFTSHOT_WEB_LINK_FLAGS=--profiling-funcs
+# keeps the functions' names for the browser's profiler.
+read -r -a more <<<"${RIFTSHOT_WEB_LINK_FLAGS:-}"
+link+=("${more[@]}")
 # The data file (assets and font) is packed at link time, which no source
 # change of the data would start: link every time.
 rm -f "$game/riftshot.js"

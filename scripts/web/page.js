@@ -170,14 +170,17 @@
   // The whole page goes full screen, never the canvas alone: the canvas keeps
   // filling the page through the style sheet, so it follows the screen in
   // full screen and out of it, and turns with it.
+  // The game asks both every frame: they are kept here, not read from the
+  // document each time.
   const root = document.documentElement;
+  const fullscreenOffered = !!(document.fullscreenEnabled || document.webkitFullscreenEnabled);
+  let fullscreenNow = false;
   let fullscreenAsked = null;  // the request on its way: true to enter, false to leave
-  page.fullscreenEnabled = function () {
-    return !!(document.fullscreenEnabled || document.webkitFullscreenEnabled);
-  };
-  page.isFullscreen = function () {
-    return !!(document.fullscreenElement || document.webkitFullscreenElement);
-  };
+  function fullscreenChanged() { fullscreenNow = !!(document.fullscreenElement || document.webkitFullscreenElement); }
+  document.addEventListener("fullscreenchange", fullscreenChanged);
+  document.addEventListener("webkitfullscreenchange", fullscreenChanged);
+  page.fullscreenEnabled = function () { return fullscreenOffered; };
+  page.isFullscreen = function () { return fullscreenNow; };
   page.requestFullscreen = function (on) {
     if (page.isFullscreen() === on || fullscreenAsked === on) return true;
     if (on && !mayAskFullscreen()) return false;

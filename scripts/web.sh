@@ -195,21 +195,24 @@ game="$out/cmake"
 # The static libraries do not carry their own dependencies, so libpng and zlib
 # come last on the link line.
 web="$root/scripts/web"
+# -flto on the game's own code (the libraries stay as they are): calls between
+# its files can be inlined, as the engine's many small ones across files are.
 link=(
-  -fexceptions -sALLOW_MEMORY_GROWTH=1 -sFORCE_FILESYSTEM=1 -lidbfs.js --js-library "$web/library.js"
+  -fexceptions -flto -sALLOW_MEMORY_GROWTH=1 -sFORCE_FILESYSTEM=1 -lidbfs.js --js-library "$web/library.js"
   "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=\$autoResumeAudioContext,\$dynCall"
   "-sEXPORTED_RUNTIME_METHODS=[FS,addRunDependency,removeRunDependency,UTF8ToString]"
   --preload-file "$root/assets@/assets" --preload-file "$font@/fonts/riftshot.ttf"
 )
-# More link options, as for a build to profile: RIFTSHOT_WEB_LINK_FLAGS=--profiling-funcs
-# keeps the functions' names for the browser's profiler.
+# More options, as for a build to profile or to try: RIFTSHOT_WEB_LINK_FLAGS=--profiling-funcs
+# keeps the functions' names for the browser's profiler; RIFTSHOT_WEB_CXX_FLAGS adds
+# compile options (use a build folder of its own, RIFTSHOT_WEB_BUILD_DIR, for those).
 read -r -a more <<<"${RIFTSHOT_WEB_LINK_FLAGS:-}"
 link+=("${more[@]}")
 # The data file (assets and font) is packed at link time, which no source
 # change of the data would start: link every time.
 rm -f "$game/riftshot.js"
 { emcmake cmake -S "$root" -B "$game" -DCMAKE_BUILD_TYPE=Release -DRIFTSHOT_TESTS=OFF -DRIFTSHOT_BENCH=OFF \
-    -DCMAKE_FIND_ROOT_PATH="$prefix" -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_CXX_FLAGS="-fexceptions" \
+    -DCMAKE_FIND_ROOT_PATH="$prefix" -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_CXX_FLAGS="-fexceptions -flto ${RIFTSHOT_WEB_CXX_FLAGS:-}" \
     -DCMAKE_EXE_LINKER_FLAGS="${link[*]}" \
     -DCMAKE_CXX_STANDARD_LIBRARIES="$prefix/lib/libpng16.a $prefix/lib/libz.a" &&
   cmake --build "$game" -j "$jobs" --target riftshot; } >>"$log" 2>&1 || fail "building the game"

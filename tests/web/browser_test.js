@@ -236,12 +236,12 @@ async function hideAndClose(browser, page) {
   const missions = await stored(page, "Mission");
   const counter = record.PlayerData && record.PlayerData.UseAnyWormholeWeaponCountToday;
   const launches = counter ? counter.Value : 0;
-  check("hidden mid-run, the page pauses and writes the run's records out at once", hidden && flushed && launches >= 1,
+  // The pause itself is the background's, as on a phone (the native screen tests).
+  check("hidden mid-run, the page writes the run's records out at once", hidden && flushed && launches >= 1,
         `wormhole launches saved: ${launches}`);
-  const paused = printed.some((l) => /暂停|pause/i.test(l));
   await page.close();  // closed while hidden, as a phone kills a background tab
   await other.close();
-  return { record, missions, paused };
+  return { record, missions };
 }
 
 async function reopenAfterClose(browser, url, kept) {

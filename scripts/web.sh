@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # Builds the game for the browser (WebAssembly on real SDL2) into build-web/:
-# index.html plus riftshot.js, riftshot.wasm and riftshot.data.
+# index.html and page.js, riftshot.js, riftshot.wasm and riftshot.data, the
+# web app's manifest, icons and service worker, and beside each file that
+# gains from it a precompressed NAME.br and NAME.gz.
 #
 #   web.sh            installs what it needs, builds the libraries (once) and the game
 #   web.sh --libs     builds only the libraries (to fill the cache ahead of time)
-#   web.sh --serve    serves build-web/ on 127.0.0.1 and prints the address
+#   web.sh --serve    serves build-web/ on 127.0.0.1 (scripts/web/serve.py: the
+#                     compressed copies with their encodings) and prints the address
 #
 # The libraries (zlib, libpng, freetype, SDL2, SDL2_ttf, SDL2_mixer, SDL2_image)
 # are compiled from Debian's source packages; that takes many minutes, so they
@@ -30,8 +33,7 @@ say() { echo "web: $*"; }
 
 if [[ $mode == serve ]]; then
   [[ -f $out/index.html ]] || { echo "web: no build in $out yet; run scripts/web.sh first" >&2; exit 1; }
-  say "serving $out at http://127.0.0.1:$port/ (Ctrl+C stops)"
-  exec python3 -m http.server "$port" --bind 127.0.0.1 --directory "$out"
+  exec python3 "$root/scripts/web/serve.py" "$out" --port "$port" --bind 127.0.0.1
 fi
 
 mkdir -p "$out" "$cache"
@@ -46,7 +48,7 @@ sudo_cmd=()
 [[ $(id -u) -ne 0 ]] && sudo_cmd=(sudo)
 export DEBIAN_FRONTEND=noninteractive
 
-packages=(emscripten cmake make dpkg-dev python3-fonttools nlohmann-json3-dev fonts-wqy-microhei)
+packages=(emscripten cmake make dpkg-dev python3-fonttools nlohmann-json3-dev fonts-wqy-microhei brotli)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -192,22 +194,79 @@ say "building the game"
 game="$out/cmake"
 # The static libraries do not carry their own dependencies, so libpng and zlib
 # come last on the link line.
+web="$root/scripts/web"
+# -flto on the game's own code (the libraries stay as they are): calls between
+# its files can be inlined, as the engine's many small ones across files are.
 link=(
-  -fexceptions -sALLOW_MEMORY_GROWTH=1 -sFORCE_FILESYSTEM=1 -lidbfs.js
+  -fexceptions -flto -sALLOW_MEMORY_GROWTH=1 -sFORCE_FILESYSTEM=1 -lidbfs.js --js-library "$web/library.js"
   "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=\$autoResumeAudioContext,\$dynCall"
-  "-sEXPORTED_RUNTIME_METHODS=[FS,addRunDependency,removeRunDependency]"
+  "-sEXPORTED_RUNTIME_METHODS=[FS,addRunDependency,removeRunDependency,UTF8ToString]"
   --preload-file "$root/assets@/assets" --preload-file "$font@/fonts/riftshot.ttf"
 )
+# More options, as for a build to profile or to try: RIFTSHOT_WEB_LINK_FLAGS=--profiling-funcs
+# keeps the functions' names for the browser's profiler; RIFTSHOT_WEB_CXX_FLAGS adds
+# compile options (use a build folder of its own, RIFTSHOT_WEB_BUILD_DIR, for those).
+read -r -a more <<<"${RIFTSHOT_WEB_LINK_FLAGS:-}"
+link+=("${more[@]}")
 # The data file (assets and font) is packed at link time, which no source
 # change of the data would start: link every time.
 rm -f "$game/riftshot.js"
 { emcmake cmake -S "$root" -B "$game" -DCMAKE_BUILD_TYPE=Release -DRIFTSHOT_TESTS=OFF -DRIFTSHOT_BENCH=OFF \
-    -DCMAKE_FIND_ROOT_PATH="$prefix" -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_CXX_FLAGS="-fexceptions" \
+    -DCMAKE_FIND_ROOT_PATH="$prefix" -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_CXX_FLAGS="-fexceptions -flto ${RIFTSHOT_WEB_CXX_FLAGS:-}" \
     -DCMAKE_EXE_LINKER_FLAGS="${link[*]}" \
     -DCMAKE_CXX_STANDARD_LIBRARIES="$prefix/lib/libpng16.a $prefix/lib/libz.a" &&
   cmake --build "$game" -j "$jobs" --target riftshot; } >>"$log" 2>&1 || fail "building the game"
-cp "$game/riftshot.js" "$game/riftshot.wasm" "$game/riftshot.data" "$out/"
-cp "$root/scripts/web/index.html" "$out/index.html"
-cp "$root/scripts/web/sharing.js" "$out/sharing.js"
-size=$(($(stat -c %s "$out/riftshot.js") + $(stat -c %s "$out/riftshot.wasm") + $(stat -c %s "$out/riftshot.data")))
-say "ready: $out (download $((size / 1024)) KiB); scripts/web.sh --serve serves it"
+cp "$game/riftshot.js" "$game/riftshot.wasm" "$game/riftshot.data" "$web/page.js" "$web/sharing.js" \
+  "$web/manifest.webmanifest" "$out/"
+
+# The icons, drawn by our own script from the sizes the manifest lists.
+icons_made="$out/icons/.made"
+if [[ ! -f $icons_made || $web/make_icons.py -nt $icons_made || $web/manifest.webmanifest -nt $icons_made ]]; then
+  say "drawing the icons"
+  rm -rf "$out/icons"
+  python3 "$web/make_icons.py" "$web/manifest.webmanifest" "$out" >>"$log" 2>&1 || fail "drawing the icons"
+  touch "$icons_made"
+fi
+
+# The page learns each counted file's size (for its loading bar) and the
+# build's version; the service worker caches this build's files under that
+# version, a digest of them all.
+python3 - "$web" "$out" <<'PY' >>"$log" 2>&1 || fail "writing the page and its service worker"
+import hashlib, json, pathlib, sys
+web, out = map(pathlib.Path, sys.argv[1:])
+counted = ["riftshot.js", "riftshot.wasm", "riftshot.data"]
+kept = ["index.html", "page.js", "sharing.js", *counted, "manifest.webmanifest", "favicon.ico"]
+kept += sorted(str(p.relative_to(out)) for p in (out / "icons").glob("*.png"))
+page = (web / "index.html").read_text(encoding="utf-8")
+digest = hashlib.sha256(page.encode())
+for name in kept[1:]:
+    digest.update(name.encode() + b"\0" + (out / name).read_bytes())
+version = digest.hexdigest()[:12]
+build = {"version": version, "files": {n: (out / n).stat().st_size for n in counted}}
+dev = 'window.riftshotBuild = {"version": "dev", "files": {}};'
+assert dev in page, "index.html lost its build line"
+(out / "index.html").write_text(page.replace(dev, "window.riftshotBuild = " + json.dumps(build) + ";"), encoding="utf-8")
+worker = (web / "sw.js").read_text(encoding="utf-8").splitlines(keepends=True)
+for i, line in enumerate(worker):
+    if line.startswith("const kVersion = "):
+        worker[i] = "const kVersion = " + json.dumps(version) + ";\n"
+    elif line.startswith("const kFiles = "):
+        worker[i] = "const kFiles = " + json.dumps(["./", *kept]) + ";\n"
+(out / "sw.js").write_text("".join(worker), encoding="utf-8")
+print("version", version)
+PY
+
+# Precompressed copies of what compresses (not the PNG icons, nor the
+# service worker, which browsers fetch on their own and which is small).
+compressed=(index.html page.js sharing.js riftshot.js riftshot.wasm riftshot.data manifest.webmanifest)
+say "compressing ${#compressed[@]} files (brotli and gzip)"
+for f in "${compressed[@]}"; do
+  { gzip -9 -n -k -f "$out/$f" && brotli -q 11 -k -f "$out/$f"; } >>"$log" 2>&1 || fail "compressing $f"
+done
+bytes() { local n=0 f; for f in "$@"; do n=$((n + $(stat -c %s "$f"))); done; echo "$n"; }
+kib() { echo "$(($1 / 1024)) KiB"; }
+main=(riftshot.js riftshot.wasm riftshot.data)
+raw=$(bytes "${main[@]/#/$out/}")
+br=$(bytes $(printf "$out/%s.br " "${main[@]}"))
+gz=$(bytes $(printf "$out/%s.gz " "${main[@]}"))
+say "ready: $out (wasm, js and data: $(kib "$raw") raw, $(kib "$gz") gzip, $(kib "$br") brotli); scripts/web.sh --serve serves it"

@@ -11,11 +11,11 @@
   const kMaxBytes = 8 * 1024 * 1024;
 
   function status(text) {
-    const line = document.getElementById("status");
-    if (!line) return;
-    line.textContent = text;
-    line.style.display = "block";
-    setTimeout(function () { line.style.display = "none"; }, 4000);
+    const note = document.getElementById("note");
+    if (!note) return;
+    note.textContent = text;
+    note.hidden = false;
+    setTimeout(function () { note.hidden = true; }, 4000);
   }
 
   window.riftshotDownload = function (path) {
@@ -46,7 +46,7 @@
       });
     }
     function done() {
-      if (window.riftshotKeepSaves) window.riftshotKeepSaves();
+      if (window.riftshotPage) window.riftshotPage.keepSaves();
       status(taken ? taken + " recording(s) ready: press Import runs on the records screen"
                    : "Only .rpl recordings up to 8 MB can be imported");
     }

@@ -86,6 +86,7 @@ std::filesystem::path DefaultAssetsRoot() {
 }
 
 constexpr const char* kLogFileName = "riftshot.log";
+constexpr std::size_t kPageLogBytes = 256 * 1024;
 
 // Length of the demo run shown when there is no display to open a window on.
 constexpr double kNoDisplayDemoSeconds = 10.0;
@@ -344,8 +345,14 @@ int RunWindow(World& world, EngineServices& services, const Options& o, ReplaySe
 #endif
 
 // The log's lines of this run go to riftshot.log in the data folder, next
-// to the saved records; the terminal keeps warnings and errors.
+// to the saved records; the terminal keeps warnings and errors. A page keeps
+// its newest lines in memory instead: its data folder is copied to the
+// browser's storage at every save, and a log there would be copied with it.
 void OpenLogFile() {
+  if (PageDrivesFrames()) {
+    Log::KeepInMemory(kPageLogBytes);
+    return;
+  }
   std::string error;
   if (!Log::OpenFile(SaveStore::Current().folder() / kLogFileName, error))
     Log::Warning("log: " + error + "; information lines are not kept");

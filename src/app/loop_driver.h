@@ -19,6 +19,8 @@ LoopResult DriveFrames(std::unique_ptr<FrameStepper> stepper, std::function<void
 
 // Copies the data folder to the page's lasting storage when a save was
 // committed since the last call (and always when `force`); nothing on the desktop.
+// The page also calls in on its own (loop_driver.cpp): when it is hidden or
+// closed, at the end of a gesture, and for the log kept in memory.
 void KeepSavesInPage(bool force = false);
 
 }  // namespace rift

@@ -27,11 +27,12 @@ class RelayBackend final : public Backend {
   AudioOut& audio() override { return to_->audio(); }
   Vector2 screenSize() const override { return to_->screenSize(); }
   bool hasTouchScreen() const override { return to_->hasTouchScreen(); }
+  DisplayInfo display() const override { return to_->display(); }
   double Now() const override { return to_->Now(); }
   bool SaveScreenshot(const std::string& path) override { return to_->SaveScreenshot(path); }
   bool SupportsFullscreen() const override { return device_.SupportsFullscreen(); }
   bool IsFullscreen() const override { return device_.IsFullscreen(); }
-  void SetFullscreen(bool on) override { device_.SetFullscreen(on); }
+  bool SetFullscreen(bool on) override { return device_.SetFullscreen(on); }
   float FrameStep(float measured) override {
     if (beforeFrame_) std::exchange(beforeFrame_, nullptr)();
     return to_->FrameStep(measured);

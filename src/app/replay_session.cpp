@@ -15,6 +15,7 @@
 #include "platform/assets.h"
 #include "platform/log.h"
 #include "platform/replay/recording_backend.h"
+#include "platform/replay/recorded_display.h"
 #include "platform/replay/replay_backend.h"
 #include "platform/replay/replay_file.h"
 #include "platform/save_store.h"
@@ -237,6 +238,7 @@ Backend* ReplaySession::Attach(Backend& device, bool autoplay, std::string& erro
   Backend* used = &device;
   if (replaying()) {
     player_ = std::make_unique<ReplayBackend>(device, *reader_, recordedTouchScreen_);
+    player_->display(DisplayFromRecording(reader_->header()));
     used = player_.get();
   }
   if (!recording()) return used;
@@ -244,6 +246,7 @@ Backend* ReplaySession::Attach(Backend& device, bool autoplay, std::string& erro
     header_["autoplay"] = autoplay;
     header_["controls"] = ControlsName(PlayerSettings::Current().controls);
     header_["touchScreen"] = device.hasTouchScreen();
+    header_["display"] = RecordedDisplay(device.display());
     header_["frontEnd"] = device.name();
     header_["screen"] = {device.screenSize().x, device.screenSize().y};
   }

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "platform/backend.h"
+#include "platform/log.h"
+#include "platform/settings/user_settings.h"
 #include "platform/window_mode.h"
 #include "platform/world.h"
 
@@ -10,7 +12,17 @@ namespace rift {
 
 namespace {
 constexpr double kFixedFrame = 1.0 / 60.0;
+
+// The window's own state becomes the game's choice, and the stored one: a
+// player who left full screen at the window (F11, the browser's Escape or
+// back gesture) finds the setting off, now and at the next start.
+void FollowWindow(bool full) {
+  if (WindowMode::fullscreen() == full) return;
+  WindowMode::fullscreen(full);
+  if (UserSettings* s = UserSettings::Active()) s->SetFloat(WindowMode::kSettingKey, full ? 1.f : 0.f);
+  Log::Info(full ? "window: full screen" : "window: not full screen");
 }
+}  // namespace
 
 FrameStepper::FrameStepper(World& world, Backend& backend, const LoopSettings& settings, const DrawList* drawList,
                            std::function<bool()> keepGoing, std::function<bool(const LoopResult&)> afterFrame)
@@ -52,12 +64,7 @@ bool FrameStepper::Step() {
   // recording and its replay agree on every frame's time to the bit.
   const float dt = backend_.FrameStep(static_cast<float>(measured));
   backend_.PumpEvents(world_.input());
-  if (backend_.SupportsFullscreen()) {
-    // A change at the window (F11) wins; otherwise the game's wish is applied.
-    if (backend_.IsFullscreen() != windowFull_) WindowMode::fullscreen(backend_.IsFullscreen());
-    else if (WindowMode::fullscreen() != windowFull_) backend_.SetFullscreen(WindowMode::fullscreen());
-    windowFull_ = backend_.IsFullscreen();
-  }
+  ApplyWindowMode();
   world_.screenSize(backend_.screenSize());
   world_.display(backend_.display());
   world_.Frame(dt);
@@ -71,6 +78,16 @@ bool FrameStepper::Step() {
   }
   if (!s.realTime && s.speed > 0.0) backend_.WaitForNextFrame(frameStart, dt / s.speed);
   return true;
+}
+
+void FrameStepper::ApplyWindowMode() {
+  if (!backend_.SupportsFullscreen()) return;
+  const bool full = backend_.IsFullscreen();
+  // A change at the window wins; otherwise the game's wish is asked for, and
+  // a refusal puts the choice back to what the window is.
+  if (full != windowFull_) FollowWindow(full);
+  else if (WindowMode::fullscreen() != full && !backend_.SetFullscreen(WindowMode::fullscreen())) FollowWindow(full);
+  windowFull_ = backend_.IsFullscreen();
 }
 
 LoopResult RunLoop(World& world, Backend& backend, const LoopSettings& settings, const DrawList* drawList,

@@ -41,6 +41,12 @@ class FrameStepper {
   // While `hold` answers true no frame runs: the last one stays on screen
   // (a recorded run being watched is paused).
   void holdWhile(std::function<bool()> hold) { hold_ = std::move(hold); }
+  // Brings the window and the game's full-screen choice into line (each
+  // frame does, before its update). A page calls it again right after a
+  // frame run inside a touch or click, while the browser still lets the
+  // page go full screen.
+  void ApplyWindowMode();
+  World& world() { return world_; }
   const LoopResult& result() const { return result_; }
 
  private:

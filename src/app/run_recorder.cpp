@@ -10,6 +10,7 @@
 #include "history/run_logger.h"
 #include "levels/scene_flow.h"
 #include "platform/log.h"
+#include "platform/replay/recorded_display.h"
 #include "platform/replay/recording_backend.h"
 #include "platform/replay/replay_file.h"
 #include "platform/save_store.h"
@@ -62,6 +63,7 @@ void RunRecorder::Begin() {
   // may differ from it, as a page's does before its first touch).
   header["touchScreen"] = world_.input().touchSupported();
   header["frontEnd"] = relay_.device().name();
+  header["display"] = RecordedDisplay(relay_.device().display());
   std::string error;
   writer_ = ReplayWriter::Create((RecordingsFolder() / name).string(), header, error);
   if (!writer_) {

@@ -16,6 +16,7 @@
 #include "platform/replay/replay_backend.h"
 #include "platform/replay/replay_file.h"
 #include "platform/world.h"
+#include "platform/replay/recorded_display.h"
 #include "ui/playback_bar.h"
 
 namespace rift {
@@ -38,7 +39,9 @@ class RunTheater::Stage final : public Backend {
       : theater_(theater),
         device_(device),
         header_(std::move(header)),
-        replay_(silent_, reader, header_.value("touchScreen", false)) {}
+        replay_(silent_, reader, header_.value("touchScreen", false)) {
+    replay_.display(DisplayFromRecording(header_));
+  }
 
   // The recording's end or damage; false while frames are left.
   bool Exhausted() {
@@ -98,6 +101,7 @@ class RunTheater::Stage final : public Backend {
   AudioOut& audio() override { return device_.audio(); }
   Vector2 screenSize() const override { return replay_.screenSize(); }
   bool hasTouchScreen() const override { return replay_.hasTouchScreen(); }
+  DisplayInfo display() const override { return replay_.display(); }
   double Now() const override { return device_.Now(); }
   bool SaveScreenshot(const std::string& path) override { return device_.SaveScreenshot(path); }
   void WaitForNextFrame(double frameStartSeconds, double targetSeconds) override {

@@ -57,10 +57,12 @@ class Backend {
   virtual double Now() const = 0;
   // Writes the last presented frame as a PNG; false when not possible.
   virtual bool SaveScreenshot(const std::string& path) { return false; }
-  // Full screen, for back-ends with a window.
+  // Full screen, for back-ends with a window. SetFullscreen answers false
+  // when the window refuses (a browser does without a gesture to go on); a
+  // request it takes may take effect a few frames later.
   virtual bool SupportsFullscreen() const { return false; }
   virtual bool IsFullscreen() const { return false; }
-  virtual void SetFullscreen(bool on) {}
+  virtual bool SetFullscreen(bool on) { return false; }
 
   // The time step of the frame about to run, given the one the loop measured
   // (or its fixed step). Devices take it as it is; a recording keeps it and a

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <deque>
 
 #include "platform/log_file.h"
 
@@ -11,6 +12,40 @@ LogCapture* g_innermost = nullptr;
 int g_errors = 0;
 bool g_verbose = false;
 LogFile g_file;  // closed, and so flushed, at exit
+
+// The newest lines, up to a byte budget.
+class MemoryLog {
+ public:
+  void Limit(std::size_t bytes) {
+    limit_ = bytes;
+    Trim();
+  }
+  void Add(const char* level, std::string_view text) {
+    if (limit_ == 0) return;
+    std::string line = std::string("[") + level + "] ";
+    line.append(text);
+    bytes_ += line.size() + 1;
+    lines_.push_back(std::move(line));
+    Trim();
+  }
+  std::string Text() const {
+    std::string out;
+    out.reserve(bytes_);
+    for (const std::string& l : lines_) (out += l) += '\n';
+    return out;
+  }
+
+ private:
+  void Trim() {
+    while (!lines_.empty() && bytes_ > limit_) {
+      bytes_ -= lines_.front().size() + 1;
+      lines_.pop_front();
+    }
+  }
+  std::deque<std::string> lines_;
+  std::size_t bytes_ = 0, limit_ = 0;
+};
+MemoryLog g_memory;
 
 // Game rules log some information lines from per-step queries; echoing every
 // one would flood the terminal and cost a write per physics step. Each second
@@ -64,6 +99,10 @@ bool OpenFile(const std::filesystem::path& path, std::string& error) { return g_
 
 void CloseFile() { g_file.Close(); }
 
+void KeepInMemory(std::size_t bytes) { g_memory.Limit(bytes); }
+
+std::string MemoryText() { return g_memory.Text(); }
+
 void Write(LogLevel level, std::string_view text, bool toTerminal) {
   if (level == LogLevel::Error) ++g_errors;
   bool silenced = false;
@@ -72,6 +111,7 @@ void Write(LogLevel level, std::string_view text, bool toTerminal) {
     silenced = silenced || c->silence_;
   }
   g_file.Write(LevelName(level), text);
+  g_memory.Add(LevelName(level), text);
   // What reaches the terminal is in the file too, up to that moment.
   if (level != LogLevel::Info) g_file.Flush();
   const bool shown = level == LogLevel::Error || level == LogLevel::Warning || g_verbose;

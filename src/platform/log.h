@@ -1,8 +1,9 @@
 #pragma once
 // The engine log: information, warning and error lines. Warnings and errors
 // go to standard error; information lines only when verbose. Once a file is
-// opened every line also goes there. A capture lets tests assert the exact
-// lines the game writes.
+// opened every line also goes there, and while memory is kept, there too. A
+// capture lets tests assert the exact lines the game writes.
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -34,6 +35,13 @@ void SetVerbose(bool verbose);
 bool OpenFile(const std::filesystem::path& path, std::string& error);
 // Flushes and closes the file (also done at exit).
 void CloseFile();
+// Keeps the newest lines in memory, about `bytes` of them at most, the
+// oldest dropped first: the log of a program with no folder of its own for
+// it (a web page, whose data folder is copied to the browser's storage at
+// every save). 0 stops keeping them and frees what was kept.
+void KeepInMemory(std::size_t bytes);
+// The lines kept in memory, oldest first, one "[level] text" line each.
+std::string MemoryText();
 }  // namespace Log
 
 // While alive, records every line written. Captures nest: each sees all lines

@@ -32,8 +32,14 @@ class SlotSet {
 
   template <class F>
   void ForEach(F&& visit) const {
-    for (std::size_t w = 0; w < words_.size(); ++w) {
+    ForEachFrom(0, visit);
+  }
+  // The same, for the members from slot `from` on.
+  template <class F>
+  void ForEachFrom(std::size_t from, F&& visit) const {
+    for (std::size_t w = from >> 6; w < words_.size(); ++w) {
       std::uint64_t bits = words_[w];
+      if (w == from >> 6) bits &= ~std::uint64_t{0} << (from & 63);
       while (bits) {
         const int b = std::countr_zero(bits);
         visit(w * 64 + static_cast<std::size_t>(b));

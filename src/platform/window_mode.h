@@ -12,6 +12,14 @@ class WindowMode {
   static bool fullscreen() { return fullscreen_; }
   static void fullscreen(bool on) { fullscreen_ = on; }
 
+  // Whether the program can close its window itself. A web page cannot
+  // close its tab, so screens there offer no way to quit.
+#ifdef __EMSCRIPTEN__
+  static constexpr bool kCanClose = false;
+#else
+  static constexpr bool kCanClose = true;
+#endif
+
  private:
   static inline bool fullscreen_ = false;
 };

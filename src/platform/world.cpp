@@ -21,6 +21,35 @@ void Guarded(F&& f) {
   }
 }
 
+// Calls `call(i)` for every member of `slots` from `next` on, keeping `next`
+// one past the member being called. Never inlined into its caller's try, so
+// the calls in here need no way back into it (see GuardedWalk).
+template <class Call>
+[[gnu::noinline]] void WalkFrom(const SlotSet& slots, std::size_t& next, Call& call) {
+  slots.ForEachFrom(next, [&](std::size_t i) {
+    next = i + 1;
+    call(i);
+  });
+}
+
+// Calls `call(i)` for every member of `slots` in order, as Guarded would one
+// by one: a call that throws is logged and the walk goes on after it. One try
+// for the whole walk, not one per member: in the browser build every call
+// made inside a try is a trip out to JavaScript and back, and a frame walks
+// its components several times.
+template <class Call>
+void GuardedWalk(const SlotSet& slots, Call call) {
+  std::size_t next = 0;
+  for (;;) {
+    try {
+      WalkFrom(slots, next, call);
+      return;
+    } catch (const std::exception& e) {
+      Log::Error(e.what());
+    }
+  }
+}
+
 // Modules are walked by index everywhere: a hook may add a module (the first
 // collider enabled adds the contact world), which moves the vector.
 
@@ -330,11 +359,11 @@ void World::ProfiledFrame() {
 }
 
 void World::RunStarts() {
-  startable_.ForEach([this](std::size_t i) {
+  GuardedWalk(startable_, [this](std::size_t i) {
     Component* c = behaviours_[i];
     c->started_ = true;
     RefreshSlot(c);
-    Guarded([c] { c->Start(); });
+    c->Start();
   });
 }
 
@@ -345,10 +374,7 @@ void World::RunPhysicsSteps() {
     fixedAccumulator_ -= step;
     time_.fixedTime += step;
     time_.inFixedStep = true;
-    fixedUpdates_.ForEach([this](std::size_t i) {
-      Component* c = behaviours_[i];
-      Guarded([c] { c->FixedUpdate(); });
-    });
+    GuardedWalk(fixedUpdates_, [this](std::size_t i) { behaviours_[i]->FixedUpdate(); });
     for (std::size_t i = 0; i < modules_.size(); ++i) modules_[i]->OnPhysicsStep(*this, time_.fixedDeltaTime);
     time_.inFixedStep = false;
   }
@@ -356,17 +382,11 @@ void World::RunPhysicsSteps() {
 }
 
 void World::RunUpdates() {
-  updates_.ForEach([this](std::size_t i) {
-    Component* c = behaviours_[i];
-    Guarded([c] { c->Update(); });
-  });
+  GuardedWalk(updates_, [this](std::size_t i) { behaviours_[i]->Update(); });
 }
 
 void World::RunLateUpdates() {
-  lateUpdates_.ForEach([this](std::size_t i) {
-    Component* c = behaviours_[i];
-    Guarded([c] { c->LateUpdate(); });
-  });
+  GuardedWalk(lateUpdates_, [this](std::size_t i) { behaviours_[i]->LateUpdate(); });
 }
 
 void World::RunDestroys() {

@@ -10,6 +10,7 @@
 #include "platform/ui/minimum_size.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_metrics.h"
+#include "platform/window_mode.h"
 #include "platform/world.h"
 #include "ui/bound_key_caption.h"
 #include "ui/screen_kit.h"
@@ -92,10 +93,14 @@ HomePanel* AddHomePanel(World& world) {
   // The settings button opens its view without the click sound, as the
   // start, missions and upgrades buttons have it.
   home->btnSet = screens::AddButton(column, "btnSet", "home.settings", 704.f, act(&HomePanel::OpenSettings), false);
-  home->btnQuit = screens::AddButton(column, "btnQuit", "home.quit", 812.f, [root = layer.root(), quit = act(&HomePanel::Quit)] {
-    screens::AskToConfirm(root, {"confirm.quit.question", "confirm.quit.yes"}, quit);
-  }, false);
-  screens::MakeSecondary(home->btnQuit.get());
+  if (WindowMode::kCanClose) {
+    home->btnQuit = screens::AddButton(column, "btnQuit", "home.quit", 812.f,
+                                       [root = layer.root(), quit = act(&HomePanel::Quit)] {
+                                         screens::AskToConfirm(root, {"confirm.quit.question", "confirm.quit.yes"}, quit);
+                                       },
+                                       false);
+    screens::MakeSecondary(home->btnQuit.get());
+  }
 
   Text* controls = screens::AddTerm(layer.safe, "Controls", "home.controls", 0.f, {900.f, 110.f}, 32.f,
                                     ui::DefaultTheme().mutedText);

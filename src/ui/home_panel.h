@@ -26,7 +26,7 @@ class HomePanel : public CVcontroller {
   Handle<Button> btnUpgrade;   // permanent upgrades
   Handle<Button> btnStart;
   Handle<Button> btnSet;
-  Handle<Button> btnQuit;
+  Handle<Button> btnQuit;     // none in a web page, which cannot close itself
   Handle<Button> btnDaily;    // today's daily challenge
   Handle<Button> btnRecords;  // the run history and its plots
   Handle<YinSiXieYi> YinSiXieYi_;

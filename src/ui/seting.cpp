@@ -95,6 +95,10 @@ void Seting::OnEnable() {
   ShowStates();
 }
 
+void Seting::Update() {
+  if (WindowMode::fullscreen() != shownFullscreen_) ShowStates();
+}
+
 void Seting::ShowLanguage() {
   // The list shows the language in force, however it was chosen.
   if (Dropdown* d = Dropdown_.get()) {
@@ -132,7 +136,8 @@ void Seting::ToggleScreenShake() {
 }
 
 void Seting::ShowStates() {
-  if (LocalizedText* t = fullscreenState.get()) t->term(OnOff(WindowMode::fullscreen()));
+  shownFullscreen_ = WindowMode::fullscreen();
+  if (LocalizedText* t = fullscreenState.get()) t->term(OnOff(shownFullscreen_));
   if (LocalizedText* t = shakeState.get()) t->term(OnOff(PlayerSettings::Current().screenShake));
 }
 

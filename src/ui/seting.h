@@ -44,12 +44,16 @@ class Seting : public CVcontroller {
  protected:
   void Start() override;
   void OnEnable() override;
+  // Full screen may change at the window (a browser leaves it by itself):
+  // the row follows while the view is open.
+  void Update() override;
   void OnDestroy() override;
 
  private:
   void ShowStates();
   void ShowLanguage();
   EventToken volumeWatch_, musicWatch_, languageWatch_;
+  bool shownFullscreen_ = false;
 };
 
 // Builds the view on a layer of its own, hidden.

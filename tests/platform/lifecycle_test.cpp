@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <stdexcept>
+#include <string>
 
 #include "platform/log.h"
 #include "support/world_fixture.h"
@@ -111,18 +113,48 @@ TEST_F(LifecycleTest, DestroyingAComponentLeavesTheObject) {
   EXPECT_EQ(go->GetComponents<Recorder>().size(), 1u);
 }
 
+// Throws from one hook, named by the test.
 class Thrower : public Component {
+ public:
+  explicit Thrower(std::string hook) : hook_(std::move(hook)) {}
+
  protected:
-  void Update() override { throw std::runtime_error("boom"); }
+  void Start() override { Throw("Start"); }
+  void FixedUpdate() override { Throw("FixedUpdate"); }
+  void Update() override { Throw("Update"); }
+  void LateUpdate() override { Throw("LateUpdate"); }
+
+ private:
+  void Throw(const char* hook) {
+    if (hook_ == hook) throw std::runtime_error("boom in " + hook_);
+  }
+  std::string hook_;
 };
 
+// A hook that throws is logged; the components walked before and after it
+// in the same pass still run, every frame.
 TEST_F(LifecycleTest, ExceptionInAHookIsLoggedAndPlayGoesOn) {
-  LogCapture log;
-  Make()->AddComponent<Thrower>();
-  auto* r = Make()->AddComponent<Recorder>(&journal, "after");
-  Frames(2);
-  EXPECT_EQ(log.Count("boom"), 2);
-  EXPECT_EQ(r->updates, 2);
+  for (const char* hook : {"Start", "FixedUpdate", "Update", "LateUpdate"}) {
+    SCOPED_TRACE(hook);
+    LogCapture log;
+    journal.clear();
+    GameObject* objects[4] = {Make(), Make(), Make(), Make()};
+    auto* before = objects[0]->AddComponent<Recorder>(&journal, "before");
+    objects[1]->AddComponent<Thrower>(hook);
+    objects[2]->AddComponent<Thrower>(hook);
+    auto* after = objects[3]->AddComponent<Recorder>(&journal, "after");
+    Frames(2, 0.02f);
+    const int expected = std::string(hook) == "Start" ? 2 : 4;  // Start runs once per component
+    EXPECT_EQ(log.Count(std::string("boom in ") + hook), expected);
+    for (Recorder* r : {before, after}) {
+      EXPECT_EQ(r->updates, 2);
+      EXPECT_EQ(r->lateUpdates, 2);
+      EXPECT_GE(r->fixedUpdates, 2);
+    }
+    EXPECT_NE(std::find(journal.begin(), journal.end(), "after.Start"), journal.end());
+    for (GameObject* o : objects) world.Destroy(o);
+    Frames(1);
+  }
 }
 
 class Spawner : public Component {

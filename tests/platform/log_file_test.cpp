@@ -91,5 +91,24 @@ TEST_F(LogFileTest, AFolderThatCannotBeMadeIsReported) {
   Log::Info("still logged without a file");
 }
 
+// Kept in memory, the log holds the newest lines whole and never more than
+// its budget, whatever the run writes.
+TEST(LogMemoryTest, KeepsTheNewestWholeLinesWithinItsBudget) {
+  LogCapture quiet;
+  Log::KeepInMemory(64);
+  Log::Info("first line, soon dropped");
+  Log::Warning("second");
+  for (int i = 0; i < 100; ++i) Log::Info("line " + std::to_string(i));
+  const std::string kept = Log::MemoryText();
+  EXPECT_LE(kept.size(), 64u);
+  EXPECT_EQ(kept.rfind("[info] line 99\n"), kept.size() - std::string("[info] line 99\n").size());
+  EXPECT_EQ(kept.find("first"), std::string::npos);
+  EXPECT_EQ(kept.front(), '[');  // no line cut in half
+  Log::KeepInMemory(0);
+  EXPECT_EQ(Log::MemoryText(), "");
+  Log::Info("not kept");
+  EXPECT_EQ(Log::MemoryText(), "");
+}
+
 }  // namespace
 }  // namespace rift::testing

@@ -4,6 +4,7 @@
 
 #include "platform/replay/replay_file.h"
 #include "platform/replay/recording_backend.h"
+#include "platform/replay/recorded_display.h"
 #include "platform/replay/replay_backend.h"
 #include "platform/headless/headless_backend.h"
 
@@ -232,6 +233,38 @@ TEST_F(ReplayFileTest, RecordingThenReplayingHandsTheEngineTheSameFrames) {
   play.PumpEvents(world);
   EXPECT_EQ(play.gameEventsDiffer(), "input the game sent itself, event 1: none recorded, KeyDown key 23 now");
   EXPECT_FALSE(play.HasNextFrame());
+}
+
+}  // namespace
+}  // namespace rift
+
+namespace rift {
+namespace {
+
+// A run recorded on a phone is laid out again in the phone's points and safe
+// area; a header without them, or with figures no device has, plays as a
+// plain display rather than as nonsense.
+TEST(RecordedDisplayTest, APhonesPointsAndSafeAreaComeBackFromTheHeader) {
+  DisplayInfo phone;
+  phone.pixelsPerPoint = 3.f;
+  phone.safeInsets = {0.f, 102.f, 0.f, 141.f};
+  nlohmann::json header = {{"display", RecordedDisplay(phone)}};
+  EXPECT_EQ(DisplayFromRecording(header), phone);
+
+  const DisplayInfo plain;
+  const struct {
+    const char* name;
+    nlohmann::json header;
+  } kCases[] = {
+      {"no field", nlohmann::json::object()},
+      {"not an object", {{"display", 3}}},
+      {"density zero", {{"display", {{"pixelsPerPoint", 0}, {"insets", {0, 0, 0, 0}}}}}},
+      {"density huge", {{"display", {{"pixelsPerPoint", 1e30}, {"insets", {0, 0, 0, 0}}}}}},
+      {"negative inset", {{"display", {{"pixelsPerPoint", 2}, {"insets", {0, -5, 0, 0}}}}}},
+      {"three insets", {{"display", {{"pixelsPerPoint", 2}, {"insets", {0, 0, 0}}}}}},
+      {"inset text", {{"display", {{"pixelsPerPoint", 2}, {"insets", {0, "9", 0, 0}}}}}},
+  };
+  for (const auto& c : kCases) EXPECT_EQ(DisplayFromRecording(c.header), plain) << c.name;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/settings/input_bindings.h"
+#include "platform/window_mode.h"
 #include "shell_fixture.h"
 #include "ui/bound_key_caption.h"
 #include "combat/player_controls.h"
@@ -92,6 +93,13 @@ TEST_F(ScreensTest, SettingsSwitchTheLanguageAtOnceAndKeepEveryChoice) {
   Find<HomePanel>()->OpenSettings();
   Frames(1);
   EXPECT_FLOAT_EQ(view->Slider_->value(), 0.6f);
+
+  // Full screen changed at the window while the view is open: its row follows.
+  for (bool full : {true, false}) {
+    WindowMode::fullscreen(full);
+    Frames(1);
+    EXPECT_EQ(view->fullscreenState->term(), full ? "settings.on" : "settings.off");
+  }
 }
 
 TEST_F(ScreensTest, TheSettingsFileIsWrittenAtTheFirstLaunch) {

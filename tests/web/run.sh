@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs the browser tests: builds the web version if needed (scripts/web.sh),
-# serves it on 127.0.0.1 and plays it in headless Chromium through
-# puppeteer-core. RIFTSHOT_WEB=0 skips them.
+# serves it on 127.0.0.1 as scripts/web.sh --serve does and plays it in
+# headless Chromium through puppeteer-core. RIFTSHOT_WEB=0 skips them.
 #
 #   run.sh [SHOT_DIR]     screenshots go to SHOT_DIR (default build-web/shots)
 set -euo pipefail
@@ -48,13 +48,6 @@ if [[ ! -d $here/node_modules/puppeteer-core ]]; then
     { echo "web tests: npm could not install puppeteer-core (see $out/web.log)" >&2; exit 1; }
 fi
 
-# A free port, then the page served there for as long as the tests run.
-port=$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
-python3 -m http.server "$port" --bind 127.0.0.1 --directory "$out" >/dev/null 2>&1 &
-server=$!
-trap 'kill "$server" 2>/dev/null || true' EXIT
-for _ in $(seq 50); do
-  python3 -c "import urllib.request; urllib.request.urlopen('http://127.0.0.1:$port/index.html')" 2>/dev/null && break
-  sleep 0.1
-done
-node "$here/browser_test.js" "http://127.0.0.1:$port/" "$shots"
+# The test serves its own copy of the build (scripts/web/serve.py), so it
+# can take the network away and put a new build in place.
+node "$here/browser_test.js" "$out" "$shots"

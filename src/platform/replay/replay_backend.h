@@ -32,6 +32,9 @@ class ReplayBackend final : public Backend {
   AudioOut& audio() override { return device_.audio(); }
   Vector2 screenSize() const override { return frame_.screenSize; }
   bool hasTouchScreen() const override { return touchScreen_; }
+  // The recorded device's points and safe area (a plain display by default).
+  DisplayInfo display() const override { return display_; }
+  void display(DisplayInfo recorded) { display_ = recorded; }
   double Now() const override { return device_.Now(); }
   bool SaveScreenshot(const std::string& path) override { return device_.SaveScreenshot(path); }
   void Vibrate(float strength, int milliseconds) override { device_.Vibrate(strength, milliseconds); }
@@ -42,6 +45,7 @@ class ReplayBackend final : public Backend {
   Backend& device_;
   ReplayReader& reader_;
   bool touchScreen_;
+  DisplayInfo display_;
   InputState viewerInput_;
   std::vector<InputEvent> viewerEvents_;
   ReplayFrame frame_;

@@ -19,6 +19,7 @@
 #include "platform/log.h"
 #include "platform/sdl/font_locator.h"
 #include "platform/sdl/sdl_keys.h"
+#include "platform/web_page.h"
 
 namespace rift {
 namespace {
@@ -199,11 +200,26 @@ Vector2 SdlBackend::ToPixels(float x, float y) const {
   return {x * sx, px.y - y * sy};
 }
 
+#ifdef __EMSCRIPTEN__
+// In a page the whole page goes full screen, not SDL's canvas: the canvas
+// keeps filling the page through its style sheet, so it follows the screen's
+// size and turns with it, in full screen and out of it, and nothing is left
+// of a full-screen canvas size when the browser leaves full screen by itself.
+bool SdlBackend::SupportsFullscreen() const { return riftshot_page_fullscreen_enabled() != 0; }
+
+bool SdlBackend::IsFullscreen() const { return riftshot_page_fullscreen() != 0; }
+
+bool SdlBackend::SetFullscreen(bool on) { return riftshot_page_request_fullscreen(on ? 1 : 0) != 0; }
+#else
+bool SdlBackend::SupportsFullscreen() const { return true; }
+
 bool SdlBackend::IsFullscreen() const { return SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP; }
 
-void SdlBackend::SetFullscreen(bool on) {
-  if (on != IsFullscreen()) SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+bool SdlBackend::SetFullscreen(bool on) {
+  if (on == IsFullscreen()) return true;
+  return SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0;
 }
+#endif
 
 bool SdlBackend::RenderOffscreen(int width, int height) {
   SDL_SetRenderTarget(renderer_, nullptr);
@@ -263,8 +279,14 @@ void SdlBackend::PumpEvents(InputState& input) {
     if (pads_ && pads_->Handle(ev, input)) continue;
     InputEvent e = Event(InputEventType::Quit);
     switch (ev.type) {
-      case SDL_QUIT:
+      case SDL_QUIT: input.Push(Event(InputEventType::Quit)); break;
+#ifdef __EMSCRIPTEN__
+      // A page being closed is not a player quitting: the game saves as for
+      // the background, and the page decides what comes next.
+      case SDL_APP_TERMINATING: input.Push(Event(InputEventType::WillEnterBackground)); break;
+#else
       case SDL_APP_TERMINATING: input.Push(Event(InputEventType::Quit)); break;
+#endif
       case SDL_APP_WILLENTERBACKGROUND: input.Push(Event(InputEventType::WillEnterBackground)); break;
       case SDL_WINDOWEVENT:
         if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input.Push(Event(InputEventType::FocusLost));
@@ -276,7 +298,10 @@ void SdlBackend::PumpEvents(InputState& input) {
         break;
       case SDL_KEYDOWN:
       case SDL_KEYUP: {
+#ifndef __EMSCRIPTEN__
+        // In a page F11 is the browser's own key.
         if (ev.type == SDL_KEYDOWN && ev.key.keysym.scancode == SDL_SCANCODE_F11 && !ev.key.repeat) ToggleFullscreen();
+#endif
         e.type = ev.type == SDL_KEYDOWN ? InputEventType::KeyDown : InputEventType::KeyUp;
         e.key = KeyFromScancode(ev.key.keysym.scancode);
         if (e.key != KeyCode::None) input.Push(std::move(e));

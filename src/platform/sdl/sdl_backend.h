@@ -52,9 +52,9 @@ class SdlBackend final : public WindowBackend {
   const std::string& fontPath() const { return fontPath_; }
   void ToggleFullscreen();
   WindowRect placement() const override;
-  bool SupportsFullscreen() const override { return true; }
+  bool SupportsFullscreen() const override;
   bool IsFullscreen() const override;
-  void SetFullscreen(bool on) override;
+  bool SetFullscreen(bool on) override;
   bool RenderOffscreen(int width, int height) override;
 
  private:

@@ -102,6 +102,8 @@ GameObject* AskToConfirm(Transform* owner, const Confirmation& terms, std::funct
   Image* shade = AddShade(owner, 0.7f);
   shade->gameObject()->name("Confirm");
   GameObject* dialog = shade->gameObject();
+  // Over the screen that asks, its safe area and panel included.
+  dialog->transform()->SetAsLastSibling();
   auto* screen = dialog->AddComponent<UiScreen>();
   dialog->AddComponent<GoneWhenHidden>();
   Transform* panel = AddPanel(shade->transform(), "Panel", {kPanelWidth, 440.f})->transform();

@@ -150,6 +150,26 @@ TEST_F(ScreensTest, EscapeAndPPauseAndResumeAndThePauseSavesTheRecords) {
   EXPECT_EQ(world.activeSceneName(), kMenuScene);
 }
 
+// By touch alone the question before leaving a run stands over the pause
+// screen: a tap on its buttons reaches them, not the panel under them.
+TEST_F(ScreensTest, TheQuestionBeforeLeavingARunTakesTapsOverThePauseScreen) {
+  Record()->isAgreeYinSi = true;
+  Home();
+  StartRun();
+  Key(KeyCode::P);
+  ASSERT_TRUE(PauseShown());
+  Tap(ButtonOf("pause.home"));
+  Tap(ButtonOf("confirm.cancel"));
+  Frames(2);
+  EXPECT_EQ(ButtonOf("confirm.cancel"), nullptr) << "cancel closes the question";
+  EXPECT_TRUE(PauseShown());
+  EXPECT_EQ(world.activeSceneName(), kPlayScene);
+  Tap(ButtonOf("pause.home"));
+  Tap(ButtonOf("confirm.leave_run.yes"));
+  Frames(2);
+  EXPECT_EQ(world.activeSceneName(), kMenuScene);
+}
+
 TEST_F(ScreensTest, FocusLossAndTheBackgroundPauseARunAndWriteTheRecords) {
   Record()->isAgreeYinSi = true;
   Home();

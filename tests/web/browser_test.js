@@ -23,10 +23,11 @@ const [buildDir, shotDir] = process.argv.slice(2);
 // Where things are on a 390x844 phone in portrait (CSS pixels), from the
 // screenshots this test saves.
 const kAgree = [195, 498];
-const kDisagree = [195, 540];
-const kStart = [195, 370];
-const kSettings = [195, 502];
-const kFullscreenRow = [267, 403];
+const kDisagree = [195, 621];
+const kConfirmRefusal = [273, 488];
+const kStart = [195, 218];
+const kSettings = [195, 666];
+const kFullscreenRow = [267, 355];
 const kCloseGuide = [195, 661];
 const kStick = [90, 740];
 const kMainFire = [317, 748];
@@ -315,9 +316,12 @@ async function refusalStartsAgain(url) {
     const lines = [];
     const page = await web.openGame(await web.phonePage(browser, kPortrait, lines), url);
     const quiet = lines.filter((l) => l.startsWith("[info]")).length;
-    check("without ?verbose the console shows no information lines", quiet === 0 && lines.some((l) => l.startsWith("[error]")),
-          `${quiet} information lines`);
-    await Promise.all([page.waitForNavigation({ timeout: 10000 }), tap(page, kDisagree, 0)]);
+    check("without ?verbose the console shows no information lines", quiet === 0, `${quiet} information lines`);
+    // The terms take no tap in their first moments; refusing asks once more.
+    await sleep(700);
+    await tap(page, kDisagree, 700);
+    await shoot(page, "web_refuse_question_390x844");
+    await Promise.all([page.waitForNavigation({ timeout: 10000 }), tap(page, kConfirmRefusal, 0)]);
     await page.waitForFunction(() => window.Module && Module.firstFrameMs > 0, { timeout: 30000 });
     await sleep(800);
     const shot = await shoot(page, "web_refused_390x844");

@@ -89,9 +89,27 @@ void AutoplayBot::Update() {
   EnemyBase* target = ChooseTarget(at);
   desired_ = AvoidEnemies(at, reach) + Dodge(at, threat) + Collect(at, hpFraction, reach) + AvoidWalls(at) +
              ClearLineOfFire(at, target);
+  stalled_ = Stalled();
+  if (stalled_ && target) {
+    // Straight at the target, to the near edge of the keeping distance.
+    const Vector2 toward = target->transform()->position() - at;
+    if (toward.magnitude() > kKeepAwayMin) desired_ = toward.normalized() + Dodge(at, threat) * 0.5f;
+  }
   Steer(threat.count > 0 ? SafestHeading(at, ship->Speed(), desired_) : desired_);
   if (target) Aim(target->transform()->position());
   Fire(*ship, target, std::min(reach, kAimRadius), threat);
+}
+
+bool AutoplayBot::Stalled() {
+  long mark = static_cast<long>(enemies_.size());
+  for (const EnemyBase* e : enemies_) mark += e->HP();
+  if (enemies_.empty() || mark != progressMark_) {
+    progressMark_ = mark;
+    stillFor_ = 0.f;
+    return false;
+  }
+  stillFor_ += Time::deltaTime();
+  return stillFor_ >= kStallSeconds;
 }
 
 void AutoplayBot::Look(const Player& ship) {
@@ -359,7 +377,7 @@ void AutoplayBot::Fire(const Player& ship, EnemyBase* target, float reach, const
     }
     if (inReach && (boss || near >= kCrowd)) SetButton(1, true);
   }
-  if (WantsWormhole(ship, inReach, threat)) SetKey(KeyCode::Space, true);
+  if (!stalled_ && WantsWormhole(ship, inReach, threat)) SetKey(KeyCode::Space, true);
 }
 
 bool AutoplayBot::WantsWormhole(const Player& ship, bool inReach, const Threat& threat) const {
@@ -369,8 +387,10 @@ bool AutoplayBot::WantsWormhole(const Player& ship, bool inReach, const Threat& 
     // A rebound is held just ahead: raise it when fire is about to land.
     case WeaponType::反弹: return threat.count > 0 && threat.soonest < kShieldHorizon;
     // The ship faces its target, so a pair launched now stands between the
-    // ship and the enemies: worth it with an enemy in reach and fire coming.
-    case WeaponType::消除:
+    // ship and the enemies.
+    // An annihilate pair also takes the ship's own shots (equal sizes
+    // annihilate): only with fire coming to take as well.
+    case WeaponType::消除: return inReach && threat.count > 0;
     case WeaponType::瞬移: return inReach;
     // A deflect flies out ahead and bends the incoming fire away.
     default: return threat.count >= 2 || (threat.count > 0 && threat.soonest < 0.5f);

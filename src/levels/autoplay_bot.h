@@ -69,6 +69,11 @@ class AutoplayBot : public Component {
   static constexpr float kRescanSeconds = 0.25f;
   // A rebound wormhole goes up when a bullet would land within this time.
   static constexpr float kShieldHorizon = 0.8f;
+  // A level in which no enemy has lost hit points for this many seconds is
+  // stalled (say, support drones that never fire, and a wormhole pair that
+  // takes every shot): the bot then holds its wormholes and closes in on its
+  // target until a hit lands, so every level ends.
+  static constexpr float kStallSeconds = 20.f;
   // Seconds the game-over screen is shown before the bot closes it.
   static constexpr float kGameOverPause = 2.f;
   // The name of the first-play guide's close button.
@@ -86,6 +91,8 @@ class AutoplayBot : public Component {
   // The movement the bot wants this frame (not normalised), from what it
   // sees; exposed for tests.
   Vector2 DesiredMove() const { return desired_; }
+  // The level has stood still for kStallSeconds (see there).
+  bool stalled() const { return stalled_; }
 
  protected:
   void Update() override;
@@ -114,6 +121,9 @@ class AutoplayBot : public Component {
   void Fire(const Player& ship, EnemyBase* target, float reach, const Threat& threat);
   // Whether to launch the wormhole now, by its kind.
   bool WantsWormhole(const Player& ship, bool inReach, const Threat& threat) const;
+  // Notes whether the level moved on this frame; true once it has stood
+  // still for kStallSeconds.
+  bool Stalled();
   void CloseGameOver();
   void CloseGuide();
   // The buying policy on the upgrade screen: of the offers the gold covers,
@@ -144,6 +154,9 @@ class AutoplayBot : public Component {
   float shopWait_ = 0.f;  // until the next key on the upgrade screen
   bool recharging_ = false;
   float orbitSign_ = 1.f;  // which way the bot circles
+  long progressMark_ = -1;  // live enemies' hit points and count, last seen
+  float stillFor_ = 0.f;    // seconds since the mark last changed
+  bool stalled_ = false;
 };
 
 // Lets the game play itself: from the home scene it starts a run, puts the

@@ -153,6 +153,31 @@ TEST_F(RunFlowTest, TheBotPlaysARunAndTheDirectorSeesItEnd) {
   EXPECT_GT(summary["seconds_survived"].get<double>(), 19.f);
 }
 
+// A level the bot cannot move on (here nothing can be hurt) must not hold it
+// for ever: it notices, stops launching wormholes that may take its shots and
+// closes in, and plays as before once its hits land again.
+TEST_F(RunFlowTest, TheBotNoticesALevelThatStandsStillAndClosesIn) {
+  InstallAutoplay(world);
+  ASSERT_TRUE(Until([&] { return State() == GameState::LevelPlaying; }, 5.f));
+  Player::instance->isLockHP = true;
+  auto lockEnemies = [&](bool locked) {
+    for (const auto& e : LevelMgr::Instance()->livedEnemy)
+      if (EnemyBase* enemy = e.get()) enemy->isLockHP = locked;
+  };
+  auto* bot = world.FindObjectOfType<AutoplayBot>();
+  ASSERT_NE(bot, nullptr);
+  EXPECT_TRUE(Until([&] {
+    lockEnemies(true);
+    return bot->stalled();
+  }, 120.f));
+  const int launches = Record()->UseAnyWormholeWeaponCountToday.Value();
+  Play(5.f);
+  EXPECT_TRUE(bot->stalled());
+  EXPECT_EQ(Record()->UseAnyWormholeWeaponCountToday.Value(), launches) << "no wormhole while stalled";
+  lockEnemies(false);
+  EXPECT_TRUE(Until([&] { return !bot->stalled(); }, 10.f)) << "a hit ends the stall";
+}
+
 TEST_F(RunFlowTest, TheBotBuysTheSkillUpgradesItsGoldCoversThenMovesOn) {
   UpgradeItem* attack = nullptr;
   UpgradeItem* cooldown = nullptr;

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "buffs/buff_system.h"
-#include "characters/float_to_int.h"
+#include "platform/float_to_int.h"
 #include "combat/player.h"
 #include "combat/player_weapon_commands.h"
 #include "combat/player_wormhole_launch.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <span>
 
-#include "characters/float_to_int.h"
+#include "platform/float_to_int.h"
 #include "combat/player.h"
 #include "combat/player_enery_system.h"
 #include "frame/runtime_data_model.h"

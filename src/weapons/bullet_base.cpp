@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "characters/chara_base.h"
+#include "platform/float_to_int.h"
 #include "platform/game_object.h"
 #include "platform/log.h"
 #include "platform/physics/box_collider2d.h"
@@ -52,7 +53,7 @@ void BulletBase::RegisterCollider() {
 
 int BulletBase::FinalAtkValue() const {
   float value = (1.f + extraIncreasePercent) * static_cast<float>(initAtkValue);
-  return static_cast<int>(value);
+  return TruncToInt(value);
 }
 
 void BulletBase::SetDirection(Vector2 targetDir, int totalJingDu) {
@@ -76,7 +77,7 @@ float BulletBase::MaxSize() {
 
 void BulletBase::Init(rift::WeaponType weaponType, float value, CharaType owner, const TagList& targetTags) {
   weaponType_ = weaponType;
-  initAtkValue = static_cast<int>(value);
+  initAtkValue = TruncToInt(value);
   ownerType_ = owner;
   targetTags_ = &targetTags;
 }

@@ -70,10 +70,15 @@ void MissionBoard::OnInit() {
     if (MissionItems[i]) replaceTokens_[i] = MissionItems[i]->onDoneAllLv.Add([this, i] { GetNewMission(i); });
   }
   FollowRunModel();
-  if (TimeSystem* hub = TimeSystem::Instance()) saveAtExit_ = hub->onDestroy.Add([this] { Save(); });
-  else Log::Error("MissionBoard: no TimeSystem in the first scene; the missions will not be saved at exit");
+  // The game's root saves at its save points and at the application's end,
+  // the board with the player record in one commit; under another root the
+  // board saves at the end by itself.
   if (auto* root = dynamic_cast<CVgame*>(&GetArchitecture()))
     saveAtSavePoint_ = root->onSavePoint.Add([this] { Save(); });
+  else if (TimeSystem* hub = TimeSystem::Instance())
+    saveAtExit_ = hub->onDestroy.Add([this] { Save(); });
+  else
+    Log::Error("MissionBoard: no TimeSystem in the first scene; the missions will not be saved at exit");
 }
 
 bool MissionBoard::Load(const DateTime& today) {

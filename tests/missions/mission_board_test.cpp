@@ -154,6 +154,35 @@ TEST_F(MissionTest, CollectingAFullLevelPaysOnceAndMovesToTheNextLevel) {
   EXPECT_FLOAT_EQ(m.TotalJinDu, 1.f);
 }
 
+// A claim changes two records, the reward in the player record and the
+// mission's level in the board. The program killed between the renames of the
+// two files must still keep the claim whole: never a reward paid with the
+// mission still claimable, never a mission moved on without its reward.
+TEST_F(MissionTest, AClaimKilledBetweenTheRenamesOfItsTwoRecordsIsKeptWhole) {
+  Root();
+  Send(AddGoldCmd(120));
+  Restart();  // both records on disk, the easy level full
+  ASSERT_GE(Slot(0).TotalJinDu, 1.f);
+  const int reward = Slot(0).GetRewardNum();
+  const int before = Record()->diamond.Value();
+  const pid_t child = ::fork();
+  if (child == 0) {
+    // Dies as a crash would, right after the first record is in place.
+    SaveStore::afterBatchRename = [](std::string_view) { ::_exit(9); };
+    Slot(0).FinishMission();
+    Root().SaveCheckpoint();
+    ::_exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 9) << "the kill came between the renames";
+  CVgame::Dispose();  // this process never claimed: read what the child left
+  Root();
+  EXPECT_EQ(Record()->diamond.Value(), before + reward) << "paid once";
+  EXPECT_LT(Slot(0).TotalJinDu, 1.f) << "and no longer claimable";
+  EXPECT_FALSE(std::filesystem::exists(dataDir / "commit.journal"));
+}
+
 TEST_F(MissionTest, ARowWithoutAHardLevelPlaysTheMediumLevelAgain) {
   Root();
   MissionItem& m = Slot(0);

@@ -22,5 +22,8 @@ inline constexpr float kFactor = 100.f;
 inline constexpr float kSpin = 3600.f;
 // Accuracy points, either way.
 inline constexpr int kAccuracy = 1000;
+// Diamonds one mission level pays, and the counter increase it asks for.
+inline constexpr int kMissionReward = 1'000'000;
+inline constexpr int kMissionRequirement = 100'000'000;
 
 }  // namespace rift::DataBounds

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/backend.h"
+#include "platform/log.h"
 #include "platform/window_mode.h"
 #include "platform/world.h"
 
@@ -52,6 +53,7 @@ bool FrameStepper::Step() {
   }
   world_.screenSize(backend_.screenSize());
   world_.Frame(dt);
+  Log::FlushFileIfDue();  // a killed program loses at most a second of its log
   backend_.Present(drawList_ ? *drawList_ : kEmpty);
   ++result_.frames;
   result_.seconds += dt;

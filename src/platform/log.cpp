@@ -64,6 +64,8 @@ bool OpenFile(const std::filesystem::path& path, std::string& error) { return g_
 
 void CloseFile() { g_file.Close(); }
 
+void FlushFileIfDue() { g_file.FlushIfDue(); }
+
 void Write(LogLevel level, std::string_view text) {
   if (level == LogLevel::Error) ++g_errors;
   bool silenced = false;
@@ -74,6 +76,7 @@ void Write(LogLevel level, std::string_view text) {
   g_file.Write(LevelName(level), text);
   // What reaches the terminal is in the file too, up to that moment.
   if (level != LogLevel::Info) g_file.Flush();
+  if (std::string stopped = g_file.TakeStopReason(); !stopped.empty()) Write(LogLevel::Warning, stopped);
   const bool shown = level == LogLevel::Error || level == LogLevel::Warning || g_verbose;
   bool echo = level == LogLevel::Error ? !silenced : (shown && !silenced && g_budget.Take());
   if (echo) {

@@ -33,6 +33,9 @@ void SetVerbose(bool verbose);
 bool OpenFile(const std::filesystem::path& path, std::string& error);
 // Flushes and closes the file (also done at exit).
 void CloseFile();
+// Writes out the file's buffered lines when a second has passed since the
+// last time; the frame loop calls it every frame.
+void FlushFileIfDue();
 }  // namespace Log
 
 // While alive, records every line written. Captures nest: each sees all lines

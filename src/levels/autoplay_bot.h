@@ -1,6 +1,7 @@
 #pragma once
-// A bot that plays the play scene: it flies the ship with the keyboard axes
-// (as a desktop player would), keeping its distance from enemies, slipping
+// A bot that plays the play scene: it flies the ship through its actions
+// (move, fire main, special and wormhole; Player::Intend), whatever keys the
+// player bound to them, keeping its distance from enemies, slipping
 // out of the path of hostile bullets (under fire it looks ahead along each
 // heading the keys give and takes the safest), staying off the walls and
 // collecting coins (and hearts when hurt) when it is safe, and moving out
@@ -14,11 +15,13 @@
 // A first-play guide that stops the clock it closes with a click on its
 // button (the object named kGuideCloseButton), as a player would.
 //
-// It only reads the scene and sends the keys and mouse events a desktop
-// player would, so a seed replays the same run.
+// It reads the scene and asks for actions, aims with the mouse as a desktop
+// player does and shops with the keys the screens answer, so a seed replays
+// the same run.
 #include <functional>
 #include <vector>
 
+#include "combat/player.h"
 #include "frame/run_record.h"
 #include "platform/component.h"
 #include "platform/input.h"
@@ -30,7 +33,6 @@ namespace rift {
 class BulletBase;
 class EnemyBase;
 class GoldCoinOrHeart;
-class Player;
 class World;
 
 class AutoplayBot : public Component {
@@ -134,8 +136,6 @@ class AutoplayBot : public Component {
   // the arrow keys and buys with Enter, as a player would.
   void Shop(GameObject& screenObject);
   void Tap(KeyCode key);
-  void SetKey(KeyCode key, bool down);
-  void SetButton(int button, bool down);
 
   std::vector<Handle<BulletBase>> allBullets_;
   std::vector<Handle<GoldCoinOrHeart>> allPickups_;
@@ -146,10 +146,7 @@ class AutoplayBot : public Component {
   EnemyBase* nearest_ = nullptr;
   float nearestDistance_ = 1e9f;
   Vector2 desired_;
-  bool held_[5] = {};     // W, A, S, D, Space
-  bool buttons_[2] = {};  // left (main), right (special)
-  Vector2 aimPoint_;      // screen point of the last aim
-  bool aimed_ = false;
+  Player::Intent intent_;  // what the bot asks of the ship this frame
   float gameOverShown_ = 0.f;
   float shopWait_ = 0.f;  // until the next key on the upgrade screen
   bool recharging_ = false;

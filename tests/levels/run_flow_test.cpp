@@ -6,6 +6,7 @@
 
 #include "combat/enemy_base.h"
 #include "combat/player.h"
+#include "combat/player_controls.h"
 #include "frame/frame_fixture.h"
 #include "frame/game_boot.h"
 #include "frame/run_record.h"
@@ -16,6 +17,7 @@
 #include "levels/level_mgr.h"
 #include "levels/run_helpers.h"
 #include "levels/scene_flow.h"
+#include "platform/settings/input_bindings.h"
 #include "platform/time.h"
 #include "platform/ui/ui_system.h"
 #include "platform/world.h"
@@ -176,6 +178,27 @@ TEST_F(RunFlowTest, TheBotNoticesALevelThatStandsStillAndClosesIn) {
   EXPECT_EQ(Record()->UseAnyWormholeWeaponCountToday.Value(), launches) << "no wormhole while stalled";
   lockEnemies(false);
   EXPECT_TRUE(Until([&] { return !bot->stalled(); }, 10.f)) << "a hit ends the stall";
+}
+
+// The bot flies through the ship's actions, not the keys bound to them: with
+// pause bound to W and every other action unbound it still moves and fires,
+// and never pauses itself.
+TEST_F(RunFlowTest, TheBotFliesThroughItsActionsWhateverTheBindings) {
+  InputBindings bindings(ShipBindingDefaults());
+  for (const BindingDefault& action : ShipBindingDefaults()) bindings.SetKey(action.action, KeyCode::None);
+  bindings.SetKey(ship_action::kPause, KeyCode::W);
+  InputBindings::Activate(&bindings);
+  InstallAutoplay(world);
+  ASSERT_TRUE(Until([&] { return State() == GameState::LevelPlaying; }, 5.f));
+  int pausedFrames = 0;
+  Until([&] {
+    pausedFrames += Time::timeScale() <= 0.f ? 1 : 0;
+    return false;
+  }, 20.f);
+  InputBindings::Activate(nullptr);
+  EXPECT_EQ(pausedFrames, 0);
+  EXPECT_GT(Player::instance->transform()->position().magnitude(), 0.5f) << "it moved";
+  EXPECT_GT(RunRecord::Latest().damageBySlot[static_cast<std::size_t>(PlayerWeaponType::主武器)], 0) << "and fired";
 }
 
 TEST_F(RunFlowTest, TheBotBuysTheSkillUpgradesItsGoldCoversThenMovesOn) {

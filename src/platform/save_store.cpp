@@ -203,6 +203,14 @@ void SaveStore::Commit(const SaveRoot& root) const {
   fs::path file = FileOf(root.name());
   fs::path temp = TempOf(root.name());
   SaveBatch* batch = SaveBatch::OpenFor(*this);
+  // A device, a pipe or a folder at the record's name is not ours to replace.
+  std::error_code ec;
+  const fs::file_status there = fs::status(file, ec);
+  if (fs::exists(there) && !fs::is_regular_file(there)) {
+    if (batch) batch->spoiled_ = true;
+    throw SaveStoreError("save store: root " + Quoted(root.name()) + " was not saved: " + file.filename().string() +
+                         " is not a regular file; remove or rename it by hand");
+  }
   try {
     fs::create_directories(folder_);
     WriteDurably(temp, root.content().dump(2) + "\n");

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace rift::testing {
 namespace {
@@ -210,6 +211,28 @@ TEST_F(SaveStoreTest, AFolderWhereARecordShouldBeIsNamedAndLeftInPlace) {
   EXPECT_TRUE(fs::is_directory(folder / "PlayerData.json" / "inside")) << "nothing was moved";
   EXPECT_THROW(CommitRecord(store, "PlayerData", {{"diamond", 1}}), SaveStoreError);
   EXPECT_TRUE(fs::is_directory(folder / "PlayerData.json" / "inside"));
+}
+
+// A pipe (or a device) where a record should be is reported when read and
+// never replaced by a save.
+TEST_F(SaveStoreTest, APipeWhereARecordShouldBeIsNeverSavedOver) {
+  SaveStore store(folder);
+  fs::create_directories(folder);
+  ASSERT_EQ(::mkfifo((folder / "PlayerData.json").c_str(), 0644), 0);
+  try {
+    store.OpenForReading("PlayerData");
+    ADD_FAILURE() << "read a pipe";
+  } catch (const SaveStoreError& e) {
+    EXPECT_NE(std::string(e.what()).find("remove or rename it by hand"), std::string::npos) << e.what();
+  }
+  try {
+    CommitRecord(store, "PlayerData", 1);
+    ADD_FAILURE() << "saved over a pipe";
+  } catch (const SaveStoreError& e) {
+    EXPECT_NE(std::string(e.what()).find("was not saved"), std::string::npos) << e.what();
+  }
+  EXPECT_TRUE(fs::is_fifo(folder / "PlayerData.json"));
+  EXPECT_FALSE(fs::exists(folder / "PlayerData.json.tmp"));
 }
 
 TEST_F(SaveStoreTest, DeepNestingHugeNumbersAndHugeFilesAreUnreadableFilesNotCrashes) {

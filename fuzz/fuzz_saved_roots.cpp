@@ -19,7 +19,8 @@ namespace {
 
 void Mission(const rift::SaveStore& store) {
   rift::SaveRoot root = store.OpenForReading("Mission");
-  if (root.Has("date") && root.Read("date").is_string()) (void)rift::DateTime::Parse(root.Read("date").get<std::string>());
+  if (root.Has("date") && root.Read("date").is_string())
+    (void)rift::DateTime::Parse(root.Read("date").get<std::string>());
   rift::SaveRoot out = store.OpenForWriting("Mission");
   for (const char* slot : {"m1", "m2", "m3"}) {
     if (!root.Has(slot)) continue;

@@ -79,7 +79,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       long n = 0;
       if (!value(v)) break;
       if (!ParseNumber(v, n) || n < 0 || n > kMaxFrames) {
-        r.error = "--frames needs a whole number from 0 to " + std::to_string(kMaxFrames) + " (a year at 60 a second), got \"" + v + "\"";
+        r.error = "--frames needs a whole number from 0 to " + std::to_string(kMaxFrames) +
+                  " (a year at 60 a second), got \"" + v + "\"";
         break;
       }
       o.frames = n;

@@ -94,7 +94,8 @@ EnemySpec Read(const TemplateReader& r, const WeaponConfigFile& weapons) {
   if (r.Has("basicSpeed")) s.basicSpeed = r.FloatIn("basicSpeed", 0.f, DataBounds::kSpeed);
   if (r.Has("JianGe")) s.jianGe = r.FloatIn("JianGe", 0.f, DataBounds::kDistance);
   if (r.Has("AttackStateDuration")) s.attackDuration = r.PositiveFloatIn("AttackStateDuration", DataBounds::kSeconds);
-  if (r.Has("ColddownStateDuration")) s.cooldownDuration = r.FloatIn("ColddownStateDuration", 0.f, DataBounds::kSeconds);
+  if (r.Has("ColddownStateDuration"))
+    s.cooldownDuration = r.FloatIn("ColddownStateDuration", 0.f, DataBounds::kSeconds);
   if (r.Has("jingDu")) s.jingDu = r.IntIn("jingDu", -DataBounds::kAccuracy, DataBounds::kAccuracy);
   if (r.Has("bossname")) s.bossname = r.String("bossname");
 

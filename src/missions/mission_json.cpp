@@ -33,7 +33,8 @@ struct StoredNumbers {
     const double stored = v.get<double>();
     double kept = stored < lo ? lo : stored > hi ? hi : stored;
     if (whole) kept = std::trunc(kept);
-    if (kept != stored) notes.push_back(std::string(name) + " " + JsonExcerpt(v) + " -> " + FormatMissionNumber(static_cast<float>(kept)));
+    if (kept != stored)
+      notes.push_back(std::string(name) + " " + JsonExcerpt(v) + " -> " + FormatMissionNumber(static_cast<float>(kept)));
     return kept;
   }
   float Number(const SaveJson& object, const char* name, double lo, double hi) {

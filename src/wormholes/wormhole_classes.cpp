@@ -28,7 +28,8 @@ WormholeBulletBase* AddKind(GameObject& object, BulletType type, const TemplateR
     case BulletType::反弹: {
       auto* w = object.AddComponent<FanTanBullet>();
       if (r.Has("PlayerAtkUpBuffV")) w->PlayerAtkUpBuffV = r.NonNegativeFloat("PlayerAtkUpBuffV");
-      if (r.Has("InfiniteInShortTime")) w->InfiniteInShortTime = r.FloatIn("InfiniteInShortTime", 0.f, DataBounds::kSeconds);
+      if (r.Has("InfiniteInShortTime"))
+        w->InfiniteInShortTime = r.FloatIn("InfiniteInShortTime", 0.f, DataBounds::kSeconds);
       w->kindColor = kReboundColor;
       return w;
     }

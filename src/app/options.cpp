@@ -15,15 +15,37 @@ namespace {
 // plain decimal digits, an optional minus sign, for a fraction a point and
 // an exponent. Leading spaces, a plus sign, hexadecimal, "nan" and "inf" are
 // refused, for every option alike.
+bool IsPlainDecimal(const std::string& text, bool whole) {
+  std::size_t i = text.starts_with('-') ? 1 : 0;
+  auto digits = [&] {
+    const std::size_t from = i;
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
+    return i > from;
+  };
+  if (!digits()) return false;
+  if (!whole && i < text.size() && text[i] == '.') {
+    ++i;
+    if (!digits()) return false;
+  }
+  if (!whole && i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+    ++i;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    if (!digits()) return false;
+  }
+  return i == text.size();
+}
+
 template <class T>
 bool ParseNumber(const std::string& text, T& out) {
-  const char* end = text.data() + text.size();
-  std::from_chars_result r;
-  if constexpr (std::is_floating_point_v<T>) r = std::from_chars(text.data(), end, out, std::chars_format::general);
-  else r = std::from_chars(text.data(), end, out);
-  if (r.ec != std::errc() || r.ptr != end) return false;
-  if constexpr (std::is_floating_point_v<T>) return std::isfinite(out);
-  return true;
+  if (!IsPlainDecimal(text, std::is_integral_v<T>)) return false;
+  if constexpr (std::is_floating_point_v<T>) {
+    out = std::strtod(text.c_str(), nullptr);
+    return std::isfinite(out);
+  } else {
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end;
+  }
 }
 
 // Beyond these a run would never end in any useful time (a year of game

@@ -89,9 +89,14 @@ void AutoplayBot::Update() {
              ClearLineOfFire(at, target);
   stalled_ = Stalled();
   if (stalled_ && target) {
-    // Straight at the target, to the near edge of the keeping distance.
+    // First out from behind an obstacle in the line of fire, then straight
+    // at the target, to the near edge of the keeping distance.
     const Vector2 toward = target->transform()->position() - at;
-    if (toward.magnitude() > kKeepAwayMin) desired_ = toward.normalized() + Dodge(at, threat) * 0.5f;
+    const Vector2 clear = ClearLineOfFire(at, target);
+    if (clear.sqrMagnitude() > 0.f) desired_ = clear.normalized() + toward.normalized() * 0.3f;
+    else desired_ = toward.magnitude() > kKeepAwayMin ? toward.normalized() : Vector2{};
+    Threat counted;  // `threat` has them already
+    desired_ += Dodge(at, counted) * 0.5f;
   }
   Steer(threat.count > 0 ? SafestHeading(at, ship->Speed(), desired_) : desired_);
   if (target) Aim(target->transform()->position());

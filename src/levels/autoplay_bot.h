@@ -72,9 +72,10 @@ class AutoplayBot : public Component {
   // A rebound wormhole goes up when a bullet would land within this time.
   static constexpr float kShieldHorizon = 0.8f;
   // A level in which no enemy has lost hit points for this many seconds is
-  // stalled (say, support drones that never fire, and a wormhole pair that
-  // takes every shot): the bot then holds its wormholes and closes in on its
-  // target until a hit lands, so every level ends.
+  // stalled (say, support drones that never fire, behind an obstacle or a
+  // wormhole pair that takes every shot): the bot then holds its wormholes,
+  // steps out of the obstacle's shadow and closes in on its target until a
+  // hit lands, so every level ends.
   static constexpr float kStallSeconds = 20.f;
   // Seconds the game-over screen is shown before the bot closes it.
   static constexpr float kGameOverPause = 2.f;

@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
-# Plays one headless autoplay run for each seed FROM..TO (default 1..400)
+# Plays one headless autoplay run for each seed FROM..TO (default 1..1000)
 # and reports every run that did not end within LIMIT seconds of game time.
 #   bench/autoplay_seeds.sh [FROM] [TO]      (build first: scripts/setup.sh)
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 game="${RIFTSHOT_BUILD_DIR:-$root/build}/riftshot"
-from="${1:-1}" to="${2:-400}"
+from="${1:-1}" to="${2:-1000}"
 limit="${LIMIT:-1800}"
 jobs="${JOBS:-$(nproc 2>/dev/null || echo 2)}"
 work="$(mktemp -d)"

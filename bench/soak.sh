@@ -1,28 +1,40 @@
 #!/usr/bin/env bash
 # Soak: an hour of game time (or SECONDS) of autoplay runs back to back in
-# one headless process, each a new game from the home scene. Reports the
+# one headless process, each a new game from the home scene; or, with
+# --minutes, as many runs as fit in that much wall time (the game is then
+# asked to quit, as Ctrl+C does, and reports what it played). Reports the
 # number of runs, the memory held at start, after the first run and at the
 # end, and every run that did not end; exits non-zero when a run did not end
 # within LONGEST seconds of play or memory grew by more than GROWTH_KB.
-#   bench/soak.sh [SECONDS] [SEED]      (build first: scripts/setup.sh)
+#   bench/soak.sh [SECONDS] [SEED]          (build first: scripts/setup.sh)
+#   bench/soak.sh --minutes MINUTES [SEED]
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 game="${RIFTSHOT_BUILD_DIR:-$root/build}/riftshot"
+minutes=""
+if [[ ${1:-} == --minutes ]]; then
+  minutes="${2:?--minutes needs a number}"
+  shift 2
+  set -- 31536000 "$@"  # a year of game time: the clock on the wall ends it
+fi
 seconds="${1:-3600}"
 seed="${2:-1}"
-longest="${LONGEST:-900}"      # no run of the bot has lasted half of this
+longest="${LONGEST:-3600}"     # the longest runs of the bot, in seeds 1 to 1000, last about 1000 s
 growth_kb="${GROWTH_KB:-4096}"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
 start=$(date +%s)
-"$game" --headless --autoplay --runs 100000 --seconds "$seconds" --speed max --seed "$seed" \
+limit=()
+[[ -n $minutes ]] && limit=(timeout --preserve-status -s INT "${minutes}m")
+"${limit[@]}" "$game" --headless --autoplay --runs 100000 --seconds "$seconds" --speed max --seed "$seed" \
   --data-dir "$work/data" --summary "$work/summary.json" >/dev/null 2>"$work/log" || {
   tail -20 "$work/log" >&2
   echo "soak: the game failed" >&2
   exit 1
 }
 wall=$(($(date +%s) - start))
+[[ -n $minutes ]] && seconds="$(python3 -c 'import json,sys; print(sum(r["seconds_survived"] for r in json.load(open(sys.argv[1])).get("runs", [])))' "$work/summary.json")"
 
 python3 - "$work/summary.json" "$seconds" "$wall" "$longest" "$growth_kb" <<'PY'
 import json, sys

@@ -12,7 +12,8 @@ work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 mkdir "$work/corpus" "$work/seeds"
 i=0
-for f in "$seeds"/*.json; do
+for f in "$seeds"/*; do
+  [ -f "$f" ] || continue
   if [ "$mode" = "indexed" ]; then
     { printf "\\$(printf %03o "$i")"; cat "$f"; } >"$work/seeds/$i"
   else

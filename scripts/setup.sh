@@ -67,13 +67,19 @@ tty=0
 [[ -t 1 ]] && tty=1
 
 # Builds one target (or all), turning the build tool's progress into one
-# line: rewritten in place on a terminal, else a line every 25 %.
+# line: rewritten in place on a terminal, else a line every 25 %. A build
+# with nothing to do shows nothing; `built` says whether anything was made.
+built=0
 build() {
   local what="$1"; shift
-  local shown=-1 pct line
+  local shown=-1 pct line working=0 from
+  from=$(($(wc -l <"$log") + 1))
   set +e
   cmake --build "$build_dir" -j "$jobs" "$@" 2>&1 | while IFS= read -r line; do
     printf '%s\n' "$line" >>"$log"
+    # Progress counts only once something is compiled or linked.
+    [[ $line =~ (Building|Linking|Generating) ]] && working=1
+    ((working)) || continue
     if [[ $line =~ ^\[\ *([0-9]+)%\] ]]; then
       pct=${BASH_REMATCH[1]}
     elif [[ $line =~ ^\[([0-9]+)/([0-9]+)\] ]]; then
@@ -91,13 +97,19 @@ build() {
   done
   local status=("${PIPESTATUS[@]}")
   set -e
-  ((tty)) && printf '\n'
-  ((status[0] == 0)) || fail "building $what"
+  ((status[0] == 0)) || { ((tty)) && printf '\n'; fail "building $what"; }
+  # The pipe's loop ran in a subshell: the log tells whether it built.
+  if tail -n +"$from" "$log" | grep -Eq 'Building|Linking'; then
+    ((tty)) && printf '\n'
+    built=1
+  fi
 }
 
 build "the game" --target riftshot
-say "game ready: $build_dir/riftshot"
+((built)) && say "game ready: $build_dir/riftshot"
 if ((all)); then
+  built=0
   build "the tests and benchmarks"
-  say "tests and benchmarks ready"
+  ((built)) && say "tests and benchmarks ready"
 fi
+exit 0

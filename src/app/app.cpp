@@ -27,6 +27,7 @@
 #include "levels/play_templates.h"
 #include "missions/mission_clock.h"
 #include "platform/assets.h"
+#include "platform/float_to_int.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/i18n/localization.h"
 #include "platform/log.h"
@@ -243,7 +244,7 @@ std::optional<WindowRect> StoredWindow() {
   float v[4];
   for (int i = 0; i < 4; ++i) v[i] = stored.GetFloat(kWindowKeys[i], -1.f);
   if (v[2] <= 0.f || v[3] <= 0.f) return std::nullopt;
-  return WindowRect{static_cast<int>(v[0]), static_cast<int>(v[1]), static_cast<int>(v[2]), static_cast<int>(v[3])};
+  return WindowRect{TruncToInt(v[0]), TruncToInt(v[1]), TruncToInt(v[2]), TruncToInt(v[3])};
 }
 
 void StoreWindow(UserSettings& settings, const WindowRect& r) {

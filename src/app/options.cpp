@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <type_traits>
 
 #include "app/scenes.h"
 #include "missions/mission_clock.h"
@@ -10,23 +11,47 @@
 namespace rift {
 namespace {
 
-template <class T>
-bool ParseNumber(const std::string& text, T& out) {
-  const char* end = text.data() + text.size();
-  auto [ptr, ec] = std::from_chars(text.data(), end, out);
-  return ec == std::errc() && ptr == end;
+// The one reading of a number given on the command line, whole or not:
+// plain decimal digits, an optional minus sign, for a fraction a point and
+// an exponent. Leading spaces, a plus sign, hexadecimal, "nan" and "inf" are
+// refused, for every option alike.
+bool IsPlainDecimal(const std::string& text, bool whole) {
+  std::size_t i = text.starts_with('-') ? 1 : 0;
+  auto digits = [&] {
+    const std::size_t from = i;
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
+    return i > from;
+  };
+  if (!digits()) return false;
+  if (!whole && i < text.size() && text[i] == '.') {
+    ++i;
+    if (!digits()) return false;
+  }
+  if (!whole && i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+    ++i;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    if (!digits()) return false;
+  }
+  return i == text.size();
 }
 
-// A finite number; "nan", "inf" and overflowing texts are refused.
-bool ParseDouble(const std::string& text, double& out) {
-  char* end = nullptr;
-  out = std::strtod(text.c_str(), &end);
-  return !text.empty() && end == text.c_str() + text.size() && std::isfinite(out);
+template <class T>
+bool ParseNumber(const std::string& text, T& out) {
+  if (!IsPlainDecimal(text, std::is_integral_v<T>)) return false;
+  if constexpr (std::is_floating_point_v<T>) {
+    out = std::strtod(text.c_str(), nullptr);
+    return std::isfinite(out);
+  } else {
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end;
+  }
 }
 
 // Beyond these a run would never end in any useful time (a year of game
-// time; a thousandth of real time).
+// time, and as many frames at 60 a second; a thousandth of real time).
 constexpr double kMaxSeconds = 365.0 * 24 * 3600;
+constexpr long kMaxFrames = static_cast<long>(kMaxSeconds) * 60;
 constexpr double kMinSpeed = 0.001, kMaxSpeed = 1e6;
 constexpr long kMaxRuns = 100000;
 
@@ -55,6 +80,14 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       out = args[++i];
       return true;
     };
+    // A file or folder: an empty one would silently mean another place, or
+    // nothing at all.
+    auto path = [&](std::string& out) {
+      if (!value(out)) return false;
+      if (!out.empty()) return true;
+      r.error = a + " needs a file or folder name, got \"\"";
+      return false;
+    };
     std::string v;
     if (a == "--help" || a == "-h") o.help = true;
     else if (a == "--headless") o.headless = true;
@@ -67,12 +100,16 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
     else if (a == "--frames") {
       long n = 0;
       if (!value(v)) break;
-      if (!ParseNumber(v, n) || n < 0) { r.error = "--frames needs a whole number >= 0, got \"" + v + "\""; break; }
+      if (!ParseNumber(v, n) || n < 0 || n > kMaxFrames) {
+        r.error = "--frames needs a whole number from 0 to " + std::to_string(kMaxFrames) +
+                  " (a year at 60 a second), got \"" + v + "\"";
+        break;
+      }
       o.frames = n;
     } else if (a == "--seconds") {
       double s = 0;
       if (!value(v)) break;
-      if (!ParseDouble(v, s) || s < 0 || s > kMaxSeconds) {
+      if (!ParseNumber(v, s) || s < 0 || s > kMaxSeconds) {
         r.error = "--seconds needs a number from 0 to 31536000 (a year), got \"" + v + "\"";
         break;
       }
@@ -85,7 +122,7 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
     } else if (a == "--speed") {
       if (!value(v)) break;
       if (v == "max") o.speed = 0;
-      else if (!ParseDouble(v, o.speed) || o.speed < kMinSpeed || o.speed > kMaxSpeed) {
+      else if (!ParseNumber(v, o.speed) || o.speed < kMinSpeed || o.speed > kMaxSpeed) {
         r.error = "--speed needs a number from 0.001 to 1000000 or max, got \"" + v + "\"";
         break;
       }
@@ -94,25 +131,25 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       if (!value(v)) break;
       if (!ParseNumber(v, n) || n < 1 || n > kMaxRuns) { r.error = "--runs needs a whole number from 1 to 100000, got \"" + v + "\""; break; }
       o.runs = static_cast<int>(n);
-    } else if (a == "--data-dir") { if (!value(o.dataDir)) break; }
-    else if (a == "--font") { if (!value(o.fontPath)) break; }
-    else if (a == "--screenshot") { if (!value(o.screenshotPath)) break; }
+    } else if (a == "--data-dir") { if (!path(o.dataDir)) break; }
+    else if (a == "--font") { if (!path(o.fontPath)) break; }
+    else if (a == "--screenshot") { if (!path(o.screenshotPath)) break; }
     else if (a == "--scene") { if (!value(o.scene)) break; }
-    else if (a == "--summary") { if (!value(o.summaryPath)) break; }
-    else if (a == "--assets") { if (!value(o.assetsDir)) break; }
+    else if (a == "--summary") { if (!path(o.summaryPath)) break; }
+    else if (a == "--assets") { if (!path(o.assetsDir)) break; }
     else if (a == "--date") {
       if (!value(o.date)) break;
       if (!ParseCalendarDay(o.date)) { r.error = "--date needs a calendar date YYYY-MM-DD, got \"" + o.date + "\""; break; }
     }
     else if (a == "--debug") o.debug = true;
-    else if (a == "--tour") { if (!value(o.tourDir)) break; }
+    else if (a == "--tour") { if (!path(o.tourDir)) break; }
     else if (a == "--lang") {
       if (!value(v)) break;
       o.language = LanguageFromOption(v);
       if (o.language.empty()) { r.error = "--lang needs English, Chinese, Japanese or Korean (or en, zh, ja, ko), got \"" + v + "\""; break; }
     }
-    else if (a == "--record") { if (!value(o.recordPath)) break; }
-    else if (a == "--replay") { if (!value(o.replayPath)) break; }
+    else if (a == "--record") { if (!path(o.recordPath)) break; }
+    else if (a == "--replay") { if (!path(o.replayPath)) break; }
     else { r.error = "unknown option \"" + a + "\" (see --help)"; break; }
   }
   if (r.error.empty() && o.forceTouch && o.forceDesktop) r.error = "--touch and --desktop exclude each other";

@@ -1,7 +1,10 @@
 #include "app/replay_session.h"
 
+#include <signal.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <csignal>
 #include <cstdio>
@@ -10,9 +13,12 @@
 #include <limits>
 #include <sstream>
 
+#include "app/scenes.h"
 #include "frame/run_record.h"
 #include "missions/mission_clock.h"
 #include "platform/assets.h"
+#include "platform/float_to_int.h"
+#include "platform/json_read.h"
 #include "platform/log.h"
 #include "platform/replay/recording_backend.h"
 #include "platform/replay/recorded_display.h"
@@ -100,19 +106,44 @@ std::string WriteSaves(const nlohmann::json& saves, const std::filesystem::path&
   return {};
 }
 
+constexpr std::string_view kTempPrefix = "riftshot-replay-";
+
+// Folders of replays whose program is gone (one that crashed cannot remove
+// its own): `riftshot-replay-<pid>-<n>` with no process <pid>.
+void RemoveLeftFolders(const std::filesystem::path& base) {
+  std::error_code ec;
+  for (std::filesystem::directory_iterator it(base, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (name.rfind(kTempPrefix, 0) != 0) continue;
+    long pid = 0;
+    const char* digits = name.c_str() + kTempPrefix.size();
+    const auto [rest, parsed] = std::from_chars(digits, name.c_str() + name.size(), pid);
+    if (parsed != std::errc() || *rest != '-' || pid <= 0 || pid == ::getpid()) continue;
+    if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue;
+    std::error_code ignored;
+    std::filesystem::remove_all(it->path(), ignored);
+  }
+}
+
 std::filesystem::path FreshTempFolder() {
   static int counter = 0;
   std::error_code ec;
   std::filesystem::path base = std::filesystem::temp_directory_path(ec);
   if (ec) base = "/tmp";
-  return base / ("riftshot-replay-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
+  RemoveLeftFolders(base);
+  return base / (std::string(kTempPrefix) + std::to_string(::getpid()) + "-" + std::to_string(++counter));
 }
 
 // The run summary without the count of logged errors, which a replay may
 // see differently (a recording that could not be written, say) while the
 // play itself is the same.
 std::string PlayPart(const std::string& summaryJson) {
-  nlohmann::json j = nlohmann::json::parse(summaryJson, nullptr, false);
+  nlohmann::json j;
+  try {
+    j = ParseJson(summaryJson);
+  } catch (const JsonReadError&) {
+    return ShortText(summaryJson);
+  }
   if (j.is_object()) j.erase("error_lines");
   return j.dump();
 }
@@ -198,6 +229,8 @@ std::string ReplaySession::ReadHeader(Options& o) {
   o.seed = seed.get<unsigned>();
   o.autoplay = h.value("autoplay", false);
   o.scene = h.value("scene", "");
+  if (!o.scene.empty() && !IsSceneName(o.scene))
+    return o.replayPath + ": the recording's header names an unknown scene \"" + ShortText(o.scene, 40) + "\"";
   // The day the run was played on: a new day draws new missions, with the
   // same generator as everything else.
   if (std::string day = h.value("date", ""); !day.empty()) {
@@ -261,7 +294,7 @@ std::optional<std::pair<int, int>> ReplaySession::recordedScreen() const {
   if (!reader_) return std::nullopt;
   const nlohmann::json& screen = reader_->header().value("screen", nlohmann::json());
   if (!screen.is_array() || screen.size() != 2 || !screen[0].is_number() || !screen[1].is_number()) return std::nullopt;
-  const int w = static_cast<int>(screen[0].get<double>()), h = static_cast<int>(screen[1].get<double>());
+  const int w = TruncToInt(screen[0].get<double>()), h = TruncToInt(screen[1].get<double>());
   if (w < 1 || h < 1 || w > 16384 || h > 16384) return std::nullopt;
   return std::pair{w, h};
 }

@@ -68,6 +68,7 @@ bool FrameStepper::Step() {
   world_.screenSize(backend_.screenSize());
   world_.display(backend_.display());
   world_.Frame(dt);
+  Log::FlushFileIfDue();  // a killed program loses at most a second of its log
   backend_.Present(drawList_ ? *drawList_ : kEmpty);
   ++result_.frames;
   result_.seconds += dt;

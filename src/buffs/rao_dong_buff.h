@@ -5,7 +5,7 @@
 // while it lasts.
 #include "buffs/buff_base.h"
 #include "characters/chara_base.h"
-#include "characters/float_to_int.h"
+#include "platform/float_to_int.h"
 
 namespace rift {
 

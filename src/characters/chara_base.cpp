@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "characters/chara_status.h"
-#include "characters/float_to_int.h"
+#include "platform/float_to_int.h"
 #include "characters/i_bullet.h"
 #include "frame/audio_mgr.h"
 #include "platform/game_object.h"

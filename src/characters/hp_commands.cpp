@@ -1,7 +1,7 @@
 #include "characters/hp_commands.h"
 
 #include "characters/chara_base.h"
-#include "characters/float_to_int.h"
+#include "platform/float_to_int.h"
 #include "characters/hit_numbers.h"
 #include "characters/i_bullet.h"
 #include "frame/player_data.h"

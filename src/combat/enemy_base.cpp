@@ -4,7 +4,7 @@
 
 #include "characters/arena.h"
 #include "characters/enemy_roster.h"
-#include "characters/float_to_int.h"
+#include "platform/float_to_int.h"
 #include "characters/hp_commands.h"
 #include "combat/haptic_pulses.h"
 #include "combat/player.h"

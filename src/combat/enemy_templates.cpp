@@ -11,6 +11,7 @@
 #include "combat/enemy_healer.h"
 #include "combat/enemy_shooter.h"
 #include "combat/engine_trail.h"
+#include "frame/data_bounds.h"
 #include "frame/tables/level_table.h"
 #include "frame/tables/weapon_table.h"
 #include "platform/game_object.h"
@@ -89,12 +90,13 @@ EnemySpec Read(const TemplateReader& r, const WeaponConfigFile& weapons) {
   s.look = TemplateParts::ReadLook(r);
   s.placement = TemplateParts::ReadPlacement(r, "enemy", CollisionLayers::kEnemy);
   s.collider = r.Collider("collider");
-  s.atkRange = r.PositiveFloat("atkRange");
-  if (r.Has("basicSpeed")) s.basicSpeed = r.NonNegativeFloat("basicSpeed");
-  if (r.Has("JianGe")) s.jianGe = r.NonNegativeFloat("JianGe");
-  if (r.Has("AttackStateDuration")) s.attackDuration = r.PositiveFloat("AttackStateDuration");
-  if (r.Has("ColddownStateDuration")) s.cooldownDuration = r.NonNegativeFloat("ColddownStateDuration");
-  if (r.Has("jingDu")) s.jingDu = r.Int("jingDu");
+  s.atkRange = r.PositiveFloatIn("atkRange", DataBounds::kDistance);
+  if (r.Has("basicSpeed")) s.basicSpeed = r.FloatIn("basicSpeed", 0.f, DataBounds::kSpeed);
+  if (r.Has("JianGe")) s.jianGe = r.FloatIn("JianGe", 0.f, DataBounds::kDistance);
+  if (r.Has("AttackStateDuration")) s.attackDuration = r.PositiveFloatIn("AttackStateDuration", DataBounds::kSeconds);
+  if (r.Has("ColddownStateDuration"))
+    s.cooldownDuration = r.FloatIn("ColddownStateDuration", 0.f, DataBounds::kSeconds);
+  if (r.Has("jingDu")) s.jingDu = r.IntIn("jingDu", -DataBounds::kAccuracy, DataBounds::kAccuracy);
   if (r.Has("bossname")) s.bossname = r.String("bossname");
 
   const bool isBoss = s.cls == EnemyClass::BossFourWeapon;
@@ -110,16 +112,16 @@ EnemySpec Read(const TemplateReader& r, const WeaponConfigFile& weapons) {
     for (std::string_view f : {"bulletNum", "fireMode", "weaponCD", "weaponRange", "extraAtk", "bulletSpeedScale"})
       if (r.Has(f)) r.Fail(f, "tunes a weapon, but weaponType is 无");
   }
-  if (r.Has("bulletNum")) s.weapon.bulletNum = r.PositiveInt("bulletNum");
+  if (r.Has("bulletNum")) s.weapon.bulletNum = r.IntIn("bulletNum", 1, DataBounds::kBulletsPerShot);
   if (r.Has("fireMode")) s.weapon.fireMode = r.Enum<FireMode>("fireMode");
-  if (r.Has("weaponCD")) s.weapon.coolDown = r.PositiveFloat("weaponCD");
-  if (r.Has("weaponRange")) s.weapon.range = r.PositiveFloat("weaponRange");
-  if (r.Has("extraAtk")) s.weapon.extraAtk = r.NonNegativeFloat("extraAtk");
-  if (r.Has("bulletSpeedScale")) s.weapon.bulletSpeedScale = r.PositiveFloat("bulletSpeedScale");
+  if (r.Has("weaponCD")) s.weapon.coolDown = r.PositiveFloatIn("weaponCD", DataBounds::kSeconds);
+  if (r.Has("weaponRange")) s.weapon.range = r.PositiveFloatIn("weaponRange", DataBounds::kDistance);
+  if (r.Has("extraAtk")) s.weapon.extraAtk = r.FloatIn("extraAtk", 0.f, DataBounds::kFactor);
+  if (r.Has("bulletSpeedScale")) s.weapon.bulletSpeedScale = r.PositiveFloatIn("bulletSpeedScale", DataBounds::kFactor);
   if (r.Has("spin")) {
     // Every other class turns to face the ship.
     if (s.cls != EnemyClass::HealerEnemy) r.Fail("spin", "is for HealerEnemy only");
-    s.spin = r.Float("spin");
+    s.spin = r.FloatIn("spin", -DataBounds::kSpin, DataBounds::kSpin);
   }
   return s;
 }

@@ -7,7 +7,7 @@
 #include "buffs/buff_base.h"
 #include "buffs/no_hurted_atk_up_buff.h"
 #include "buffs/no_move_ep_down_buff.h"
-#include "characters/float_to_int.h"
+#include "platform/float_to_int.h"
 #include "characters/hp_commands.h"
 #include "combat/player_touch_controls.h"
 #include "frame/config_center.h"

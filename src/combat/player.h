@@ -134,6 +134,19 @@ class Player : public CharaBase, public IPlayerBuffTarget, public IWeaponShip, p
   // The ship heals only through HPChangeCmd with a negative amount.
   void Heal(int value) override {}
 
+  // ---- what a program flying the ship asks for (player_motion.cpp) ----
+  // By action, not by key, so the player's bindings never change what it
+  // does: `move` joins the desktop controls' movement, the main weapon fires
+  // while `fireMain` holds, and the other two fire once per request. Read
+  // with the desktop scheme, as the keys it stands for.
+  struct Intent {
+    Vector2 move;
+    bool fireMain = false;
+    bool fireSpecial = false;
+    bool fireWormhole = false;
+  };
+  void Intend(const Intent& intent) { intent_ = intent; }
+
   // ---- turning and firing from the controls (player_motion.cpp) ----
   // Turns about the z axis by `angle` degrees; exactly 0 does nothing.
   void Rot(float angle);
@@ -176,6 +189,7 @@ class Player : public CharaBase, public IPlayerBuffTarget, public IWeaponShip, p
   void OnDestroy() override;
 
  private:
+  Intent intent_;
   // First-frame steps.
   void BindRunModel();
   void HookFireButtons();

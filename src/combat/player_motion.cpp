@@ -1,5 +1,7 @@
 // The ship's controls: reading the chosen scheme, moving inside the arena,
 // turning toward the mouse, a drag or the right stick, and tap-to-aim.
+#include <utility>
+
 #include "characters/arena.h"
 #include "characters/enemy_roster.h"
 #include "combat/player.h"
@@ -55,7 +57,10 @@ void Player::FireFromDesktop() {
   const UiSystem* ui = world().GetModule<UiSystem>();
   const bool mouseOverUi = ui && ui->IsPointerOverUi(kMousePointer);
   const bool keyboardTaken = ui && ui->selected();
-  const DesktopFire fire = ReadDesktopFire(world().input(), mouseOverUi, keyboardTaken);
+  DesktopFire fire = ReadDesktopFire(world().input(), mouseOverUi, keyboardTaken);
+  fire.main = fire.main || intent_.fireMain;
+  fire.special = fire.special || std::exchange(intent_.fireSpecial, false);
+  fire.wormhole = fire.wormhole || std::exchange(intent_.fireWormhole, false);
   if (fire.main) TouchInput(PlayerWeaponType::主武器);
   if (fire.special) TouchInput(PlayerWeaponType::特殊武器);
   if (fire.wormhole) TouchInput(PlayerWeaponType::虫洞武器);
@@ -76,7 +81,7 @@ void Player::FixedUpdate() {
     // The stick only moves the ship; it turns through the fire buttons.
     moveVector3 = touchControlsOwner_ && touchControls_ ? touchControls_->MoveStickValue() : Vector2{};
   } else {
-    moveVector3 = ReadDesktopMove(world().input());
+    moveVector3 = ReadDesktopMove(world().input()) + intent_.move;
     TurnTowardMouse();
   }
   MoveStep();

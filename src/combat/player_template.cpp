@@ -8,6 +8,7 @@
 #include "combat/player.h"
 #include "combat/player_camera.h"
 #include "combat/player_hit_feedback.h"
+#include "frame/data_bounds.h"
 #include "platform/game_object.h"
 #include "platform/render/camera.h"
 #include "platform/template.h"
@@ -36,8 +37,8 @@ ShipSpec Read(const TemplateReader& r) {
   s.placement = TemplateParts::ReadPlacement(r, BulletBase::TagPlayer, CollisionLayers::kPlayer);
   s.look = TemplateParts::ReadLook(r);
   s.collider = r.Collider("collider");
-  if (r.Has("basicSpeed")) s.basicSpeed = r.PositiveFloat("basicSpeed");
-  if (r.Has("jingDu")) s.jingDu = r.Int("jingDu");
+  if (r.Has("basicSpeed")) s.basicSpeed = r.PositiveFloatIn("basicSpeed", DataBounds::kSpeed);
+  if (r.Has("jingDu")) s.jingDu = r.IntIn("jingDu", -DataBounds::kAccuracy, DataBounds::kAccuracy);
   return s;
 }
 

@@ -6,11 +6,12 @@
 #include <string>
 
 #include "buffs/buff_system.h"
-#include "characters/float_to_int.h"
+#include "platform/float_to_int.h"
 #include "combat/player.h"
 #include "combat/player_weapon_commands.h"
 #include "combat/player_wormhole_launch.h"
 #include "frame/player_data.h"
+#include "frame/saturating.h"
 #include "frame/runtime_data_model.h"
 #include "platform/game_object.h"
 #include "platform/log.h"
@@ -40,7 +41,8 @@ constexpr float kShortestCoolDown = 0.01f;
 constexpr int kWormholeCategoryOffset = 17;
 
 void CountWormholeLaunch(PlayerData& record, WeaponType kind) {
-  auto bump = [](BindableProperty<int>& counter) { counter.Value(counter.Value() + 1); };
+  // A counter at the int maximum stays there (a record edited or kept for ages).
+  auto bump = [](BindableProperty<int>& counter) { counter.Value(SaturatingAdd(counter.Value(), 1)); };
   bump(record.UseAnyWormholeWeaponCountToday);
   switch (kind) {
     case WeaponType::扰动: bump(record.RaoDongWeaponCountToday); break;

@@ -38,7 +38,7 @@ void CVgame::Init() {
   if (plugs.atStartUp.empty()) Log::Error("CVgame: no game systems are plugged in; buffs and missions will not run");
   for (SystemPlugs::Registrar add : plugs.atStartUp) add(*this);
 
-  if (TimeSystem* hub = TimeSystem::Instance()) saveAtExit_ = hub->onDestroy.Add([this] { Save(); });
+  if (TimeSystem* hub = TimeSystem::Instance()) saveAtExit_ = hub->onDestroy.Add([this] { SaveCheckpoint(); });
   else Log::Error("CVgame: no TimeSystem in the first scene; the player record will not be saved at exit");
   saveAtSavePoint_ = onSavePoint.Add([this] { Save(); });
 }
@@ -65,6 +65,19 @@ void CVgame::Load() {
     // be opened, or not be moved aside) is left alone: saving over it would
     // lose it.
     storedRecordUnreadable_ = SaveStore::HasCurrent() && SaveStore::Current().Exists(kRecordRoot);
+  }
+}
+
+void CVgame::SaveCheckpoint() {
+  if (!SaveStore::HasCurrent()) {
+    onSavePoint.Raise();  // each save reports the missing folder itself
+    return;
+  }
+  SaveBatch batch(SaveStore::Current());
+  onSavePoint.Raise();
+  if (std::string error; !batch.Finish(error)) {
+    lastSaveFailed_ = true;
+    Log::Error(error);
   }
 }
 

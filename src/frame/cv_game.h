@@ -32,11 +32,14 @@ class CVgame : public Architecture<CVgame> {
   // with an error when its final save did.
   bool lastSaveFailed() const { return lastSaveFailed_; }
 
-  // Saves every record now. Besides the end of the application, the game
-  // saves when a run ends and when the app loses focus or is sent to the
-  // background, so a killed app keeps what the player earned. Systems with
-  // records of their own add their save to `onSavePoint`.
-  void SaveCheckpoint() { onSavePoint.Raise(); }
+  // Saves every record now, at the end of the application too. Besides
+  // then, the game saves when a run ends and when the app loses focus or is
+  // sent to the background, so a killed app keeps what the player earned.
+  // Systems with records of their own add their save to `onSavePoint`. The
+  // records of one save point are committed together (a SaveBatch): a change
+  // that spans two of them, such as a mission's reward paid into the player
+  // record, is kept whole or not at all, whenever the program dies.
+  void SaveCheckpoint();
 
   // While a recorded run is watched, the run reads the record it was played
   // with; the player's own stays registered with everything that bound it

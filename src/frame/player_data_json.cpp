@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/float_to_int.h"
 #include "platform/json_read.h"
 #include "platform/log.h"
 
@@ -106,26 +107,11 @@ bool DecodeBool(const char* name, const SaveJson& v) {
   return v.get<bool>();
 }
 
-int DecodeInt(const char* name, const SaveJson& v) {
-  if (v.is_number_integer() && !v.is_number_unsigned()) {
-    auto n = v.get<long long>();
-    if (n >= std::numeric_limits<int>::min() && n <= std::numeric_limits<int>::max()) return static_cast<int>(n);
-  } else if (v.is_number_unsigned()) {
-    auto n = v.get<unsigned long long>();
-    if (n <= static_cast<unsigned long long>(std::numeric_limits<int>::max())) return static_cast<int>(n);
-  } else if (v.is_number_float()) {
-    double d = v.get<double>();
-    if (std::trunc(d) == d && d >= std::numeric_limits<int>::min() && d <= std::numeric_limits<int>::max())
-      return static_cast<int>(d);
-  }
-  Wrong(name, "must hold a whole number within 32 bits", v);
-}
-
-float DecodeFloat(const char* name, const SaveJson& v) {
+// Any stored number, as a double (an integer beyond 64 bits cannot be parsed
+// at all; the store refuses the file then).
+double DecodeNumber(const char* name, const SaveJson& v) {
   if (!v.is_number()) Wrong(name, "must hold a number", v);
-  float f = static_cast<float>(v.get<double>());
-  if (!std::isfinite(f)) Wrong(name, "is out of range", v);
-  return f;
+  return v.get<double>();
 }
 
 DateTime DecodeDateTime(const char* name, const SaveJson& v) {
@@ -134,31 +120,55 @@ DateTime DecodeDateTime(const char* name, const SaveJson& v) {
   Wrong(name, "must hold an ISO 8601 date-time", v);
 }
 
+// Reads each stored member into the record. One member that cannot be used
+// costs only itself: a number outside its range (or with a fraction, for a
+// whole-number member) is brought to the nearest value it may hold, anything
+// else keeps the member's default; `notes` says which, for one warning.
 struct Decoder {
   const SaveJson& stored;
-  std::vector<std::string>* clamped = nullptr;  // notes of values brought into range
+  std::vector<std::string>& notes;
 
-  template <class T>
-  T InRange(const char* name, T value) const {
+  double InRange(const char* name, double v, bool whole) const {
     const StoredRange r = RangeOf(name);
-    const double v = static_cast<double>(value);
-    if (v >= r.lo && v <= r.hi) return value;
-    const T kept = static_cast<T>(v < r.lo ? r.lo : r.hi);
-    if (clamped) clamped->push_back(std::string(name) + " " + ShortestText(v) + " -> " + ShortestText(kept));
+    double kept = v < r.lo ? r.lo : v > r.hi ? r.hi : v;
+    if (whole) kept = std::trunc(kept);
+    if (kept != v) notes.push_back(std::string(name) + " " + ShortestText(v) + " -> " + ShortestText(kept));
     return kept;
+  }
+  // Runs `read`, turning a member it cannot use into a note.
+  template <class F>
+  void Guarded(F&& read) const {
+    try {
+      read();
+    } catch (const RecordFormatError& e) {
+      constexpr std::string_view kPrefix = "player record: ";
+      std::string why = e.what();
+      if (why.starts_with(kPrefix)) why.erase(0, kPrefix.size());
+      notes.push_back(why + ", so it keeps its default");
+    }
   }
 
   void operator()(const char* name, bool& field) const {
-    if (const SaveJson* v = Find(name)) field = DecodeBool(name, *v);
+    Guarded([&] {
+      if (const SaveJson* v = Find(name)) field = DecodeBool(name, *v);
+    });
   }
   void operator()(const char* name, BindableProperty<int>& p) const {
-    if (const SaveJson* v = FindValue(name)) p.SetValueWithoutEvent(InRange(name, DecodeInt(name, *v)));
+    Guarded([&] {
+      if (const SaveJson* v = FindValue(name))
+        p.SetValueWithoutEvent(TruncToInt(InRange(name, DecodeNumber(name, *v), true)));
+    });
   }
   void operator()(const char* name, BindableProperty<float>& p) const {
-    if (const SaveJson* v = FindValue(name)) p.SetValueWithoutEvent(InRange(name, DecodeFloat(name, *v)));
+    Guarded([&] {
+      if (const SaveJson* v = FindValue(name))
+        p.SetValueWithoutEvent(static_cast<float>(InRange(name, DecodeNumber(name, *v), false)));
+    });
   }
   void operator()(const char* name, BindableProperty<DateTime>& p) const {
-    if (const SaveJson* v = FindValue(name)) p.SetValueWithoutEvent(DecodeDateTime(name, *v));
+    Guarded([&] {
+      if (const SaveJson* v = FindValue(name)) p.SetValueWithoutEvent(DecodeDateTime(name, *v));
+    });
   }
 
   const SaveJson* Find(const char* name) const {
@@ -181,14 +191,11 @@ SaveJson PlayerDataToJson(const PlayerData& data) {
 
 void ReadPlayerData(const SaveJson& stored, PlayerData& data) {
   if (!stored.is_object()) throw RecordFormatError("player record: must be a JSON object (got " + JsonExcerpt(stored) + ")");
-  // A trial read first, so that a bad member leaves `data` as it was.
-  PlayerData trial;
-  ForEachStoredMember(trial, Decoder{stored});
-  std::vector<std::string> clamped;
-  ForEachStoredMember(data, Decoder{stored, &clamped});
-  if (clamped.empty()) return;
-  std::string line = "player record: values out of range were brought into range:";
-  for (const std::string& note : clamped) line += " " + note + ";";
+  std::vector<std::string> notes;
+  ForEachStoredMember(data, Decoder{stored, notes});
+  if (notes.empty()) return;
+  std::string line = "player record: members that could not be read as stored were mended:";
+  for (const std::string& note : notes) line += " " + note + ";";
   line.pop_back();
   Log::Warning(line);
 }

@@ -21,8 +21,11 @@ SaveJson PlayerDataToJson(const PlayerData& data);
 // Sets every member found in `stored` without notifying anyone: members not
 // stored keep their values and unknown members are ignored. Numbers are taken
 // in either form (0 or 0.0); a number outside its member's range is brought
-// to the nearest end of it, and one warning lists every such member. Throws
-// RecordFormatError for a member of the wrong kind, leaving `data` unchanged.
+// to the nearest end of it (and a whole-number member's fraction dropped), a
+// member of the wrong kind keeps its default, and one warning lists every
+// member mended so: one bad field never costs the rest of the profile.
+// Throws RecordFormatError only when `stored` is not an object, leaving
+// `data` unchanged.
 void ReadPlayerData(const SaveJson& stored, PlayerData& data);
 
 }  // namespace rift

@@ -25,8 +25,6 @@
 namespace rift {
 namespace {
 
-constexpr std::array<KeyCode, 5> kKeys{KeyCode::W, KeyCode::A, KeyCode::S, KeyCode::D, KeyCode::Space};
-
 // Wishes to move weaker than this leave the keys up.
 constexpr float kSteerDeadZone = 0.15f;
 // A ship at this fraction of its hit points goes for hearts.
@@ -55,8 +53,8 @@ int ShopRank(const IInUpgradeScreen::Card& card) {
 }  // namespace
 
 void AutoplayBot::OnDisable() {
-  for (KeyCode key : kKeys) SetKey(key, false);
-  for (int b = 0; b < 2; ++b) SetButton(b, false);
+  intent_ = {};
+  if (Player* ship = Player::instance.get()) ship->Intend(intent_);
 }
 
 void AutoplayBot::Update() {
@@ -67,8 +65,8 @@ void AutoplayBot::Update() {
   LevelMgr* levels = LevelMgr::Instance();
   Player* ship = Player::instance.get();
   if (levels && levels->gameState == GameState::PlayerDead) {
-    Steer({});
-    SetButton(0, false);
+    intent_ = {};
+    if (ship) ship->Intend(intent_);
     CloseGameOver();
     return;
   }
@@ -89,9 +87,33 @@ void AutoplayBot::Update() {
   EnemyBase* target = ChooseTarget(at);
   desired_ = AvoidEnemies(at, reach) + Dodge(at, threat) + Collect(at, hpFraction, reach) + AvoidWalls(at) +
              ClearLineOfFire(at, target);
+  stalled_ = Stalled();
+  if (stalled_ && target) {
+    // First out from behind an obstacle in the line of fire, then straight
+    // at the target, to the near edge of the keeping distance.
+    const Vector2 toward = target->transform()->position() - at;
+    const Vector2 clear = ClearLineOfFire(at, target);
+    if (clear.sqrMagnitude() > 0.f) desired_ = clear.normalized() + toward.normalized() * 0.3f;
+    else desired_ = toward.magnitude() > kKeepAwayMin ? toward.normalized() : Vector2{};
+    Threat counted;  // `threat` has them already
+    desired_ += Dodge(at, counted) * 0.5f;
+  }
   Steer(threat.count > 0 ? SafestHeading(at, ship->Speed(), desired_) : desired_);
   if (target) Aim(target->transform()->position());
   Fire(*ship, target, std::min(reach, kAimRadius), threat);
+  ship->Intend(intent_);
+}
+
+bool AutoplayBot::Stalled() {
+  long mark = static_cast<long>(enemies_.size());
+  for (const EnemyBase* e : enemies_) mark += e->HP();
+  if (enemies_.empty() || mark != progressMark_) {
+    progressMark_ = mark;
+    stillFor_ = 0.f;
+    return false;
+  }
+  stillFor_ += Time::deltaTime();
+  return stillFor_ >= kStallSeconds;
 }
 
 void AutoplayBot::Look(const Player& ship) {
@@ -246,15 +268,12 @@ Vector2 AutoplayBot::AvoidWalls(Vector2 at) {
 }
 
 void AutoplayBot::Steer(Vector2 move) {
-  // The keyboard gives eight directions: a component counts when it is a
-  // fair share of the wish.
+  // Eight directions, as the keyboard gives them: a component counts when
+  // it is a fair share of the wish.
   const float m = move.magnitude();
-  const bool any = m > kSteerDeadZone;
   const float share = 0.38f * m;
-  SetKey(KeyCode::D, any && move.x > share);
-  SetKey(KeyCode::A, any && move.x < -share);
-  SetKey(KeyCode::W, any && move.y > share);
-  SetKey(KeyCode::S, any && move.y < -share);
+  auto axis = [&](float v) { return m > kSteerDeadZone ? (v > share ? 1.f : v < -share ? -1.f : 0.f) : 0.f; };
+  intent_.move = {axis(move.x), axis(move.y)};
 }
 
 Vector2 AutoplayBot::SafestHeading(Vector2 at, float speed, Vector2 wish) const {
@@ -328,15 +347,12 @@ void AutoplayBot::Aim(Vector2 target) {
   InputEvent e;
   e.type = InputEventType::MouseMove;
   e.position = camera->WorldToScreenPoint(target);
-  aimPoint_ = e.position;
-  aimed_ = true;
   world().input().Push(e);
 }
 
 void AutoplayBot::Fire(const Player& ship, EnemyBase* target, float reach, const Threat& threat) {
-  // Presses of the special and wormhole buttons last one frame.
-  SetButton(1, false);
-  SetKey(KeyCode::Space, false);
+  // Requests of the special and wormhole weapons last one frame.
+  intent_.fireSpecial = intent_.fireWormhole = false;
   const Vector2 at = ship.transform()->position();
   const bool inReach = target && Vector2::Distance(target->transform()->position(), at) <= reach;
 
@@ -345,7 +361,7 @@ void AutoplayBot::Fire(const Player& ship, EnemyBase* target, float reach, const
   const float energy = ship.maxEP > 0 ? static_cast<float>(ship.EP()) / static_cast<float>(ship.maxEP) : 0.f;
   if (energy < kEnergyEmpty) recharging_ = true;
   if (energy >= kEnergyResume) recharging_ = false;
-  SetButton(0, inReach && !recharging_);
+  intent_.fireMain = inReach && !recharging_;
   if (!target) return;
 
   const auto model = ship.runtimeDataModel;
@@ -357,9 +373,9 @@ void AutoplayBot::Fire(const Player& ship, EnemyBase* target, float reach, const
       ++near;
       boss = boss || e->IsBoss();
     }
-    if (inReach && (boss || near >= kCrowd)) SetButton(1, true);
+    if (inReach && (boss || near >= kCrowd)) intent_.fireSpecial = true;
   }
-  if (WantsWormhole(ship, inReach, threat)) SetKey(KeyCode::Space, true);
+  if (!stalled_ && WantsWormhole(ship, inReach, threat)) intent_.fireWormhole = true;
 }
 
 bool AutoplayBot::WantsWormhole(const Player& ship, bool inReach, const Threat& threat) const {
@@ -369,8 +385,10 @@ bool AutoplayBot::WantsWormhole(const Player& ship, bool inReach, const Threat& 
     // A rebound is held just ahead: raise it when fire is about to land.
     case WeaponType::反弹: return threat.count > 0 && threat.soonest < kShieldHorizon;
     // The ship faces its target, so a pair launched now stands between the
-    // ship and the enemies: worth it with an enemy in reach and fire coming.
-    case WeaponType::消除:
+    // ship and the enemies.
+    // An annihilate pair also takes the ship's own shots (equal sizes
+    // annihilate): only with fire coming to take as well.
+    case WeaponType::消除: return inReach && threat.count > 0;
     case WeaponType::瞬移: return inReach;
     // A deflect flies out ahead and bends the incoming fire away.
     default: return threat.count >= 2 || (threat.count > 0 && threat.soonest < 0.5f);
@@ -441,27 +459,6 @@ void AutoplayBot::Tap(KeyCode key) {
   InputEvent up = down;
   up.type = InputEventType::KeyUp;
   world().input().Push(up);
-}
-
-void AutoplayBot::SetButton(int button, bool down) {
-  if (buttons_[button] == down) return;
-  buttons_[button] = down;
-  InputEvent e;
-  e.type = down ? InputEventType::MouseDown : InputEventType::MouseUp;
-  e.button = button;
-  // Mouse events carry the pointer: keep it where the aim put it.
-  e.position = aimed_ ? aimPoint_ : world().input().mousePosition();
-  world().input().Push(e);
-}
-
-void AutoplayBot::SetKey(KeyCode key, bool down) {
-  const auto i = static_cast<std::size_t>(std::find(kKeys.begin(), kKeys.end(), key) - kKeys.begin());
-  if (held_[i] == down) return;
-  held_[i] = down;
-  InputEvent e;
-  e.type = down ? InputEventType::KeyDown : InputEventType::KeyUp;
-  e.key = key;
-  world().input().Push(e);
 }
 
 void AutoplayDirector::Update() {

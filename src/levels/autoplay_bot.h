@@ -1,6 +1,7 @@
 #pragma once
-// A bot that plays the play scene: it flies the ship with the keyboard axes
-// (as a desktop player would), keeping its distance from enemies, slipping
+// A bot that plays the play scene: it flies the ship through its actions
+// (move, fire main, special and wormhole; Player::Intend), whatever keys the
+// player bound to them, keeping its distance from enemies, slipping
 // out of the path of hostile bullets (under fire it looks ahead along each
 // heading the keys give and takes the safest), staying off the walls and
 // collecting coins (and hearts when hurt) when it is safe, and moving out
@@ -14,11 +15,13 @@
 // A first-play guide that stops the clock it closes with a click on its
 // button (the object named kGuideCloseButton), as a player would.
 //
-// It only reads the scene and sends the keys and mouse events a desktop
-// player would, so a seed replays the same run.
+// It reads the scene and asks for actions, aims with the mouse as a desktop
+// player does and shops with the keys the screens answer, so a seed replays
+// the same run.
 #include <functional>
 #include <vector>
 
+#include "combat/player.h"
 #include "frame/run_record.h"
 #include "platform/component.h"
 #include "platform/input.h"
@@ -30,7 +33,6 @@ namespace rift {
 class BulletBase;
 class EnemyBase;
 class GoldCoinOrHeart;
-class Player;
 class World;
 
 class AutoplayBot : public Component {
@@ -69,6 +71,12 @@ class AutoplayBot : public Component {
   static constexpr float kRescanSeconds = 0.25f;
   // A rebound wormhole goes up when a bullet would land within this time.
   static constexpr float kShieldHorizon = 0.8f;
+  // A level in which no enemy has lost hit points for this many seconds is
+  // stalled (say, support drones that never fire, behind an obstacle or a
+  // wormhole pair that takes every shot): the bot then holds its wormholes,
+  // steps out of the obstacle's shadow and closes in on its target until a
+  // hit lands, so every level ends.
+  static constexpr float kStallSeconds = 20.f;
   // Seconds the game-over screen is shown before the bot closes it.
   static constexpr float kGameOverPause = 2.f;
   // The name of the first-play guide's close button.
@@ -86,6 +94,8 @@ class AutoplayBot : public Component {
   // The movement the bot wants this frame (not normalised), from what it
   // sees; exposed for tests.
   Vector2 DesiredMove() const { return desired_; }
+  // The level has stood still for kStallSeconds (see there).
+  bool stalled() const { return stalled_; }
 
  protected:
   void Update() override;
@@ -114,6 +124,9 @@ class AutoplayBot : public Component {
   void Fire(const Player& ship, EnemyBase* target, float reach, const Threat& threat);
   // Whether to launch the wormhole now, by its kind.
   bool WantsWormhole(const Player& ship, bool inReach, const Threat& threat) const;
+  // Notes whether the level moved on this frame; true once it has stood
+  // still for kStallSeconds.
+  bool Stalled();
   void CloseGameOver();
   void CloseGuide();
   // The buying policy on the upgrade screen: of the offers the gold covers,
@@ -124,8 +137,6 @@ class AutoplayBot : public Component {
   // the arrow keys and buys with Enter, as a player would.
   void Shop(GameObject& screenObject);
   void Tap(KeyCode key);
-  void SetKey(KeyCode key, bool down);
-  void SetButton(int button, bool down);
 
   std::vector<Handle<BulletBase>> allBullets_;
   std::vector<Handle<GoldCoinOrHeart>> allPickups_;
@@ -136,14 +147,14 @@ class AutoplayBot : public Component {
   EnemyBase* nearest_ = nullptr;
   float nearestDistance_ = 1e9f;
   Vector2 desired_;
-  bool held_[5] = {};     // W, A, S, D, Space
-  bool buttons_[2] = {};  // left (main), right (special)
-  Vector2 aimPoint_;      // screen point of the last aim
-  bool aimed_ = false;
+  Player::Intent intent_;  // what the bot asks of the ship this frame
   float gameOverShown_ = 0.f;
   float shopWait_ = 0.f;  // until the next key on the upgrade screen
   bool recharging_ = false;
   float orbitSign_ = 1.f;  // which way the bot circles
+  long progressMark_ = -1;  // live enemies' hit points and count, last seen
+  float stillFor_ = 0.f;    // seconds since the mark last changed
+  bool stalled_ = false;
 };
 
 // Lets the game play itself: from the home scene it starts a run, puts the

@@ -31,6 +31,16 @@ namespace {
 // The ship, when there is one in the scene.
 const Player* Ship() { return Player::instance.get(); }
 
+// Adds a frame to a clock shown as a float but summed in double: a float sum
+// stops moving once the clock's spacing outgrows half a frame (at 2^19 s for
+// 60 frames a second), and a run may last that long. A value set from
+// outside (a test, the console) is taken over as it stands.
+float Advance(double& exact, float shown, float dt) {
+  if (static_cast<float>(exact) != shown) exact = shown;
+  exact += dt;
+  return static_cast<float>(exact);
+}
+
 }  // namespace
 
 LevelMgr::LevelMgr(const LevelConfigInfos& table) : m_LevelConfigInfos(&table) {}
@@ -124,8 +134,8 @@ void LevelMgr::Created(EnemyBase* enemy) {
 void LevelMgr::Update() {
   if (gameState == GameState::LevelPlaying) {
     const float dt = Time::deltaTime();
-    timeGameStarted.Value(timeGameStarted.Value() + dt);
-    timeLevelStarted += dt;
+    timeGameStarted.Value(Advance(secondsPlayed_, timeGameStarted.Value(), dt));
+    timeLevelStarted = Advance(levelSeconds_, timeLevelStarted, dt);
     RunRecord::Latest().secondsSurvived = timeGameStarted.Value();
   }
   RunWaves();

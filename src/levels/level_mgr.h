@@ -130,6 +130,8 @@ class LevelMgr : public CVcontroller, public WaveSpawner, public IEnemyRoster {
 
   int levelIndex = -1;
   int levelsCleared_ = 0;
+  // The exact sums behind timeGameStarted and timeLevelStarted.
+  double secondsPlayed_ = 0.0, levelSeconds_ = 0.0;
   bool runEndRecorded_ = false;  // the run's play time went into the record
   std::vector<Transform*> nearScratch_;
   static inline Handle<LevelMgr> instance_;

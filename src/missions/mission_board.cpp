@@ -70,10 +70,15 @@ void MissionBoard::OnInit() {
     if (MissionItems[i]) replaceTokens_[i] = MissionItems[i]->onDoneAllLv.Add([this, i] { GetNewMission(i); });
   }
   FollowRunModel();
-  if (TimeSystem* hub = TimeSystem::Instance()) saveAtExit_ = hub->onDestroy.Add([this] { Save(); });
-  else Log::Error("MissionBoard: no TimeSystem in the first scene; the missions will not be saved at exit");
+  // The game's root saves at its save points and at the application's end,
+  // the board with the player record in one commit; under another root the
+  // board saves at the end by itself.
   if (auto* root = dynamic_cast<CVgame*>(&GetArchitecture()))
     saveAtSavePoint_ = root->onSavePoint.Add([this] { Save(); });
+  else if (TimeSystem* hub = TimeSystem::Instance())
+    saveAtExit_ = hub->onDestroy.Add([this] { Save(); });
+  else
+    Log::Error("MissionBoard: no TimeSystem in the first scene; the missions will not be saved at exit");
 }
 
 bool MissionBoard::Load(const DateTime& today) {
@@ -88,59 +93,78 @@ bool MissionBoard::Load(const DateTime& today) {
     Log::Info("lastTime:" + lastTime.ToIso8601());
     return false;
   }
-  std::array<std::unique_ptr<MissionItem>, 3> stored;
   try {
     const SaveJson& date = root.Read("date");
     auto parsed = date.is_string() ? DateTime::Parse(date.get<std::string>()) : std::nullopt;
     if (!parsed) throw MissionFormatError("mission record: date must be an ISO 8601 date-time");
     lastTime = *parsed;
-    Log::Info("lastTime:" + lastTime.ToIso8601());
-    if (IsLaterDay(today, lastTime)) return false;
-    for (int i = 0; i < 3; ++i) {
-      // A board missing a mission is drawn afresh rather than played short.
-      if (!root.Has(kSlotKeys[i])) throw MissionFormatError(std::string("mission record: ") + kSlotKeys[i] + " is missing");
-      stored[i] = MissionFromJson(root.Read(kSlotKeys[i]));
-    }
   } catch (const std::exception& e) {
-    std::string why = e.what();
-    try {
-      why += "; the stored file was kept as " + SaveStore::Current().KeepAside(kRoot).filename().string();
-    } catch (const std::exception& aside) {
-      why += std::string("; ") + aside.what();
-      storedBoardUnreadable_ = SaveStore::Current().Exists(kRoot);
-    }
-    Log::Error(why);
+    KeepAsideAfter(e.what());
     lastTime = DateTime::MinValue();
     return false;
   }
-  auto record = GetModel<PlayerData>();
-  for (int i = 0; i < 3; ++i) {
-    MissionItems[i] = std::shared_ptr<MissionItem>(std::move(stored[i]));
-    Log::Info("读取上次的任务" + std::to_string(MissionItems[i]->MissionItemConfig.id));
+  Log::Info("lastTime:" + lastTime.ToIso8601());
+  if (IsLaterDay(today, lastTime)) return false;
+  if (DaysBetween(lastTime, today) > kMostDaysAhead) {
+    Log::Warning("mission record: its day " + lastTime.ToIso8601() + " is more than " + std::to_string(kMostDaysAhead) +
+                 " days ahead of the clock; a new day begins");
+    return false;
   }
-  for (auto& m : MissionItems) Init(*m, false);
+  // The stored day: the counters stay, and so does every mission that reads.
+  std::string damaged;
+  for (int i = 0; i < 3; ++i) {
+    MissionItems[i].reset();
+    if (!root.Has(kSlotKeys[i])) continue;
+    try {
+      MissionItems[i] = std::shared_ptr<MissionItem>(MissionFromJson(root.Read(kSlotKeys[i])));
+    } catch (const std::exception& e) {
+      damaged += (damaged.empty() ? "" : "; ") + std::string(kSlotKeys[i]) + ": " + e.what();
+    }
+  }
+  if (!damaged.empty()) KeepAsideAfter("mission record: " + damaged);
+  for (auto& m : MissionItems) {
+    if (!m) continue;
+    Log::Info("读取上次的任务" + std::to_string(m->MissionItemConfig.id));
+    Init(*m, false);
+  }
+  FillEmptySlots();
   return true;
+}
+
+void MissionBoard::KeepAsideAfter(std::string why) {
+  try {
+    why += "; the stored file was kept as " + SaveStore::Current().KeepAside(kRoot).filename().string();
+  } catch (const std::exception& aside) {
+    why += std::string("; ") + aside.what();
+    storedBoardUnreadable_ = SaveStore::Current().Exists(kRoot);
+  }
+  Log::Error(why);
+}
+
+void MissionBoard::FillEmptySlots() {
+  for (int i = 0; i < 3; ++i) {
+    if (MissionItems[i]) continue;
+    std::vector<int> ids;
+    for (const auto& row : Table().allItems)
+      if (std::none_of(MissionItems.begin(), MissionItems.end(),
+                       [&](const auto& m) { return m && m->MissionItemConfig.id == row.id; }))
+        ids.push_back(row.id);
+    if (ids.empty()) {
+      Log::Error("MissionBoard: the mission table has too few missions for three slots");
+      continue;
+    }
+    const int id = ids[static_cast<std::size_t>(Random::Range(0, static_cast<int>(ids.size())))];
+    Log::Info("任务" + std::to_string(i) + " id:" + std::to_string(id));
+    MissionItems[i] = std::make_shared<MissionItem>(*RowOf(id));
+    Init(*MissionItems[i], true);
+  }
 }
 
 void MissionBoard::DrawNewDay(const DateTime& today) {
   GetModel<PlayerData>()->ResetTodayData();
   lastTime = today;
-  std::vector<int> ids;
-  for (const auto& row : Table().allItems) ids.push_back(row.id);
-  for (int i = 0; i < 3; ++i) {
-    if (ids.empty()) {
-      Log::Error("MissionBoard: the mission table has too few missions for three slots");
-      MissionItems[i].reset();
-      continue;
-    }
-    const int pick = Random::Range(0, static_cast<int>(ids.size()));
-    const int id = ids[pick];
-    ids.erase(ids.begin() + pick);
-    Log::Info("任务" + std::to_string(i) + " id:" + std::to_string(id));
-    MissionItems[i] = std::make_shared<MissionItem>(*RowOf(id));
-  }
-  for (auto& m : MissionItems)
-    if (m) Init(*m, true);
+  for (auto& m : MissionItems) m.reset();
+  FillEmptySlots();
 }
 
 void MissionBoard::Init(MissionItem& missionItem, bool updateStartValue) {

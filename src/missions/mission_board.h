@@ -7,7 +7,13 @@
 // application's end.
 //
 // A clock set back to an earlier day draws nothing: the stored missions stay
-// until a day after the stored one comes.
+// until a day after the stored one comes. A stored day more than
+// kMostDaysAhead ahead of the clock (a clock that was once set far forward)
+// does not hold the board: that start is a new day.
+//
+// A board stored today that lacks a mission (or holds one that cannot be
+// read, which keeps the file aside for the player) keeps the missions it has
+// and today's counters; only the missing slots are drawn.
 #include <array>
 #include <memory>
 
@@ -25,6 +31,10 @@ struct GameTables;
 class MissionBoard : public AbstractSystem {
  public:
   static constexpr const char* kRoot = "Mission";
+  // Time zones put a stored day at most one ahead of the device's; a clock
+  // set back by up to a week keeps its board, and one set far forward once
+  // holds it no more than a week.
+  static constexpr long kMostDaysAhead = 7;
 
   MissionBoard() = default;
   ~MissionBoard() override;
@@ -54,6 +64,10 @@ class MissionBoard : public AbstractSystem {
   // Reads the stored board; false (logged) when there is none to use.
   bool Load(const DateTime& today);
   void DrawNewDay(const DateTime& today);
+  // Draws a mission not on the board into every empty slot.
+  void FillEmptySlots();
+  // Logs `why` with where the unusable stored file was kept.
+  void KeepAsideAfter(std::string why);
   void FollowRunModel();
 
   std::shared_ptr<const GameTables> tables_;

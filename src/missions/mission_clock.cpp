@@ -52,4 +52,18 @@ bool IsLaterDay(const DateTime& a, const DateTime& b) {
   return std::tie(a.year, a.month, a.day) > std::tie(b.year, b.month, b.day);
 }
 
+namespace {
+// Days since 1970-01-01 of a proleptic Gregorian date.
+long DayNumber(const DateTime& d) {
+  const long y = d.year - (d.month <= 2 ? 1 : 0);
+  const long era = (y >= 0 ? y : y - 399) / 400;
+  const long yearOfEra = y - era * 400;
+  const long dayOfYear = (153 * (d.month + (d.month > 2 ? -3 : 9)) + 2) / 5 + d.day - 1;
+  const long dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
+  return era * 146097 + dayOfEra - 719468;
+}
+}  // namespace
+
+long DaysBetween(const DateTime& a, const DateTime& b) { return DayNumber(a) - DayNumber(b); }
+
 }  // namespace rift

@@ -26,5 +26,7 @@ std::optional<DateTime> ParseCalendarDay(std::string_view text);
 // True when `a` falls on a later calendar day than `b` (times and offsets
 // are ignored: a day is the date the player saw on the device).
 bool IsLaterDay(const DateTime& a, const DateTime& b);
+// Calendar days from `b` to `a` (negative when `a` is the earlier day).
+long DaysBetween(const DateTime& a, const DateTime& b);
 
 }  // namespace rift

@@ -1,6 +1,14 @@
 #include "missions/mission_json.h"
 
+#include <cmath>
+#include <limits>
 #include <string>
+#include <vector>
+
+#include "frame/data_bounds.h"
+#include "platform/float_to_int.h"
+#include "platform/json_read.h"
+#include "platform/log.h"
 
 namespace rift {
 namespace {
@@ -12,19 +20,32 @@ const SaveJson& Member(const SaveJson& object, const char* name) {
   return *it;
 }
 
-float Number(const SaveJson& object, const char* name) {
-  const SaveJson& v = Member(object, name);
-  if (!v.is_number()) throw MissionFormatError(std::string("mission: ") + name + " must be a number");
-  return v.get<float>();
-}
+// A stored number brought into its range [lo, hi] (a whole one also loses
+// its fraction), with a note when it had to be: an edited or damaged value
+// saturates as the player record's do, and nothing derived from it (a reward
+// paid, progress divided by a requirement) can overflow or turn infinite.
+struct StoredNumbers {
+  std::vector<std::string> notes;
 
-int WholeNumber(const SaveJson& object, const char* name) {
-  const SaveJson& v = Member(object, name);
-  if (v.is_number_integer()) return v.get<int>();
-  if (v.is_number_float() && v.get<double>() == static_cast<double>(static_cast<int>(v.get<double>())))
-    return static_cast<int>(v.get<double>());
-  throw MissionFormatError(std::string("mission: ") + name + " must be a whole number");
-}
+  double Read(const SaveJson& object, const char* name, double lo, double hi, bool whole) {
+    const SaveJson& v = Member(object, name);
+    if (!v.is_number()) throw MissionFormatError(std::string("mission: ") + name + " must be a number");
+    const double stored = v.get<double>();
+    double kept = stored < lo ? lo : stored > hi ? hi : stored;
+    if (whole) kept = std::trunc(kept);
+    if (kept != stored)
+      notes.push_back(std::string(name) + " " + JsonExcerpt(v) + " -> " + FormatMissionNumber(static_cast<float>(kept)));
+    return kept;
+  }
+  float Number(const SaveJson& object, const char* name, double lo, double hi) {
+    return static_cast<float>(Read(object, name, lo, hi, false));
+  }
+  int WholeNumber(const SaveJson& object, const char* name, double lo, double hi) {
+    return TruncToInt(Read(object, name, lo, hi, true));
+  }
+};
+
+constexpr double kIntMin = std::numeric_limits<int>::min(), kIntMax = std::numeric_limits<int>::max();
 
 std::string Text(const SaveJson& object, const char* name) {
   const SaveJson& v = Member(object, name);
@@ -46,16 +67,18 @@ SaveJson RowToJson(const MissionItemConfig& c) {
   return row;
 }
 
-MissionItemConfig RowFromJson(const SaveJson& row) {
+MissionItemConfig RowFromJson(const SaveJson& row, StoredNumbers& numbers) {
+  constexpr double kReward = DataBounds::kMissionReward, kRequirement = DataBounds::kMissionRequirement;
   MissionItemConfig c;
-  c.id = WholeNumber(row, "id");
+  c.id = numbers.WholeNumber(row, "id", kIntMin, kIntMax);
   c.任务描述 = Text(row, "任务描述");
-  c.简单要求 = WholeNumber(row, "简单要求");
-  c.中等要求 = WholeNumber(row, "中等要求");
-  c.困难要求 = WholeNumber(row, "困难要求");
-  c.简单奖励 = WholeNumber(row, "简单奖励");
-  c.中等奖励 = WholeNumber(row, "中等奖励");
-  c.困难奖励 = WholeNumber(row, "困难奖励");
+  // Progress is measured against the requirement: the easy level needs one.
+  c.简单要求 = numbers.WholeNumber(row, "简单要求", 1, kRequirement);
+  c.中等要求 = numbers.WholeNumber(row, "中等要求", 0, kRequirement);
+  c.困难要求 = numbers.WholeNumber(row, "困难要求", 0, kRequirement);
+  c.简单奖励 = numbers.WholeNumber(row, "简单奖励", 0, kReward);
+  c.中等奖励 = numbers.WholeNumber(row, "中等奖励", 0, kReward);
+  c.困难奖励 = numbers.WholeNumber(row, "困难奖励", 0, kReward);
   c.本地化id = Text(row, "本地化id");
   return c;
 }
@@ -82,11 +105,19 @@ SaveJson MissionToJson(const MissionItem& m) {
 }
 
 std::unique_ptr<MissionItem> MissionFromJson(const SaveJson& stored) {
-  const int level = WholeNumber(stored, "lv");
-  if (level < 0 || level > 2) throw MissionFormatError("mission: lv must be 0, 1 or 2");
-  auto mission = std::make_unique<MissionItem>(RowFromJson(Member(stored, "MissionItemConfig")));
-  mission->Restore(static_cast<MissionItem::Lv>(level), Number(stored, "_startNum"), Number(stored, "_jinduByAD"),
-                   Number(stored, "NumValue"));
+  StoredNumbers numbers;
+  const int level = numbers.WholeNumber(stored, "lv", 0, 2);
+  auto mission = std::make_unique<MissionItem>(RowFromJson(Member(stored, "MissionItemConfig"), numbers));
+  // Counters run from 0 to the int maximum; ad progress is a share.
+  mission->Restore(static_cast<MissionItem::Lv>(level), numbers.Number(stored, "_startNum", 0, kIntMax),
+                   numbers.Number(stored, "_jinduByAD", 0, 1), numbers.Number(stored, "NumValue", 0, kIntMax));
+  if (!numbers.notes.empty()) {
+    std::string line = "mission " + std::to_string(mission->MissionItemConfig.id) +
+                       ": stored values out of range were brought into range:";
+    for (const std::string& note : numbers.notes) line += " " + note + ";";
+    line.pop_back();
+    Log::Warning(line);
+  }
   return mission;
 }
 

@@ -15,15 +15,13 @@ const nlohmann::json& JsonFields::Field(std::string_view field) const {
 }
 
 namespace {
-std::string Range(double lo, double hi) {
-  auto text = [](double d) {
-    std::string t = std::to_string(d);
-    t.erase(t.find_last_not_of('0') + 1);
-    if (!t.empty() && t.back() == '.') t.pop_back();
-    return t;
-  };
-  return "must be within [" + text(lo) + ", " + text(hi) + "]";
+std::string NumberText(double d) {
+  std::string t = std::to_string(d);
+  t.erase(t.find_last_not_of('0') + 1);
+  if (!t.empty() && t.back() == '.') t.pop_back();
+  return t;
 }
+std::string Range(double lo, double hi) { return "must be within [" + NumberText(lo) + ", " + NumberText(hi) + "]"; }
 }  // namespace
 
 int JsonFields::Int(std::string_view field) const {
@@ -79,6 +77,12 @@ float JsonFields::Float(std::string_view field) const {
 float JsonFields::FloatIn(std::string_view field, float lo, float hi) const {
   const float f = Float(field);
   if (f < lo || f > hi) Fail(field, Range(lo, hi), Field(field));
+  return f;
+}
+
+float JsonFields::PositiveFloatIn(std::string_view field, float hi) const {
+  const float f = PositiveFloat(field);
+  if (f > hi) Fail(field, "must be a number > 0 and <= " + NumberText(hi), Field(field));
   return f;
 }
 

@@ -32,6 +32,8 @@ class JsonFields {
   float NonNegativeFloat(std::string_view field) const;
   float PositiveFloat(std::string_view field) const;
   float FloatIn(std::string_view field, float lo, float hi) const;
+  // Above 0 and at most `hi`.
+  float PositiveFloatIn(std::string_view field, float hi) const;
   bool Bool(std::string_view field) const;
   std::string String(std::string_view field) const;
 

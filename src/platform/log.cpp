@@ -103,6 +103,8 @@ void KeepInMemory(std::size_t bytes) { g_memory.Limit(bytes); }
 
 std::string MemoryText() { return g_memory.Text(); }
 
+void FlushFileIfDue() { g_file.FlushIfDue(); }
+
 void Write(LogLevel level, std::string_view text, bool toTerminal) {
   if (level == LogLevel::Error) ++g_errors;
   bool silenced = false;
@@ -114,6 +116,7 @@ void Write(LogLevel level, std::string_view text, bool toTerminal) {
   g_memory.Add(LevelName(level), text);
   // What reaches the terminal is in the file too, up to that moment.
   if (level != LogLevel::Info) g_file.Flush();
+  if (std::string stopped = g_file.TakeStopReason(); !stopped.empty()) Write(LogLevel::Warning, stopped);
   const bool shown = level == LogLevel::Error || level == LogLevel::Warning || g_verbose;
   bool echo = level == LogLevel::Error ? !silenced : (shown && !silenced && g_budget.Take());
   if (echo && toTerminal) {

@@ -42,6 +42,9 @@ void CloseFile();
 void KeepInMemory(std::size_t bytes);
 // The lines kept in memory, oldest first, one "[level] text" line each.
 std::string MemoryText();
+// Writes out the file's buffered lines when a second has passed since the
+// last time; the frame loop calls it every frame.
+void FlushFileIfDue();
 }  // namespace Log
 
 // While alive, records every line written. Captures nest: each sees all lines

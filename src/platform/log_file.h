@@ -4,6 +4,13 @@
 // run's file to `<name>.1` (and `.1` to `.2`, up to kKeptFiles); a run that
 // writes more than kMaxBytes rotates the same way, so the folder never
 // holds more than (kKeptFiles + 1) × kMaxBytes of log.
+//
+// The saved records come first: the log stops (and says so once) when its
+// folder has less than kReserveBytes free, so it never takes the space a
+// save needs, and a write that fails (a full disk, a file-size limit) stops
+// it too; it never ends the program. Lines are buffered and reach the file
+// at least once a second.
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -15,6 +22,15 @@ class LogFile {
  public:
   static constexpr int kKeptFiles = 3;
   static constexpr long kMaxBytes = 4L * 1024 * 1024;
+  // Room left for the records: two roots, each with its new file beside
+  // the old one, at the store's 8 MiB each.
+  static constexpr std::uintmax_t kReserveBytes = std::uintmax_t{32} << 20;
+  // Free space is looked at again after this many bytes.
+  static constexpr long kSpaceCheckBytes = 64 * 1024;
+
+  // How much space is free for the file at `path` (tests stand in a full
+  // disk); null asks the file system.
+  static std::uintmax_t (*freeSpace)(const std::filesystem::path& folder);
 
   LogFile() = default;
   ~LogFile() { Close(); }
@@ -29,8 +45,13 @@ class LogFile {
   const std::filesystem::path& path() const { return path_; }
 
   void Write(const char* level, std::string_view text);
-  // Lines are buffered; warnings, errors and the end of the run flush.
+  // Lines are buffered; warnings, errors, the end of the run and every
+  // second flush.
   void Flush();
+  void FlushIfDue();
+  // Why the file stopped taking lines, once (then empty again); the caller
+  // reports it where it still can.
+  std::string TakeStopReason();
 
   // `<path>.n`, the file of the n-th run (or part of a run) before.
   static std::filesystem::path Older(const std::filesystem::path& path, int n);
@@ -39,10 +60,15 @@ class LogFile {
 
  private:
   bool Reopen(std::string& error);
+  bool RoomLeft();
+  void Stop(std::string why);
 
   std::FILE* file_ = nullptr;
   std::filesystem::path path_;
   long written_ = 0;
+  long sinceSpaceCheck_ = 0;
+  long long flushedSecond_ = -1;
+  std::string stopReason_;
   long long stampSecond_ = -1;
   char stamp_[16] = {};
 };

@@ -156,6 +156,7 @@ bool SaveStore::Exists(std::string_view root) const {
 
 SaveRoot SaveStore::OpenForReading(std::string_view root) const {
   fs::path file = FileOf(root);
+  FinishInterruptedBatch();
   std::error_code ec;
   if (!fs::exists(file, ec))
     throw SaveStoreMissingRoot("save store: root " + Quoted(root) + " does not exist (no " + file.filename().string() +
@@ -193,22 +194,136 @@ SaveRoot SaveStore::OpenForWriting(std::string_view root) const {
   return SaveRoot(std::string(root));
 }
 
+fs::path SaveStore::TempOf(std::string_view root) const {
+  fs::path temp = FileOf(root);
+  temp += ".tmp";
+  return temp;
+}
+
 void SaveStore::Commit(const SaveRoot& root) const {
   fs::path file = FileOf(root.name());
-  fs::path temp = file;
-  temp += ".tmp";
+  fs::path temp = TempOf(root.name());
+  SaveBatch* batch = SaveBatch::OpenFor(*this);
+  // A device, a pipe or a folder at the record's name is not ours to replace.
+  std::error_code ec;
+  const fs::file_status there = fs::status(file, ec);
+  if (fs::exists(there) && !fs::is_regular_file(there)) {
+    if (batch) batch->spoiled_ = true;
+    throw SaveStoreError("save store: root " + Quoted(root.name()) + " was not saved: " + file.filename().string() +
+                         " is not a regular file; remove or rename it by hand");
+  }
   try {
     fs::create_directories(folder_);
     WriteDurably(temp, root.content().dump(2) + "\n");
+    if (batch) {
+      // Held: the batch renames it with the others.
+      batch->roots_.push_back(root.name());
+      return;
+    }
     fs::rename(temp, file);
   } catch (const std::exception& e) {
     std::error_code ignored;
     fs::remove(temp, ignored);
+    if (batch) batch->spoiled_ = true;
     throw SaveStoreError("save store: root " + Quoted(root.name()) + " could not be saved in " + folder_.string() +
                          ": " + e.what() + "; the previous file is unchanged");
   }
   SyncFolder(folder_);
   ++g_commits;
+}
+
+void (*SaveStore::afterBatchRename)(std::string_view root) = nullptr;
+
+bool SaveStore::RenameIntoPlace(const std::string& root) const {
+  std::error_code ec;
+  fs::rename(TempOf(root), FileOf(root), ec);
+  if (afterBatchRename) afterBatchRename(root);
+  return !ec;
+}
+
+void SaveStore::FinishInterruptedBatch() const {
+  std::error_code ec;
+  const fs::path journal = JournalFile();
+  if (!fs::exists(journal, ec)) return;
+  // The journal is put down only once every file it names is complete, so
+  // the renames can be finished; a name whose file is already in place has
+  // no temporary file left.
+  std::ifstream in(journal);
+  for (std::string root; std::getline(in, root);)
+    if (IsValidRootName(root) && fs::exists(TempOf(root), ec)) RenameIntoPlace(root);
+  in.close();
+  SyncFolder(folder_);
+  fs::remove(journal, ec);
+  SyncFolder(folder_);
+}
+
+// ---- SaveBatch --------------------------------------------------------------
+
+namespace {
+SaveBatch* g_openBatch = nullptr;
+}  // namespace
+
+SaveBatch::SaveBatch(const SaveStore& store) : store_(store), outer_(g_openBatch) { g_openBatch = this; }
+
+SaveBatch::~SaveBatch() {
+  if (!finished_) {
+    std::string ignored;
+    Finish(ignored);
+  }
+  g_openBatch = outer_;
+}
+
+SaveBatch* SaveBatch::OpenFor(const SaveStore& store) {
+  for (SaveBatch* b = g_openBatch; b; b = b->outer_)
+    if (!b->finished_ && b->store_.folder() == store.folder()) return b;
+  return nullptr;
+}
+
+void SaveBatch::Discard() {
+  std::error_code ignored;
+  for (const std::string& root : roots_) fs::remove(store_.TempOf(root), ignored);
+  roots_.clear();
+}
+
+bool SaveBatch::Finish(std::string& error) {
+  finished_ = true;
+  if (spoiled_) {
+    Discard();
+    error = "save store: the records saved together were not saved, as one of them failed; every previous file is "
+            "unchanged";
+    return false;
+  }
+  if (roots_.empty()) return true;
+  try {
+    if (roots_.size() > 1) {
+      std::string names;
+      for (const std::string& root : roots_) names += root + "\n";
+      const fs::path journalTemp = store_.folder() / "commit.journal.tmp";
+      WriteDurably(journalTemp, names);
+      fs::rename(journalTemp, store_.JournalFile());
+      SyncFolder(store_.folder());
+    }
+  } catch (const std::exception& e) {
+    Discard();
+    error = std::string("save store: the records could not be saved together: ") + e.what() +
+            "; every previous file is unchanged";
+    return false;
+  }
+  bool renamed = true;
+  for (const std::string& root : roots_) renamed = store_.RenameIntoPlace(root) && renamed;
+  SyncFolder(store_.folder());
+  if (!renamed) {
+    // The journal stays: the next reading finishes what is left.
+    error = "save store: the records saved together could not all be put in place; the next start completes them";
+    roots_.clear();
+    return false;
+  }
+  std::error_code ec;
+  fs::remove(store_.JournalFile(), ec);
+  SyncFolder(store_.folder());
+  g_commits += roots_.size();
+  roots_.clear();
+  return true;
 }
 
 unsigned long SaveStore::CommitCount() { return g_commits; }

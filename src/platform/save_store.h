@@ -11,12 +11,18 @@
 //     player's data can still be recovered by hand.
 //   - The root name becomes a file name, so only letters, digits, '_' and '-'
 //     are accepted: outside input can never reach another path.
+//   - Roots committed inside one SaveBatch take effect together or not at
+//     all, across a crash: every new file is written and flushed first, then
+//     a journal naming them is put down, then the renames run, then the
+//     journal goes. A journal found later (the program died among the
+//     renames) is finished before anything is read.
 //
 // It knows nothing of what the records mean.
 #include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -97,12 +103,51 @@ class SaveStore {
   static bool HasCurrent();
   static void Reset();
 
+  // Finishes a batch that a crash cut short among its renames (see
+  // SaveBatch); reading does this itself. Once per folder is enough.
+  void FinishInterruptedBatch() const;
+
+  // Called after each rename of a batch with the root's name: a test stops
+  // the program there as a crash would. Null in play.
+  static void (*afterBatchRename)(std::string_view root);
+
   // Counts the roots committed by any store in this process, so a front-end
   // that must copy files to lasting storage (the browser's) can tell when to.
   static unsigned long CommitCount();
 
  private:
+  friend class SaveBatch;
+  std::filesystem::path TempOf(std::string_view root) const;
+  std::filesystem::path JournalFile() const { return folder_ / "commit.journal"; }
+  bool RenameIntoPlace(const std::string& root) const;
+
   std::filesystem::path folder_;
+};
+
+// Commits of one store made while a batch is open are held until Finish (or
+// the batch's end), which makes them take effect all together. A commit that
+// fails spoils the batch: then none of its roots changes.
+class SaveBatch {
+ public:
+  explicit SaveBatch(const SaveStore& store);
+  ~SaveBatch();
+  SaveBatch(const SaveBatch&) = delete;
+  SaveBatch& operator=(const SaveBatch&) = delete;
+
+  // Commits the held roots together; false (with `error` saying why) when a
+  // commit of the batch or the batch itself failed and nothing changed.
+  bool Finish(std::string& error);
+
+ private:
+  friend class SaveStore;
+  static SaveBatch* OpenFor(const SaveStore& store);
+  void Discard();
+
+  const SaveStore& store_;
+  std::vector<std::string> roots_;  // written to their temporary files
+  bool spoiled_ = false;
+  bool finished_ = false;
+  SaveBatch* outer_;
 };
 
 }  // namespace rift

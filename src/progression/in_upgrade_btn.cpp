@@ -15,6 +15,7 @@
 #include "progression/level_in_upgrade_cmd.h"
 #include "progression/level_in_upgrade_system.h"
 #include "progression/screen_layout.h"
+#include "progression/upgrade_appliers.h"
 #include "progression/upgrade_item.h"
 
 namespace rift {
@@ -112,8 +113,12 @@ void InUpgradeBtn::Purchase() {
   LevelInUpgradeCmd cmd(item);
   try {
     SendCommand(cmd);
+  } catch (const NotImplementedError& e) {
+    // An offer its effect code does not know: nothing was bought, and play
+    // goes on as before.
+    Log::Info(std::string("upgrade not bought: ") + e.what());
+    return;
   } catch (const std::exception& e) {
-    // An offer its effect code does not know: nothing was bought.
     Log::Error(std::string("upgrade not bought: ") + e.what());
     return;
   }

@@ -174,13 +174,14 @@ void LevelInUpgradeSystem::ApplyItem(UpgradeItem& item) {
     case UpgradeItemType::消除:
     case UpgradeItemType::瞬移:
     case UpgradeItemType::虫洞:
-      // Counted before the effect: a key the applier refuses still counts.
-      AddTo(record.GoldOnWormholeToday, row.每级升级消耗);
       if (row.项目 == UpgradeItemType::扰动) ApplyItem_扰动(item);
       else if (row.项目 == UpgradeItemType::反弹) ApplyItem_反弹(item);
       else if (row.项目 == UpgradeItemType::消除) ApplyItem_湮灭(item);
       else if (row.项目 == UpgradeItemType::瞬移) ApplyItem_瞬移(item);
       else ApplyItem_通用虫洞(item);
+      // Counted once the effect took: a key the applier refuses takes no
+      // gold, so a daily mission must not count it as spent.
+      AddTo(record.GoldOnWormholeToday, row.每级升级消耗);
       break;
     default: break;
   }

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <span>
 
-#include "characters/float_to_int.h"
+#include "platform/float_to_int.h"
 #include "combat/player.h"
 #include "combat/player_enery_system.h"
 #include "frame/runtime_data_model.h"
@@ -212,7 +212,7 @@ void ApplyUpgradeEffect(UpgradeItemType applier, const UpgradeItem& item, Upgrad
   }
   const std::string what = std::string(EnumName(applier)) + " upgrade key not implemented: \"" + row.升级描述 + "\"";
   if (applier != UpgradeItemType::虫洞) throw NotImplementedError(what);
-  Log::Error(what);
+  Log::Info(what);  // the general applier passes over it: play is not hurt
 }
 
 bool IsKnownUpgradeKey(UpgradeItemType kind, std::string_view key) { return Find(kind, key) != nullptr; }

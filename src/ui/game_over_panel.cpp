@@ -9,6 +9,7 @@
 #include "levels/scene_flow.h"
 #include "missions/mission_board.h"
 #include "missions/ren_wu_jin_du.h"
+#include "platform/float_to_int.h"
 #include "platform/game_object.h"
 #include "platform/i18n/localized_text.h"
 #include "platform/tween/tween.h"
@@ -44,7 +45,7 @@ void GameOverPanel::OnEnable() {
   if (TextTokens* t = figures.get()) {
     const RunRecord& run = RunRecord::Latest();
     t->Set("LEVELS", std::to_string(run.levelsCleared));
-    t->Set("TIME", std::to_string(static_cast<int>(run.secondsSurvived)));
+    t->Set("TIME", std::to_string(TruncToInt(run.secondsSurvived)));
     t->Set("KILLS", std::to_string(run.enemiesKilled));
     t->Set("GOLD", std::to_string(run.goldCollected));
   }

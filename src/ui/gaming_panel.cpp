@@ -1,6 +1,7 @@
 // What the HUD does: follows the run model, the level manager and the
 // player record, forwards the pause button, the first-play guide and the
 // debug toggle, and answers the ship's questions about the touch controls.
+#include "platform/float_to_int.h"
 #include "ui/gaming_panel.h"
 
 #include <algorithm>
@@ -148,7 +149,7 @@ void GamingPanel::ShowMainWeaponAffordable() {
   // meanwhile, so an empty bar and a silent button read as one thing.
   Image* icon = mainWp.get();
   if (!icon) return;
-  const bool affordable = mainEnergyCost_ <= 0.f || static_cast<int>(epvalue) > static_cast<int>(mainEnergyCost_);
+  const bool affordable = mainEnergyCost_ <= 0.f || TruncToInt(epvalue) > TruncToInt(mainEnergyCost_);
   icon->tint(affordable ? Color::white() : Color{0.45f, 0.45f, 0.5f, 1.f});
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "characters/chara_base.h"
+#include "platform/float_to_int.h"
 #include "platform/game_object.h"
 #include "platform/log.h"
 #include "platform/physics/box_collider2d.h"
@@ -22,37 +23,52 @@ BulletBase::BulletBase() {
   used_.reserve(8);
 }
 
-BulletBase::~BulletBase() {
-  auto& table = ByCollider();
-  if (registeredId_ < table.size() && table[registeredId_].bullet == this) table[registeredId_] = {};
-}
+BulletBase::~BulletBase() { UnregisterCollider(); }
 
-std::vector<BulletBase::ColliderEntry>& BulletBase::ByCollider() {
-  static std::vector<ColliderEntry> table;
+BulletBase::ColliderTable& BulletBase::ByCollider() {
+  static ColliderTable table;
   return table;
 }
 
 BulletBase* BulletBase::Of(const Collider2D* collider) {
-  const auto& table = ByCollider();
   const std::uint32_t id = collider ? collider->contactId() : 0;
-  if (id == 0 || id >= table.size() || table[id].collider != collider) return nullptr;
-  return table[id].bullet;
+  const ColliderEntry* entry = id == 0 ? nullptr : ByCollider().Find(id);
+  return entry && entry->collider == collider ? entry->bullet : nullptr;
+}
+
+void BulletBase::UnregisterCollider() {
+  ColliderTable& table = ByCollider();
+  ColliderEntry* entry = registeredId_ == 0 ? nullptr : table.Find(registeredId_);
+  registeredId_ = 0;
+  if (!entry || entry->bullet != this) return;
+  *entry = {};
+  if (--table.live == 0) table.entries.clear();  // the next bullet starts it again
 }
 
 void BulletBase::RegisterCollider() {
   const std::uint32_t id = collider_ ? collider_->contactId() : 0;
   if (id == 0) return;
-  auto& table = ByCollider();
-  if (id >= table.size()) table.resize(std::max<std::size_t>(id + 1, table.size() * 2));
-  if (registeredId_ != id && registeredId_ < table.size() && table[registeredId_].bullet == this)
-    table[registeredId_] = {};
-  table[id] = {collider_, this};
+  ColliderTable& table = ByCollider();
+  if (registeredId_ == id) {
+    if (ColliderEntry* entry = table.Find(id); entry && entry->bullet == this) return;
+  }
+  UnregisterCollider();
+  if (table.entries.empty()) table.base = id;
+  if (id < table.base) {
+    // An id made before the table's first one: room in front.
+    table.entries.insert(table.entries.begin(), table.base - id, ColliderEntry{});
+    table.base = id;
+  }
+  if (id - table.base >= table.entries.size())
+    table.entries.resize(std::max<std::size_t>(id - table.base + 1, table.entries.size() * 2));
+  table.entries[id - table.base] = {collider_, this};
+  ++table.live;
   registeredId_ = id;
 }
 
 int BulletBase::FinalAtkValue() const {
   float value = (1.f + extraIncreasePercent) * static_cast<float>(initAtkValue);
-  return static_cast<int>(value);
+  return TruncToInt(value);
 }
 
 void BulletBase::SetDirection(Vector2 targetDir, int totalJingDu) {
@@ -76,7 +92,7 @@ float BulletBase::MaxSize() {
 
 void BulletBase::Init(rift::WeaponType weaponType, float value, CharaType owner, const TagList& targetTags) {
   weaponType_ = weaponType;
-  initAtkValue = static_cast<int>(value);
+  initAtkValue = TruncToInt(value);
   ownerType_ = owner;
   targetTags_ = &targetTags;
 }

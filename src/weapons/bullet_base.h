@@ -201,8 +201,20 @@ class BulletBase : public CVcontroller, public IBullet, public IUsePool {
     const Collider2D* collider = nullptr;
     BulletBase* bullet = nullptr;
   };
-  // Indexed by collider id (ids are small and never reused within a world).
-  static std::vector<ColliderEntry>& ByCollider();
+  // Collider ids are never reused within a world, and every run makes its
+  // pools afresh: the table covers ids from `base` on, and starts again from
+  // the next bullet's id once no bullet is left in it, so it holds about one
+  // run's ids, not every id a long session made.
+  struct ColliderTable {
+    std::vector<ColliderEntry> entries;  // entries[id - base]
+    std::uint32_t base = 0;
+    std::size_t live = 0;  // entries that name a bullet
+    ColliderEntry* Find(std::uint32_t id) {
+      return id >= base && id - base < entries.size() ? &entries[id - base] : nullptr;
+    }
+  };
+  static ColliderTable& ByCollider();
+  void UnregisterCollider();
   std::uint32_t registeredId_ = 0;
 
   rift::WeaponType weaponType_ = rift::WeaponType::无;

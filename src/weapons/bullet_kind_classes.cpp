@@ -1,5 +1,6 @@
 #include "weapons/bullet_kind_classes.h"
 
+#include "platform/float_to_int.h"
 #include "platform/game_object.h"
 #include "weapons/bomb_bullet.h"
 #include "weapons/common_bullet.h"
@@ -26,7 +27,7 @@ BulletBase* AddPlainBulletClass(GameObject& object, BulletType type, const Templ
     case BulletType::加强弹: return AddSniperCapable<JiaQiangBullet>(object, r);
     case BulletType::导弹: {
       auto* missile = object.AddComponent<MissileBullet>();
-      if (r.Has("daoHangAngleZ")) missile->daoHangAngleZ = static_cast<int>(r.NonNegativeFloat("daoHangAngleZ"));
+      if (r.Has("daoHangAngleZ")) missile->daoHangAngleZ = TruncToInt(r.FloatIn("daoHangAngleZ", 0.f, 360.f));
       return missile;
     }
     case BulletType::炸弹: {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "frame/data_bounds.h"
 #include "platform/render/sprite.h"
 #include "weapons/collision_layers.h"
 
@@ -34,10 +35,10 @@ Vector2 TemplateReader::Size(std::string_view field) const {
   const nlohmann::json& v = Field(field);
   if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number())
     Fail(field, "must be [width, height]", v);
-  Vector2 s{v[0].get<float>(), v[1].get<float>()};
-  if (!(s.x > 0.f && s.y > 0.f && std::isfinite(s.x) && std::isfinite(s.y)))
-    Fail(field, "must have a width and a height > 0", v);
-  return s;
+  const double w = v[0].get<double>(), h = v[1].get<double>();
+  if (!(w > 0.0 && h > 0.0 && w <= DataBounds::kSize && h <= DataBounds::kSize))
+    Fail(field, "must have a width and a height > 0 and <= " + std::to_string(static_cast<int>(DataBounds::kSize)), v);
+  return {static_cast<float>(w), static_cast<float>(h)};
 }
 
 Color TemplateReader::ColorValue(std::string_view field) const {
@@ -67,17 +68,20 @@ ColliderDesc TemplateReader::Collider(std::string_view field) const {
   if (shape == v.end() || !shape->is_string()) fail("shape", "must be circle or box", shape == v.end() ? v : *shape);
   auto number = [&](std::string_view sub) {
     auto it = v.find(sub);
-    if (it == v.end() || !it->is_number() || !(it->get<float>() > 0.f) || !std::isfinite(it->get<float>()))
-      fail(sub, "must be a number > 0", it == v.end() ? nlohmann::json() : *it);
-    return it->get<float>();
+    if (it == v.end() || !it->is_number() || !(it->get<double>() > 0.0) || it->get<double>() > DataBounds::kSize)
+      fail(sub, "must be a number > 0 and <= " + std::to_string(static_cast<int>(DataBounds::kSize)),
+           it == v.end() ? nlohmann::json() : *it);
+    return static_cast<float>(it->get<double>());
   };
   auto pair = [&](std::string_view sub, bool positive) {
     auto it = v.find(sub);
     if (it == v.end() || !it->is_array() || it->size() != 2 || !(*it)[0].is_number() || !(*it)[1].is_number())
       fail(sub, "must be [x, y]", it == v.end() ? nlohmann::json() : *it);
-    Vector2 p{(*it)[0].get<float>(), (*it)[1].get<float>()};
-    if (positive && !(p.x > 0.f && p.y > 0.f)) fail(sub, "must have a width and a height > 0", *it);
-    return p;
+    const double x = (*it)[0].get<double>(), y = (*it)[1].get<double>();
+    if (positive && !(x > 0.0 && y > 0.0)) fail(sub, "must have a width and a height > 0", *it);
+    if (!(std::fabs(x) <= DataBounds::kSize && std::fabs(y) <= DataBounds::kSize))
+      fail(sub, "must be within " + std::to_string(static_cast<int>(DataBounds::kSize)) + " either way", *it);
+    return Vector2{static_cast<float>(x), static_cast<float>(y)};
   };
   const std::string& kind = shape->get_ref<const std::string&>();
   if (kind == "circle") {

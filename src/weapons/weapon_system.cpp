@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/float_to_int.h"
 #include "platform/game_object.h"
 #include "platform/log.h"
 #include "weapons/weapon_base.h"
@@ -17,7 +18,7 @@ WeaponBase& WeaponSystem::InitWeapon(WeaponBase& weapon, const WeaponConfigInfo*
   const float cd = onShip ? info->输入冷却 : info->敌人冷却;
   weapon.m_defaultCD = cd;
   weapon.m_curCDtime = cd;
-  weapon.EPcost = static_cast<int>(info->能量消耗);
+  weapon.EPcost = TruncToInt(info->能量消耗);
   weapon.bulletType = info->子弹类型;
   weapon.m_aimMode = info->多发发射方式;
   weapon.m_bulletNum = info->子弹数;

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "frame/data_bounds.h"
 #include "platform/game_object.h"
 #include "platform/physics/box_collider2d.h"
 #include "platform/physics/circle_collider2d.h"
@@ -111,8 +112,8 @@ BulletSpec ReadBullet(const TemplateReader& r) {
   BulletSpec s;
   s.type = r.Enum<BulletType>("bulletType");
   CheckKindFields(r, s.type);
-  s.basicMoveSpeed = r.NonNegativeFloat("basicMoveSpeed");
-  s.basicMaxFlytime = r.PositiveFloat("basicMaxFlytime");
+  s.basicMoveSpeed = r.FloatIn("basicMoveSpeed", 0.f, DataBounds::kSpeed);
+  s.basicMaxFlytime = r.PositiveFloatIn("basicMaxFlytime", DataBounds::kSeconds);
   if (r.Has("danDaoType")) s.danDaoType = r.Enum<BulletBase::DanDaoType>("danDaoType");
   s.look = ReadLook(r);
   s.look.size = r.Size("size");  // a bullet's drawn size is its growth base: always authored
@@ -150,7 +151,7 @@ ZoneSpec ReadZone(const TemplateReader& r) {
   ZoneSpec s;
   s.name = r.Enum<ZoneName>("zoneName");
   if (s.name == ZoneName::减速) r.Fail("zoneName", "must be 炸弹 or 加速 (a slowing zone is a speed zone with a negative value)");
-  if (r.Has("diameter")) s.diameter = r.PositiveFloat("diameter");
+  if (r.Has("diameter")) s.diameter = r.PositiveFloatIn("diameter", DataBounds::kSize);
   if (r.Has("size")) r.Fail("size", "is not a field of kind zone (its size is diameter)");
   s.look = ReadLook(r);
   s.placement = ReadPlacement(r, "zone", CollisionLayers::kZone);
@@ -254,7 +255,7 @@ TextSpec ReadDamageText(const TemplateReader& r) {
   RejectUnknown(r, {"fontSize"});
   if (r.Has("size")) r.Fail("size", "is not a field of kind damage_text (its size is fontSize)");
   TextSpec s;
-  s.fontSize = r.PositiveFloat("fontSize");
+  s.fontSize = r.PositiveFloatIn("fontSize", DataBounds::kSize);
   s.color = r.ColorValue("color");
   if (r.Has("sortingOrder")) s.sortingOrder = r.Int("sortingOrder");
   s.placement = ReadPlacement(r, "Untagged", CollisionLayers::kEffect);

@@ -77,7 +77,12 @@ bool ShunYiBullet::Active(Collider2D* collision) {
   const Vector2 jump = Vector2(partner->transform()->position()) - Vector2(transform()->position());
   Transform* moved = object->transform();
   IWormholeEffectable* e = parts.effectable;
-  if (e && !SafeLanding(Vector2(moved->position()) + jump, LandingRadius(*e))) return false;
+  if (e && !SafeLanding(Vector2(moved->position()) + jump, LandingRadius(*e))) {
+    // Refused, so not handled: once the landing is clear the character may
+    // come through this hole after all.
+    if (ch) std::erase(used(), ch);
+    return false;
+  }
 
   if (ch) partner->used().push_back(ch);
   moved->Translate(jump, Space::World);

@@ -1,5 +1,6 @@
 #include "wormholes/wormhole_classes.h"
 
+#include "frame/data_bounds.h"
 #include "platform/game_object.h"
 #include "weapons/template_reader.h"
 #include "wormholes/fan_tan_bullet.h"
@@ -27,7 +28,8 @@ WormholeBulletBase* AddKind(GameObject& object, BulletType type, const TemplateR
     case BulletType::反弹: {
       auto* w = object.AddComponent<FanTanBullet>();
       if (r.Has("PlayerAtkUpBuffV")) w->PlayerAtkUpBuffV = r.NonNegativeFloat("PlayerAtkUpBuffV");
-      if (r.Has("InfiniteInShortTime")) w->InfiniteInShortTime = r.NonNegativeFloat("InfiniteInShortTime");
+      if (r.Has("InfiniteInShortTime"))
+        w->InfiniteInShortTime = r.FloatIn("InfiniteInShortTime", 0.f, DataBounds::kSeconds);
       w->kindColor = kReboundColor;
       return w;
     }

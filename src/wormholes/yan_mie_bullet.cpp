@@ -37,9 +37,11 @@ bool YanMieBullet::Active(Collider2D* collision) {
   }
   if (!b) return false;
 
+  // The match is another bullet: one that touches both holes (they may
+  // overlap) is not its own pair.
   const Vector2 size = b->Size();
   auto match = std::find_if(partner->colliders.begin(), partner->colliders.end(),
-                            [&](BulletBase* p) { return p->Size() == size; });
+                            [&](BulletBase* p) { return p != b && p->Size() == size; });
   if (match == partner->colliders.end()) return false;
   BulletBase* p = *match;
   partner->colliders.erase(match);
@@ -85,7 +87,9 @@ void YanMieBullet::OnTriggerExit2D(Collider2D* other) {
   auto it = std::find_if(colliders.begin(), colliders.end(), [object](BulletBase* c) { return c->gameObject() == object; });
   BulletBase* b = it != colliders.end() ? *it : nullptr;
   if (b) colliders.erase(it);
-  if (mustYanMieNum <= 0) return;
+  // Only an active hole annihilates: a hole being switched off (or ending its
+  // life) hears the exits of everything inside before its reset runs.
+  if (mustYanMieNum <= 0 || !isActiveAndEnabled()) return;
   if (!b) b = object->GetComponent<BulletBase>();
   // A bullet that leaves because it was switched off (annihilated, spent)
   // is gone already: a forced annihilation waits for one that leaves alive.

@@ -44,7 +44,21 @@ INSTANTIATE_TEST_SUITE_P(
                    "--screenshot needs the window back-end: drop --headless (with no display, run it under "
                    "xvfb-run -a)"},
         BadOptions{"both_control_schemes", {"--touch", "--desktop"}, "--touch and --desktop exclude each other"},
-        BadOptions{"fps_without_a_window", {"--fps", "--headless"}, "--fps shows its figures in the window: drop --headless"}),
+        BadOptions{"fps_without_a_window", {"--fps", "--headless"}, "--fps shows its figures in the window: drop --headless"},
+        // An empty folder or file would silently mean the default place, or nothing.
+        BadOptions{"empty_data_folder", {"--data-dir", ""}, "--data-dir needs a file or folder name, got \"\""},
+        BadOptions{"empty_summary_file", {"--summary", ""}, "--summary needs a file or folder name, got \"\""},
+        // One reading of numbers for every option: no spaces, signs or hexadecimal.
+        BadOptions{"seconds_with_a_space", {"--seconds", " 5"},
+                   "--seconds needs a number from 0 to 31536000 (a year), got \" 5\""},
+        BadOptions{"seconds_with_a_plus", {"--seconds", "+5"},
+                   "--seconds needs a number from 0 to 31536000 (a year), got \"+5\""},
+        BadOptions{"speed_in_hexadecimal", {"--speed", "0x10"},
+                   "--speed needs a number from 0.001 to 1000000 or max, got \"0x10\""},
+        // One cap: a year of frames, as --seconds has a year of game time.
+        BadOptions{"frames_beyond_a_year", {"--frames", "9223372036854775807"},
+                   "--frames needs a whole number from 0 to 1892160000 (a year at 60 a second), got "
+                   "\"9223372036854775807\""}),
     [](const ::testing::TestParamInfo<BadOptions>& p) { return std::string(p.param.name); });
 
 TEST(Options, EveryNamedSceneParsesAndIsRegistered) {
@@ -63,6 +77,14 @@ TEST(Options, VerboseAndAWindowedScreenshotAreAccepted) {
   EXPECT_EQ(r.error, "");
   EXPECT_TRUE(r.options.verbose);
   EXPECT_EQ(r.options.screenshotPath, "fight.png");
+}
+
+TEST(Options, NumbersInEveryPlainFormAreAccepted) {
+  ParseResult r = ParseOptions({"--seconds", "2.5e1", "--speed", "0.5", "--frames", "1892160000"});
+  EXPECT_EQ(r.error, "");
+  EXPECT_EQ(r.options.seconds, 25.0);
+  EXPECT_EQ(r.options.speed, 0.5);
+  EXPECT_EQ(r.options.frames, 1892160000L);
 }
 
 TEST(Options, HelpNamesTheScenesAndHowToQuit) {

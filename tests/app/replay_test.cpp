@@ -12,6 +12,7 @@
 #include "app/input_script.h"
 #include "app/program_runner.h"
 #include "platform/replay/replay_file.h"
+#include "support/replay_bytes.h"
 
 namespace rift::testing {
 namespace {
@@ -205,6 +206,52 @@ TEST_F(ReplayTest, ARecordingOfOtherDataAnotherVersionOrADamagedHeaderIsRefusedP
     EXPECT_EQ(play.exitCode, 1) << to;
     EXPECT_NE(play.output.find("header is damaged"), std::string::npos) << play.output;
   }
+}
+
+// Hostile recordings end the program with the reader's reason and status 1:
+// never a stack exhausted by deep JSON, never a header the options would
+// refuse, never a success for an end mark that does not fit the file.
+TEST_F(ReplayTest, HostileRecordingsEndWithTheirReasonNeverACrash) {
+  ASSERT_EQ(Headless("--autoplay --seed 3 --frames 30 --record '" + In("r.rpl") + "'").exitCode, 0);
+  const std::string bytes = ReadFile(In("r.rpl"));
+  std::string error;
+  auto reader = ReplayReader::FromBytes(bytes, error);
+  ASSERT_TRUE(reader) << error;
+  const std::size_t headerEnd = reader->offset();
+  std::size_t endAt = headerEnd;
+  for (ReplayFrame f; reader->NextFrame(f);) endAt = reader->offset();
+  const std::string magic(kReplayMagic);
+  nlohmann::json header = reader->header();
+  header["scene"] = "nowhere";
+  struct Case {
+    const char* what;
+    std::string bytes;
+    const char* said;
+  } cases[] = {
+      {"deep header", magic + Block("{\"game\":" + Nested(100000) + "}"), "nests deeper"},
+      {"deep summary", bytes.substr(0, endAt) + EndMark(30, Nested(150000)), "nests deeper"},
+      {"end mark of 2^64-1 frames", bytes.substr(0, endAt) + EndMark(~0ull, "{}"), "the end mark counts"},
+      {"unknown scene", magic + Block(header.dump()) + bytes.substr(headerEnd), "unknown scene \"nowhere\""},
+  };
+  for (const Case& c : cases) {
+    WriteFile(In("hostile.rpl"), c.bytes);
+    ProgramRun play = Replay(In("hostile.rpl"));
+    EXPECT_EQ(play.exitCode, 1) << c.what << ": " << play.output;
+    EXPECT_NE(play.output.find(c.said), std::string::npos) << c.what << ": " << play.output;
+  }
+}
+
+// A replay plays on a private copy of the saved records; one that crashed
+// could not remove it, so the next replay does.
+TEST_F(ReplayTest, AReplayRemovesTheFoldersThatCrashedReplaysLeftBehind) {
+  ASSERT_EQ(Headless("--autoplay --seed 3 --frames 30 --record '" + In("r.rpl") + "'").exitCode, 0);
+  std::filesystem::create_directories(In("tmp/riftshot-replay-2147483000-1"));
+  std::filesystem::create_directories(In("tmp/riftshot-replay-notapid-1"));
+  ProgramRun play = RunProgram("--headless --speed max --replay '" + In("r.rpl") + "'", "TMPDIR='" + In("tmp") + "' ");
+  EXPECT_EQ(play.exitCode, 0) << play.output;
+  EXPECT_FALSE(std::filesystem::exists(In("tmp/riftshot-replay-2147483000-1")));
+  EXPECT_TRUE(std::filesystem::exists(In("tmp/riftshot-replay-notapid-1"))) << "not one of ours";
+  EXPECT_TRUE(std::filesystem::is_empty(In("tmp/riftshot-replay-notapid-1")));
 }
 
 TEST_F(ReplayTest, ReRecordingInPlaceKeepsTheInputsAndRenewsTheChecksums) {

@@ -87,7 +87,15 @@ INSTANTIATE_TEST_SUITE_P(
                                "class": "ShooterEnemy", "难度": "低", "weaponType": "弹射炮", "sprite": "enemy_dart",
                                "collider": {"shape": "circle", "radius": 0.4}, "atkRange": 5})",
                              {"weaponType", "withdrawn"}},
-                      Broken{"ZeroBullets", Enemy(R"(, "bulletNum": 0)"), {"bulletNum", "positive"}},
+                      // Every count, distance and duration has a bound: a volley of 10^8
+                      // bullets would take all memory before its first frame ends.
+                      Broken{"ZeroBullets", Enemy(R"(, "bulletNum": 0)"), {"bulletNum", "within [1, 100]"}},
+                      Broken{"AHundredMillionBullets", Enemy(R"(, "bulletNum": 1e8)"), {"bulletNum", "within [1, 100]"}},
+                      Broken{"AttackBeyondInt", Enemy(R"(, "extraAtk": 1e8)"), {"extraAtk", "within [0, 100]"}},
+                      Broken{"RangeBeyondTheArena", Enemy(R"(, "weaponRange": 500)"), {"weaponRange", "<= 100"}},
+                      Broken{"AWindowOfAYear", Enemy(R"(, "AttackStateDuration": 31536000)"),
+                             {"AttackStateDuration", "<= 3600"}},
+                      Broken{"SpeedPastFloat", Enemy(R"(, "basicSpeed": 1e300)"), {"basicSpeed", "out of range"}},
                       // A folder with only this low enemy leaves the levels' other difficulties without one.
                       Broken{"LevelsNeedAMissingDifficulty", Enemy(""), {"levels.json", "中", "no enemy template"}}),
     [](const ::testing::TestParamInfo<Broken>& param) { return std::string(param.param.name); });

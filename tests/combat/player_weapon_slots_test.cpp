@@ -222,6 +222,18 @@ TEST_F(PlayerWeaponSlotsTest, ADeadShipAnEndedRunAndAPausedOneFireNothingAndCoun
   EXPECT_EQ(record.RaoDongWeaponCountToday.Value(), 3);
 }
 
+// Daily counters saturate: one kept at the int maximum (an edited record)
+// stays there on the next launch instead of overflowing.
+TEST_F(PlayerWeaponSlotsTest, LaunchCountsAtTheIntMaximumStayThere) {
+  StartRun(&BootTables()->WeaponConfigFile);
+  ship->EquipWeapon(WeaponType::扰动);
+  Record()->UseAnyWormholeWeaponCountToday.Value(std::numeric_limits<int>::max());
+  Record()->RaoDongWeaponCountToday.Value(std::numeric_limits<int>::max());
+  ship->UsePlayerWeaponType(PlayerWeaponType::虫洞武器);
+  EXPECT_EQ(Record()->UseAnyWormholeWeaponCountToday.Value(), std::numeric_limits<int>::max());
+  EXPECT_EQ(Record()->RaoDongWeaponCountToday.Value(), std::numeric_limits<int>::max());
+}
+
 TEST_F(PlayerWeaponSlotsTest, AFullCoolDownReductionStillLetsTheWormholeSlotRecover) {
   StartRun(&BootTables()->WeaponConfigFile);
   ship->EquipWeapon(WeaponType::扰动);

@@ -100,7 +100,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(UnusableRecord{"BadJson", "{\"PlayerData\": {\"diamond\": {\"Value\": 12"},
                       UnusableRecord{"EmptyFile", ""},
                       UnusableRecord{"NoRecordKey", "{\"Mission\": {}}"},
-                      UnusableRecord{"WrongKindOfMember", "{\"PlayerData\": {\"diamond\": {\"Value\": \"lots\"}}}"}),
+                      // A member of the wrong kind costs only that member (see PlayerDataJson).
+                      UnusableRecord{"RecordNotAnObject", "{\"PlayerData\": [\"lots\"]}"}),
     [](const auto& c) { return std::string(c.param.name); });
 
 TEST_F(CVgameTest, ARunEndingIsASavePoint) {

@@ -85,22 +85,41 @@ TEST(PlayerDataJson, AnOlderRecordKeepsDefaultsForWhatItLacksAndUnknownMembersAr
   EXPECT_EQ(heard, 0) << "reading notifies nobody";
 }
 
-TEST(PlayerDataJson, AMemberOfTheWrongKindIsRejectedAndChangesNothing) {
-  const char* cases[] = {
-      R"({"diamond": {"Value": 5}, "GoldToday": {"Value": "12"}})",
-      R"({"diamond": {"Value": 5}, "GoldToday": {"Value": 1.5}})",
-      R"({"diamond": {"Value": 5}, "GoldToday": {"Value": 3000000000}})",
-      R"({"diamond": {"Value": 5}, "GoldToday": 12})",
-      R"({"diamond": {"Value": 5}, "isAgreeYinSi": 1})",
-      R"({"diamond": {"Value": 5}, "LastPlayTime": {"Value": "yesterday"}})",
-      R"({"diamond": {"Value": 5}, "TimePlayToday": {"Value": null}})",
-      R"([1, 2])",
+// One member that cannot be used as stored costs only itself: it is brought
+// into range or keeps its default, with a warning, and the rest of the
+// profile stays.
+TEST(PlayerDataJson, AMemberThatCannotBeUsedIsMendedAloneAndTheRestKept) {
+  struct Case {
+    const char* member;  // beside a stored diamond balance of 5
+    const char* warned;
+  } cases[] = {
+      {R"("GoldToday": {"Value": "12"})", "GoldToday must hold a number"},
+      {R"("GoldToday": {"Value": 1.5})", "GoldToday 1.5 -> 1"},
+      {R"("GoldToday": {"Value": 3000000000})", "GoldToday 3000000000 -> 2147483647"},
+      {R"("GoldToday": {"Value": 1e300})", "GoldToday 1.0000000000000001e+300 -> 2147483647"},
+      {R"("GoldToday": 12)", "GoldToday must be an object"},
+      {R"("isAgreeYinSi": 1)", "isAgreeYinSi must be true or false"},
+      {R"("LastPlayTime": {"Value": "yesterday"})", "LastPlayTime must hold an ISO 8601 date-time"},
+      {R"("TimePlayToday": {"Value": null})", "TimePlayToday must hold a number"},
+      {R"("TimePlayToday": {"Value": 1e39})", "TimePlayToday 9.9999999999999994e+38 -> 1000000000"},
   };
-  for (const char* text : cases) {
+  for (const Case& c : cases) {
+    LogCapture log;
     PlayerData d;
-    EXPECT_THROW(ReadPlayerData(SaveJson::parse(text), d), RecordFormatError) << text;
-    EXPECT_EQ(d.diamond.Value(), 0) << text;
+    ReadPlayerData(SaveJson::parse(std::string(R"({"diamond": {"Value": 5}, "NextHPUpgradeLevel": {"Value": 3}, )") +
+                                   c.member + "}"),
+                   d);
+    EXPECT_EQ(d.diamond.Value(), 5) << c.member;
+    EXPECT_EQ(d.NextHPUpgradeLevel.Value(), 3) << c.member;
+    const std::vector<std::string> warnings = log.Texts(LogLevel::Warning);
+    ASSERT_EQ(warnings.size(), 1u) << c.member;
+    EXPECT_NE(warnings[0].find(c.warned), std::string::npos) << warnings[0];
   }
+  PlayerData d;
+  EXPECT_THROW(ReadPlayerData(SaveJson::parse("[1, 2]"), d), RecordFormatError);
+  // A diamond balance beyond its range is clamped, not a fresh profile.
+  ReadPlayerData(SaveJson::parse(R"({"diamond": {"Value": 2147483648}})"), d);
+  EXPECT_EQ(d.diamond.Value(), 1'000'000'000);
 }
 
 TEST(PlayerDataJson, OutOfRangeNumbersAreBroughtIntoRangeAndReportedInOneLine) {

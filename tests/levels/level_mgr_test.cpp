@@ -81,6 +81,18 @@ TEST_F(LevelTest, TheFirstLevelStartsTwoSecondsInAndOnlyPlayingTimeCounts) {
   EXPECT_NEAR(levels->timeGameStarted.Value(), 1.f, 0.02f);
 }
 
+// Summed as floats, both clocks would stand still from 2^19 s (six days) on,
+// where a frame is less than half the spacing of floats.
+TEST_F(LevelTest, BothClocksKeepAdvancingInARunOfDays) {
+  Start(Table({{Wave_(Difficute::低, 1, 1e9f)}}));
+  UntilPlaying();
+  levels->timeGameStarted.Value(524288.f);
+  levels->timeLevelStarted = 524288.f;
+  Play(10.f);
+  EXPECT_NEAR(levels->timeGameStarted.Value(), 524298.f, 0.1f);
+  EXPECT_NEAR(levels->timeLevelStarted, 524298.f, 0.1f);
+}
+
 TEST_F(LevelTest, LevelsRepeatAfterTheLastWhileTheLevelNumberKeepsCounting) {
   Start(Table({{Wave_(Difficute::低, 2)}, {Wave_(Difficute::低, 1), Wave_(Difficute::中, 2)}}));
   levels->LevelIndex(1);

@@ -6,6 +6,7 @@
 
 #include "combat/enemy_base.h"
 #include "combat/player.h"
+#include "combat/player_controls.h"
 #include "frame/frame_fixture.h"
 #include "frame/game_boot.h"
 #include "frame/run_record.h"
@@ -16,6 +17,7 @@
 #include "levels/level_mgr.h"
 #include "levels/run_helpers.h"
 #include "levels/scene_flow.h"
+#include "platform/settings/input_bindings.h"
 #include "platform/time.h"
 #include "platform/ui/ui_system.h"
 #include "platform/world.h"
@@ -145,6 +147,52 @@ TEST_F(RunFlowTest, TheBotPlaysARunAndTheDirectorSeesItEnd) {
   EXPECT_EQ(summary["error_lines"], 2);
   EXPECT_GT(summary["damage_by_slot"]["main"].get<long long>(), 0);
   EXPECT_GT(summary["seconds_survived"].get<double>(), 19.f);
+}
+
+// A level the bot cannot move on (here nothing can be hurt) must not hold it
+// for ever: it notices, stops launching wormholes that may take its shots and
+// closes in, and plays as before once its hits land again.
+TEST_F(RunFlowTest, TheBotNoticesALevelThatStandsStillAndClosesIn) {
+  InstallAutoplay(world);
+  ASSERT_TRUE(Until([&] { return State() == GameState::LevelPlaying; }, 5.f));
+  Player::instance->isLockHP = true;
+  auto lockEnemies = [&](bool locked) {
+    for (const auto& e : LevelMgr::Instance()->livedEnemy)
+      if (EnemyBase* enemy = e.get()) enemy->isLockHP = locked;
+  };
+  auto* bot = world.FindObjectOfType<AutoplayBot>();
+  ASSERT_NE(bot, nullptr);
+  EXPECT_TRUE(Until([&] {
+    lockEnemies(true);
+    return bot->stalled();
+  }, 120.f));
+  const int launches = Record()->UseAnyWormholeWeaponCountToday.Value();
+  Play(5.f);
+  EXPECT_TRUE(bot->stalled());
+  EXPECT_EQ(Record()->UseAnyWormholeWeaponCountToday.Value(), launches) << "no wormhole while stalled";
+  lockEnemies(false);
+  EXPECT_TRUE(Until([&] { return !bot->stalled(); }, 10.f)) << "a hit ends the stall";
+}
+
+// The bot flies through the ship's actions, not the keys bound to them: with
+// pause bound to W and every other action unbound it still moves and fires,
+// and never pauses itself.
+TEST_F(RunFlowTest, TheBotFliesThroughItsActionsWhateverTheBindings) {
+  InputBindings bindings(ShipBindingDefaults());
+  for (const BindingDefault& action : ShipBindingDefaults()) bindings.SetKey(action.action, KeyCode::None);
+  bindings.SetKey(ship_action::kPause, KeyCode::W);
+  InputBindings::Activate(&bindings);
+  InstallAutoplay(world);
+  ASSERT_TRUE(Until([&] { return State() == GameState::LevelPlaying; }, 5.f));
+  int pausedFrames = 0;
+  Until([&] {
+    pausedFrames += Time::timeScale() <= 0.f ? 1 : 0;
+    return false;
+  }, 20.f);
+  InputBindings::Activate(nullptr);
+  EXPECT_EQ(pausedFrames, 0);
+  EXPECT_GT(Player::instance->transform()->position().magnitude(), 0.5f) << "it moved";
+  EXPECT_GT(RunRecord::Latest().damageBySlot[static_cast<std::size_t>(PlayerWeaponType::主武器)], 0) << "and fired";
 }
 
 TEST_F(RunFlowTest, TheBotBuysTheSkillUpgradesItsGoldCoversThenMovesOn) {

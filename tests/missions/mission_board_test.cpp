@@ -101,6 +101,75 @@ TEST_F(MissionTest, AClockSetBackKeepsTheStoredDayAndMissionsUntilThatDayHasPass
   EXPECT_EQ(Record()->GoldToday.Value(), 0);
 }
 
+// One start with the clock far ahead must not freeze the board for decades:
+// a stored day more than a week ahead of the clock is a new day.
+TEST_F(MissionTest, AStoredDayFarAheadOfTheClockDoesNotHoldTheBoard) {
+  SetDay(2099, 1, 1);
+  Root();
+  Send(AddGoldCmd(40));
+  SetDay(2026, 5, 3);
+  Restart();
+  EXPECT_EQ(Record()->GoldToday.Value(), 0) << "a new day";
+  EXPECT_EQ(Board()->lastTime, LocalMidnight(2026, 5, 3));
+  const auto warnings = log.Texts(LogLevel::Warning);
+  ASSERT_EQ(warnings.size(), 1u);
+  EXPECT_NE(warnings[0].find("more than 7 days ahead of the clock"), std::string::npos) << warnings[0];
+  SetDay(2026, 5, 4);
+  Send(AddGoldCmd(10));
+  Restart();
+  EXPECT_EQ(Record()->GoldToday.Value(), 0) << "and the days after draw as usual";
+  EXPECT_EQ(DaysBetween(LocalMidnight(2026, 3, 1), LocalMidnight(2024, 2, 28)), 732);
+}
+
+// A board stored today that lacks a mission keeps the missions it has and
+// today's counters, and draws only the missing one.
+TEST_F(MissionTest, ABoardStoredTodayWithoutAMissionDrawsOnlyThatOne) {
+  Root();
+  Send(AddGoldCmd(40));
+  const int kept = Slot(0).MissionItemConfig.id;
+  Root().SaveCheckpoint();
+  SaveJson stored = SaveJson::parse(ReadText(MissionFile()));
+  stored.erase("m3");
+  WriteText(MissionFile(), stored.dump());
+  CVgame::Dispose();
+  Root();
+  EXPECT_EQ(Record()->GoldToday.Value(), 40);
+  EXPECT_EQ(Slot(0).MissionItemConfig.id, kept);
+  EXPECT_EQ(Ids(*Board()).size(), 3u) << "three different missions";
+  EXPECT_FALSE(Board()->drewAtStart);
+}
+
+// Stored numbers out of range are brought into range (and the board kept):
+// a value beyond float range, rewards that would take diamonds below zero or
+// to the int maximum, a level that does not exist.
+TEST_F(MissionTest, StoredMissionNumbersOutOfRangeSaturateAndTheBoardIsKept) {
+  Root();
+  const std::set<int> ids = Ids(*Board());
+  Root().SaveCheckpoint();
+  SaveJson stored = SaveJson::parse(ReadText(MissionFile()));
+  SaveJson& m1 = stored["m1"];
+  m1["_startNum"] = 1e39;
+  m1["lv"] = 7;
+  m1["MissionItemConfig"]["困难奖励"] = -1000;
+  m1["MissionItemConfig"]["简单奖励"] = 1e20;
+  m1["MissionItemConfig"]["简单要求"] = 0;
+  WriteText(MissionFile(), stored.dump());
+  CVgame::Dispose();
+  Root();
+  EXPECT_EQ(Ids(*Board()), ids) << "no fresh board";
+  MissionItem& m = Slot(0);
+  EXPECT_EQ(m.StartNum(), 2147483648.f);
+  EXPECT_EQ(m.lv, Lv::困难);
+  EXPECT_EQ(m.MissionItemConfig.困难奖励, 0);
+  EXPECT_EQ(m.MissionItemConfig.简单奖励, 1'000'000);
+  EXPECT_EQ(m.MissionItemConfig.简单要求, 1);
+  const auto warnings = log.Texts(LogLevel::Warning);
+  ASSERT_EQ(warnings.size(), 1u);
+  EXPECT_NE(warnings[0].find("_startNum 1e+39 -> 2147483648"), std::string::npos) << warnings[0];
+  Root().SaveCheckpoint();
+  EXPECT_TRUE(SaveJson::parse(ReadText(MissionFile()))["m1"]["_startNum"].is_number()) << "never written as null";
+}
+
 TEST_F(MissionTest, ProgressIsMeasuredFromTheLevelsStartAndAVideoFillsItsShare) {
   Root();
   MissionItem& m = Slot(0);
@@ -152,6 +221,35 @@ TEST_F(MissionTest, CollectingAFullLevelPaysOnceAndMovesToTheNextLevel) {
 
   Send(AddGoldCmd(200));
   EXPECT_FLOAT_EQ(m.TotalJinDu, 1.f);
+}
+
+// A claim changes two records, the reward in the player record and the
+// mission's level in the board. The program killed between the renames of the
+// two files must still keep the claim whole: never a reward paid with the
+// mission still claimable, never a mission moved on without its reward.
+TEST_F(MissionTest, AClaimKilledBetweenTheRenamesOfItsTwoRecordsIsKeptWhole) {
+  Root();
+  Send(AddGoldCmd(120));
+  Restart();  // both records on disk, the easy level full
+  ASSERT_GE(Slot(0).TotalJinDu, 1.f);
+  const int reward = Slot(0).GetRewardNum();
+  const int before = Record()->diamond.Value();
+  const pid_t child = ::fork();
+  if (child == 0) {
+    // Dies as a crash would, right after the first record is in place.
+    SaveStore::afterBatchRename = [](std::string_view) { ::_exit(9); };
+    Slot(0).FinishMission();
+    Root().SaveCheckpoint();
+    ::_exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 9) << "the kill came between the renames";
+  CVgame::Dispose();  // this process never claimed: read what the child left
+  Root();
+  EXPECT_EQ(Record()->diamond.Value(), before + reward) << "paid once";
+  EXPECT_LT(Slot(0).TotalJinDu, 1.f) << "and no longer claimable";
+  EXPECT_FALSE(std::filesystem::exists(dataDir / "commit.journal"));
 }
 
 TEST_F(MissionTest, ARowWithoutAHardLevelPlaysTheMediumLevelAgain) {
@@ -284,7 +382,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(BadBoard{"NotJson", "{\"date\": "}, BadBoard{"DateNotADate", R"({"date": 5})"},
                       BadBoard{"MissionNotAnObject", R"({"date": "TODAY", "m1": 5, "m2": {}, "m3": {}})"},
                       BadBoard{"MissionLacksAMember", R"({"date": "TODAY", "m1": {"lv": 0}, "m2": {}, "m3": {}})"},
-                      BadBoard{"SlotMissing", R"({"date": "TODAY", "m1": {}})"}),
+                      BadBoard{"SlotUnreadable", R"({"date": "TODAY", "m1": {}})"}),
     [](const auto& c) { return std::string(c.param.name); });
 
 TEST_F(MissionTest, EveryRunStartSnapshotsTheProgressForTheGameOverScreen) {

@@ -2,12 +2,15 @@
 // the files of earlier runs kept beside it, the oldest dropped.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "platform/log.h"
 #include "platform/log_file.h"
@@ -80,6 +83,65 @@ TEST_F(LogFileTest, ALongRunStartsAFreshFileOnceItPassesTheLimit) {
   EXPECT_GT(static_cast<long>(fs::file_size(LogFile::Older(path(), 1))), LogFile::kMaxBytes);
   EXPECT_LT(static_cast<long>(fs::file_size(path())), LogFile::kMaxBytes);
   EXPECT_NE(Read(path()).find("after the turn"), std::string::npos);
+}
+
+// The records come first: on a nearly full disk the log stops, saying so
+// once, before it takes the space a save needs; the game goes on.
+TEST_F(LogFileTest, OnANearlyFullDiskTheLogStopsOnceBeforeTheRecordsNeedTheSpace) {
+  static std::uintmax_t free = 0;
+  free = LogFile::kReserveBytes + 1;
+  LogFile::freeSpace = [](const fs::path&) { return free; };
+  std::string error;
+  ASSERT_TRUE(Log::OpenFile(path(), error)) << error;
+  LogCapture capture(true);
+  Log::Info("before");
+  free = LogFile::kReserveBytes - 1;  // the disk fills up
+  for (long i = 0; i < LogFile::kSpaceCheckBytes / 10 + 10; ++i) Log::Info("a line of the log");
+  Log::Info("after");
+  LogFile::freeSpace = nullptr;
+  const std::vector<std::string> warnings = capture.Texts(LogLevel::Warning);
+  ASSERT_EQ(warnings.size(), 1u);
+  EXPECT_NE(warnings[0].find("MiB is free, which the saved records may need"), std::string::npos) << warnings[0];
+  const std::string text = Read(path());
+  EXPECT_NE(text.find("before"), std::string::npos);
+  EXPECT_EQ(text.find("after"), std::string::npos);
+}
+
+// Under a file-size limit a write fails, which must stop the log and never
+// the program (the limit's signal would end it). In a child, which the
+// limit and the signal's setting must not outlive.
+TEST_F(LogFileTest, AFileSizeLimitStopsTheLogAndNeverTheProgram) {
+  const pid_t child = ::fork();
+  if (child == 0) {
+    rlimit limit{4096, 4096};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    std::string error;
+    if (!Log::OpenFile(path(), error)) ::_exit(3);
+    LogCapture capture(true);
+    for (int i = 0; i < 1000; ++i) Log::Warning("a line the file has no room for, flushed at once");
+    ::_exit(capture.Texts(LogLevel::Warning).size() == 1001 ? 0 : 4);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "one warning that the log stopped, beside the lines";
+  EXPECT_LE(fs::file_size(path()), 4096u);
+}
+
+// Information lines are buffered; the frame loop's call writes them out
+// once a second, so a killed program loses at most a second of them.
+TEST_F(LogFileTest, BufferedLinesReachTheFileWithinASecond) {
+  std::string error;
+  ASSERT_TRUE(Log::OpenFile(path(), error)) << error;
+  LogCapture capture(true);
+  Log::Info("buffered");
+  bool written = false;
+  for (int i = 0; i < 24 && !written; ++i) {  // at most 1.2 s
+    ::usleep(50 * 1000);
+    Log::FlushFileIfDue();
+    written = Read(path()).find("buffered") != std::string::npos;
+  }
+  EXPECT_TRUE(written);
 }
 
 TEST_F(LogFileTest, AFolderThatCannotBeMadeIsReported) {

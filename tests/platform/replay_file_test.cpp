@@ -7,6 +7,7 @@
 #include "platform/replay/recorded_display.h"
 #include "platform/replay/replay_backend.h"
 #include "platform/headless/headless_backend.h"
+#include "support/replay_bytes.h"
 
 #include <filesystem>
 #include <fstream>
@@ -15,6 +16,11 @@
 
 namespace rift {
 namespace {
+
+using testing::Block;
+using testing::EndMark;
+using testing::Nested;
+using testing::Varint;
 
 InputEvent Event(InputEventType type) {
   InputEvent e;
@@ -170,6 +176,54 @@ TEST_F(ReplayFileTest, DamageIsNamedWithItsByte) {
   }
   EXPECT_FALSE(ReplayReader::FromBytes("RIFTSAVE and more", error));
   EXPECT_NE(error.find("not a riftshot recording"), std::string::npos) << error;
+}
+
+// One frame with a step and a screen size, and no events.
+std::string QuietFrame() {
+  std::string f(1, '\x03');
+  for (float v : {1.f / 60.f, 640.f, 360.f}) f.append(reinterpret_cast<const char*>(&v), 4);
+  return f;
+}
+
+// Whatever a file claims, reading it must end in the reader's own error: no
+// stack exhausted by deep JSON (which would then be copied, printed and
+// compared), no count that stands for more than the file holds.
+TEST_F(ReplayFileTest, HostileRecordingsAreRefusedWithTheirReason) {
+  const std::string magic(kReplayMagic);
+  const std::string header = Block("{}");
+  struct Case {
+    const char* what;
+    std::string bytes;
+    const char* said;
+  } cases[] = {
+      {"a header nested 100,000 deep", magic + Block("{\"a\":" + Nested(100000) + "}"), "nests deeper"},
+      {"a header longer than its limit", magic + Varint(kMaxReplayHeaderBytes + 1), "the header claims"},
+      {"a closing summary nested 150,000 deep", magic + header + QuietFrame() + EndMark(1, Nested(150000)),
+       "nests deeper"},
+      {"an end mark claiming 2^64-1 frames", magic + header + QuietFrame() + EndMark(~0ull, "{}"),
+       "the end mark counts 18446744073709551615 frames, the recording holds 1"},
+      {"a frame claiming 2^62 events", magic + header + std::string(1, '\x04') + Varint(1ull << 62), "events"},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    auto r = ReplayReader::FromBytes(c.bytes, error);
+    try {
+      ReplayFrame f;
+      while (r && r->NextFrame(f)) {
+      }
+      if (r) error = r->cutShort() ? "cut short" : r->ended() ? "ended" : "stopped";
+    } catch (const ReplayError& e) {
+      error = e.what();
+    }
+    EXPECT_NE(error.find(c.said), std::string::npos) << c.what << ": " << error;
+  }
+  // A file past the size limit is refused before it is read (a sparse one
+  // here, so the test itself takes no memory).
+  std::ofstream(path, std::ios::binary) << magic;
+  std::filesystem::resize_file(path, kMaxReplayBytes + 1);
+  std::string error;
+  EXPECT_FALSE(ReplayReader::Open(path, error));
+  EXPECT_NE(error.find("larger than 256 MiB"), std::string::npos) << error;
 }
 
 // A recording back-end passes on exactly what its device reports, and a

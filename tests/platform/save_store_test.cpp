@@ -18,6 +18,7 @@
 #include <vector>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace rift::testing {
 namespace {
@@ -181,6 +182,33 @@ TEST_F(SaveStoreTest, ALeftoverTemporaryFileFromAKilledSaveChangesNothing) {
   EXPECT_EQ(FileNames(), std::vector<std::string>{"PlayerData.json"});
 }
 
+// Roots committed in one batch change together: a failure of one leaves
+// every file as it was, and a journal left by a program that died among the
+// renames is finished before anything is read.
+TEST_F(SaveStoreTest, RootsOfOneBatchChangeTogetherOrNotAtAll) {
+  SaveStore store(folder);
+  CommitRecord(store, "A", 1);
+  CommitRecord(store, "B", 1);
+  {
+    fs::create_directories(folder / "B.json.tmp");  // B cannot be written
+    SaveBatch batch(store);
+    CommitRecord(store, "A", 2);
+    EXPECT_THROW(CommitRecord(store, "B", 2), SaveStoreError);
+    std::string error;
+    EXPECT_FALSE(batch.Finish(error));
+    EXPECT_NE(error.find("every previous file is unchanged"), std::string::npos) << error;
+    fs::remove(folder / "B.json.tmp");
+  }
+  EXPECT_EQ(store.OpenForReading("A").Read("record"), 1);
+  // A program that died after the journal and A's rename left B's new file
+  // under its temporary name.
+  std::ofstream(folder / "B.json.tmp") << R"({"record": 4})";
+  std::ofstream(folder / "commit.journal") << "A\nB\n";
+  EXPECT_EQ(store.OpenForReading("A").Read("record"), 1) << "A had nothing left to rename";
+  EXPECT_EQ(store.OpenForReading("B").Read("record"), 4) << "the journal finished B's rename";
+  EXPECT_FALSE(fs::exists(folder / "commit.journal"));
+}
+
 TEST_F(SaveStoreTest, ALinkPlantedAtTheTemporaryNameNeverSteersTheSave) {
   SaveStore store(folder);
   CommitRecord(store, "PlayerData", {{"diamond", 40}});
@@ -206,6 +234,28 @@ TEST_F(SaveStoreTest, AFolderWhereARecordShouldBeIsNamedAndLeftInPlace) {
   EXPECT_TRUE(fs::is_directory(folder / "PlayerData.json" / "inside")) << "nothing was moved";
   EXPECT_THROW(CommitRecord(store, "PlayerData", {{"diamond", 1}}), SaveStoreError);
   EXPECT_TRUE(fs::is_directory(folder / "PlayerData.json" / "inside"));
+}
+
+// A pipe (or a device) where a record should be is reported when read and
+// never replaced by a save.
+TEST_F(SaveStoreTest, APipeWhereARecordShouldBeIsNeverSavedOver) {
+  SaveStore store(folder);
+  fs::create_directories(folder);
+  ASSERT_EQ(::mkfifo((folder / "PlayerData.json").c_str(), 0644), 0);
+  try {
+    store.OpenForReading("PlayerData");
+    ADD_FAILURE() << "read a pipe";
+  } catch (const SaveStoreError& e) {
+    EXPECT_NE(std::string(e.what()).find("remove or rename it by hand"), std::string::npos) << e.what();
+  }
+  try {
+    CommitRecord(store, "PlayerData", 1);
+    ADD_FAILURE() << "saved over a pipe";
+  } catch (const SaveStoreError& e) {
+    EXPECT_NE(std::string(e.what()).find("was not saved"), std::string::npos) << e.what();
+  }
+  EXPECT_TRUE(fs::is_fifo(folder / "PlayerData.json"));
+  EXPECT_FALSE(fs::exists(folder / "PlayerData.json.tmp"));
 }
 
 TEST_F(SaveStoreTest, DeepNestingHugeNumbersAndHugeFilesAreUnreadableFilesNotCrashes) {

@@ -175,10 +175,13 @@ TEST_F(UpgradeEffectsTest, AKeyNoApplierKnowsChangesNothingAndIsReported) {
     for (const Expect& e : AllKeys()) values.push_back(e.read(Now()));
     log.Clear();
     if (kind == K::虫洞) {
-      // The general applier lets it pass: the level rises, the key is logged.
+      // The general applier lets it pass: the level rises, the key is noted
+      // as information (play is not hurt), not as an error.
       system->ApplyItem(item);
       EXPECT_EQ(item.curLv, 1);
-      EXPECT_EQ(log.Texts(LogLevel::Error).size(), 1u);
+      EXPECT_EQ(log.Texts(LogLevel::Error).size(), 0u);
+      ASSERT_EQ(log.Texts(LogLevel::Info).size(), 3u);
+      EXPECT_NE(log.Texts(LogLevel::Info)[1].find("upgrade key not implemented"), std::string::npos);
     } else {
       EXPECT_THROW(system->ApplyItem(item), NotImplementedError);
       EXPECT_EQ(item.curLv, 0);
@@ -186,8 +189,9 @@ TEST_F(UpgradeEffectsTest, AKeyNoApplierKnowsChangesNothingAndIsReported) {
     std::vector<float> after;
     for (const Expect& e : AllKeys()) after.push_back(e.read(Now()));
     EXPECT_EQ(after, values) << "no value any key changes has changed";
-    // Only the wormhole kinds have counted the day's gold before their applier ran.
-    EXPECT_EQ(Record()->GoldOnWormholeToday.Value(), wormholeGold + (kind == K::飞机 ? 0.f : 10.f));
+    // The day's wormhole gold counts only gold taken: only the general
+    // applier's purchase goes through.
+    EXPECT_EQ(Record()->GoldOnWormholeToday.Value(), wormholeGold + (kind == K::虫洞 ? 10.f : 0.f));
     EXPECT_EQ(Record()->GoldOnFeiJiToday.Value(), 0.f);
   }
 }

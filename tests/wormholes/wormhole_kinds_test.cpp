@@ -134,6 +134,41 @@ TEST_F(WormholeKindsTest, AnnihilationTakesTwoBulletsOfExactlyEqualSizeOneInEach
   EXPECT_FLOAT_EQ(b->epRecoverd, 15.f);
 }
 
+// The launcher's two holes overlap: one bullet touching both is no pair.
+TEST_F(WormholeKindsTest, ALoneBulletInBothOverlappingHolesDoesNotAnnihilateItself) {
+  auto [a, b] = Pair<YanMieBullet>(BulletType::消除, {5.f, 5.f}, {6.f, 5.f});
+  a->yanMie_MainWeaponEneryRecoveryPct = b->yanMie_MainWeaponEneryRecoveryPct = 15.f;
+  BulletBase* lone = Shot({5.5f, 5.f});
+  Step(3);
+  EXPECT_TRUE(lone->gameObject()->activeSelf());
+  EXPECT_FLOAT_EQ(a->epRecoverd, 0.f);
+  EXPECT_FLOAT_EQ(a->EffectedCount() + b->EffectedCount(), 0.f);
+}
+
+// Only active holes annihilate: a hole switched off, or at the end of its
+// life, with forced annihilations left lets the hostile bullets inside go.
+TEST_F(WormholeKindsTest, AHoleSwitchedOffWithForcedAnnihilationsLeftLetsItsBulletsGo) {
+  for (bool lifeEnds : {false, true}) {
+    SCOPED_TRACE(lifeEnds ? "life ends" : "switched off");
+    auto [a, b] = Pair<YanMieBullet>(BulletType::消除, {5.f, 5.f}, {-5.f, 5.f});
+    a->yanMie_MainWeaponEneryRecoveryPct = 15.f;
+    a->mustYanMieNum = 2;
+    BulletBase* inside[] = {Shot({5.f, 5.f}), Shot({5.1f, 5.f})};
+    Step();
+    if (lifeEnds) {
+      a->basicMaxFlytime = 0.01f;
+      Step(2);
+    } else {
+      a->gameObject()->SetActive(false);
+    }
+    ASSERT_FALSE(a->gameObject()->activeSelf());
+    for (BulletBase* bullet : inside) EXPECT_TRUE(bullet->gameObject()->activeSelf());
+    EXPECT_FLOAT_EQ(a->epRecoverd, 0.f) << "no energy refunded";
+    b->gameObject()->SetActive(false);
+    for (BulletBase* bullet : inside) bullet->gameObject()->SetActive(false);
+  }
+}
+
 TEST_F(WormholeKindsTest, APairGivesBackAtMostFiftyEnergy) {
   auto [a, b] = Pair<YanMieBullet>(BulletType::消除, {5.f, 5.f}, {-5.f, 5.f});
   a->yanMie_MainWeaponEneryRecoveryPct = b->yanMie_MainWeaponEneryRecoveryPct = 15.f;
@@ -216,6 +251,26 @@ TEST_F(WormholeKindsTest, TeleportNeverLandsAnythingOutsideTheArenaOrOnAnObstacl
   EXPECT_NEAR(blocked->transform()->position().y, 0.f, 1e-4f);
   EXPECT_TRUE(blocked->gameObject()->activeSelf());
   EXPECT_EQ(a->EffectedCount() + c->EffectedCount(), 0.f);
+}
+
+// A refused landing does not count as handled: once it is clear the
+// character comes through that hole after all.
+TEST_F(WormholeKindsTest, ACharacterRefusedALandingTeleportsOnceTheLandingIsClear) {
+  GameObject* rock = Make("rock");
+  rock->transform()->position({-8.f, 4.f});
+  rock->AddComponent<BoxCollider2D>()->size({1.f, 1.f});
+  rock->AddComponent<ZhangAiWu>();
+  auto [a, b] = Pair<ShunYiBullet>(BulletType::瞬移, {-8.f, 0.f}, {-8.f, 4.f});
+  Dummy* enemy = MakeDummy({-8.f, 0.1f});
+  Step(3);
+  EXPECT_EQ(a->EffectedCount() + b->EffectedCount(), 0.f);
+  ASSERT_NEAR(enemy->transform()->position().y, 0.1f, 1e-4f) << "the landing is blocked";
+  rock->SetActive(false);
+  enemy->transform()->position({-8.f, 3.f});  // out of the hole, then back in
+  Step(2);
+  enemy->transform()->position({-8.f, 0.1f});
+  Step(3);
+  EXPECT_NEAR(enemy->transform()->position().y, 4.1f, 1e-4f);
 }
 
 TEST_F(WormholeKindsTest, TeleportHolesCanLetTheirOwnSidesBulletsPass) {

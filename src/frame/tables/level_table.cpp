@@ -1,5 +1,6 @@
 #include "frame/tables/level_table.h"
 
+#include "frame/data_bounds.h"
 #include "frame/tables/table_reader.h"
 
 namespace rift {
@@ -21,8 +22,8 @@ LevelConfigInfos ReadLevelTable(const TableFile& file) {
       RowReader r(file, level + ", wave " + std::to_string(w + 1), (*waves)[w]);
       WaveInfo wave;
       wave.关卡id = r.Int("关卡id");
-      wave.开始时间 = r.NonNegativeFloat("开始时间");
-      wave.生产间隔 = r.NonNegativeFloat("生产间隔");
+      wave.开始时间 = r.FloatIn("开始时间", 0.f, DataBounds::kSeconds);
+      wave.生产间隔 = r.FloatIn("生产间隔", 0.f, DataBounds::kSeconds);
       wave.敌人难度 = r.Enum<Difficute>("敌人难度");
       r.NonNegativeInt("数量");
       wave.数量 = r.IntIn("数量", 0, kMaxWaveCount);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "frame/data_bounds.h"
 #include "frame/tables/table_reader.h"
 
 namespace rift {
@@ -29,9 +30,9 @@ MissionItemConfigFile ReadMissionTable(const TableFile& file) {
     m.困难要求 = r.NonNegativeInt("困难要求");
     // The hard level is reached only from the medium one.
     if (m.中等要求 == 0 && m.困难要求 != 0) r.Fail("困难要求", "needs a 中等要求 (the hard level follows the medium one)");
-    m.简单奖励 = r.NonNegativeInt("简单奖励");
-    m.中等奖励 = r.NonNegativeInt("中等奖励");
-    m.困难奖励 = r.NonNegativeInt("困难奖励");
+    m.简单奖励 = r.IntIn("简单奖励", 0, DataBounds::kMissionReward);
+    m.中等奖励 = r.IntIn("中等奖励", 0, DataBounds::kMissionReward);
+    m.困难奖励 = r.IntIn("困难奖励", 0, DataBounds::kMissionReward);
     m.本地化id = r.String("本地化id");
     table.allItems.push_back(std::move(m));
   });

@@ -2,12 +2,10 @@
 
 #include <set>
 
+#include "frame/data_bounds.h"
 #include "frame/tables/table_reader.h"
 
 namespace rift {
-
-// Bullets of one volley, taken from the pools at once.
-constexpr int kMaxBulletsPerShot = 100;
 
 const WeaponConfigInfo* WeaponConfigFile::GetConfigByType(WeaponType weaponType) const {
   for (const WeaponConfigInfo& row : allWeaponCfgs)
@@ -34,15 +32,15 @@ WeaponConfigFile ReadWeaponTable(const TableFile& file) {
     w.描述 = r.String("描述");
     w.多发发射方式 = r.Enum<FireMode>("多发发射方式");
     r.PositiveInt("子弹数");
-    w.子弹数 = r.IntIn("子弹数", 1, kMaxBulletsPerShot);
+    w.子弹数 = r.IntIn("子弹数", 1, DataBounds::kBulletsPerShot);
     w.伤害攻击力系数 = r.Float("伤害攻击力系数");
-    w.输入冷却 = r.NonNegativeFloat("输入冷却");
-    w.敌人冷却 = r.NonNegativeFloat("敌人冷却");
+    w.输入冷却 = r.FloatIn("输入冷却", 0.f, DataBounds::kSeconds);
+    w.敌人冷却 = r.FloatIn("敌人冷却", 0.f, DataBounds::kSeconds);
     w.消耗终极充能 = r.Float("消耗终极充能");
     w.能量消耗 = r.Float("能量消耗");
     w.每秒输出 = r.Float("每秒输出");
     w.精度越高越准 = r.Enum<WeaponConfigInfo::精度>("精度越高越准");
-    w.射程 = r.NonNegativeFloat("射程");
+    w.射程 = r.FloatIn("射程", 0.f, DataBounds::kDistance);
     w.本地化id = r.String("本地化id");
     w.描述本地化id = r.String("描述本地化id");
     w.备注 = r.String("备注");

@@ -13,6 +13,8 @@
 #include <limits>
 #include <sstream>
 
+#include "platform/json_read.h"
+
 namespace rift {
 namespace {
 
@@ -132,8 +134,10 @@ class Cursor {
     std::memcpy(&f, &bits, sizeof f);
     return f;
   }
-  std::string Bytes() {
+  std::string Bytes(std::uint64_t limit = kMaxReplayBytes, const char* what = "a block") {
     std::uint64_t n = Varint();
+    if (n > limit) Damaged(std::string(what) + " claims " + std::to_string(n) + " bytes, more than " +
+                           std::to_string(limit));
     if (n > data_.size() - pos_) throw Truncated{};
     std::string s = data_.substr(pos_, n);
     pos_ += n;
@@ -266,6 +270,14 @@ void ReplayWriter::MaybeFlush() {
 }
 
 void ReplayWriter::Flush() noexcept {
+  if (written_ + buffer_.size() > kMaxReplayBytes) {
+    // A reader would refuse the file: stop here, and say so at the end.
+    if (error_.empty()) error_ = "the recording " + path_ + " reached its limit of " +
+                                 std::to_string(kMaxReplayBytes >> 20) + " MiB; the rest of the run is not in it";
+    buffer_.clear();
+    return;
+  }
+  written_ += buffer_.size();
   std::size_t done = 0;
   while (fd_ >= 0 && done < buffer_.size()) {
     ssize_t n = ::write(fd_, buffer_.data() + done, buffer_.size() - done);
@@ -287,6 +299,15 @@ std::unique_ptr<ReplayReader> ReplayReader::Open(const std::string& path, std::s
     error = "cannot read the recording " + path + ": " + std::strerror(errno);
     return nullptr;
   }
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) {
+    error = "cannot read the recording " + path + ": not a regular file";
+    return nullptr;
+  }
+  if (std::filesystem::file_size(path, ec) > kMaxReplayBytes) {
+    error = path + ": larger than " + std::to_string(kMaxReplayBytes >> 20) + " MiB, the most a recording may hold";
+    return nullptr;
+  }
   std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   auto reader = FromBytes(std::move(bytes), error);
   if (!reader) error = path + ": " + error;
@@ -294,6 +315,10 @@ std::unique_ptr<ReplayReader> ReplayReader::Open(const std::string& path, std::s
 }
 
 std::unique_ptr<ReplayReader> ReplayReader::FromBytes(std::string bytes, std::string& error) {
+  if (bytes.size() > kMaxReplayBytes) {
+    error = "larger than " + std::to_string(kMaxReplayBytes >> 20) + " MiB, the most a recording may hold";
+    return nullptr;
+  }
   std::unique_ptr<ReplayReader> r(new ReplayReader(std::move(bytes)));
   try {
     r->ReadHeader();
@@ -312,15 +337,32 @@ void ReplayReader::ReadHeader() {
     throw ReplayError("not a riftshot recording (or one of a newer layout)");
   pos_ = kReplayMagic.size();
   Cursor in(data_, pos_);
-  std::string text = in.Bytes();
-  header_ = nlohmann::json::parse(text, nullptr, false);
+  const std::string text = in.Bytes(kMaxReplayHeaderBytes, "the header");
+  try {
+    header_ = ParseJson(text);
+  } catch (const JsonReadError& e) {
+    throw ReplayError(std::string("the recording's header is damaged: it ") + e.what());
+  }
   if (!header_.is_object()) throw ReplayError("the recording's header is damaged");
 }
 
 void ReplayReader::ReadEnd() {
   Cursor in(data_, pos_);
-  recordedFrames_ = static_cast<long>(in.Varint());
-  closing_ = in.Bytes();
+  const std::uint64_t frames = in.Varint();
+  if (frames != static_cast<std::uint64_t>(framesRead_))
+    in.Damaged("the end mark counts " + std::to_string(frames) + " frames, the recording holds " +
+               std::to_string(framesRead_));
+  std::string closing = in.Bytes(kMaxReplayClosingBytes, "the closing summary");
+  // Compared and printed later: it must be JSON that can be walked safely.
+  if (!closing.empty()) {
+    try {
+      ParseJson(closing);
+    } catch (const JsonReadError& e) {
+      in.Damaged(std::string("the closing summary ") + e.what());
+    }
+  }
+  recordedFrames_ = static_cast<long>(frames);
+  closing_ = std::move(closing);
   ended_ = true;
 }
 
@@ -337,7 +379,7 @@ bool ReplayReader::NextFrame(ReplayFrame& out) {
       const std::uint8_t tag = in.Byte();
       if (tag == kCheckpointTag) {
         in.Varint();
-        in.Bytes();
+        in.Bytes(kMaxReplayBytes, "a checkpoint");
         continue;
       }
       if (tag == kEndTag) {
@@ -359,6 +401,7 @@ bool ReplayReader::NextFrame(ReplayFrame& out) {
         events->clear();
         if (!(tag & flag)) continue;
         std::uint64_t n = in.Varint();
+        if (n > kMaxReplayFrameEvents) in.Damaged("a frame claims " + std::to_string(n) + " events");
         if (n > data_.size() - pos_) throw Truncated{};
         for (std::uint64_t i = 0; i < n; ++i) events->push_back(ReadEvent(in));
       }

@@ -25,6 +25,17 @@ namespace rift {
 // The first bytes of every recording; the digit is the layout's version.
 inline constexpr std::string_view kReplayMagic = "RIFTRPL1";
 
+// Limits a recording is read within, so a hostile file can neither exhaust
+// memory nor stand for play that never ends. A recording grows by well under
+// a kilobyte a second of play, so the file limit is days of it; the header is
+// mostly the saved records (each at most 8 MiB); the closing summary is a
+// few hundred bytes. The writer keeps within the same file limit.
+inline constexpr std::size_t kMaxReplayBytes = std::size_t{256} << 20;
+inline constexpr std::size_t kMaxReplayHeaderBytes = std::size_t{32} << 20;
+inline constexpr std::size_t kMaxReplayClosingBytes = std::size_t{1} << 20;
+// More events than any device gives in one frame.
+inline constexpr std::uint64_t kMaxReplayFrameEvents = 100000;
+
 // A recording that cannot be read: the message says where and why.
 class ReplayError : public std::runtime_error {
  public:
@@ -81,6 +92,7 @@ class ReplayWriter {
   std::string path_;
   int fd_ = -1;
   std::string buffer_;
+  std::size_t written_ = 0;  // bytes handed to the file so far
   std::string error_;
   bool haveLast_ = false;
   float lastStep_ = 0.f;
@@ -91,7 +103,8 @@ class ReplayWriter {
 class ReplayReader {
  public:
   // Reads the file and its header; null with `error` when it is missing, not
-  // a recording, or its header is damaged.
+  // a recording, larger than kMaxReplayBytes, or its header is damaged (JSON
+  // nested deeper than the other loaders allow counts as damage).
   static std::unique_ptr<ReplayReader> Open(const std::string& path, std::string& error);
   // The same from bytes already in memory (tests).
   static std::unique_ptr<ReplayReader> FromBytes(std::string bytes, std::string& error);
@@ -108,7 +121,8 @@ class ReplayReader {
   bool ended() const { return ended_; }
   // The file stops without its end mark (the recording program was killed).
   bool cutShort() const { return cutShort_; }
-  // From the end mark.
+  // From the end mark, which must count the frames the file holds; its
+  // closing text is JSON of a bounded depth.
   long recordedFrames() const { return recordedFrames_; }
   const std::string& closing() const { return closing_; }
   long framesRead() const { return framesRead_; }

@@ -1,5 +1,8 @@
 #include "platform/settings/user_settings.h"
 
+#include <cmath>
+#include <limits>
+
 #include "platform/log.h"
 
 namespace rift {
@@ -27,11 +30,14 @@ UserSettings::UserSettings(const SaveStore* store) : store_(store), root_(kRoot)
 float UserSettings::GetFloat(std::string_view key, float fallback) const {
   if (!root_.Has(key)) return fallback;
   const SaveJson& v = root_.Read(key);
-  return v.is_number() ? v.get<float>() : fallback;
+  if (!v.is_number()) return fallback;
+  // A stored number beyond float range (an edited file) is no setting.
+  const double d = v.get<double>();
+  return std::fabs(d) <= std::numeric_limits<float>::max() ? static_cast<float>(d) : fallback;
 }
 
 void UserSettings::SetFloat(std::string_view key, float value) {
-  if (root_.Has(key) && root_.Read(key).is_number() && root_.Read(key).get<float>() == value) return;
+  if (GetFloat(key, std::numeric_limits<float>::quiet_NaN()) == value) return;  // NaN: not stored
   root_.Write(key, value);
   dirty_ = true;
 }

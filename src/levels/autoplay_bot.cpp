@@ -73,6 +73,8 @@ void AutoplayBot::Update() {
     return;
   }
   if (!ship || ship->isDead) return;
+  if (cannotBeHurt) ship->isLockHP = true;
+  if (idles) return;
   if (GameObject* screen = levels ? levels->InUpgradePanel.get() : nullptr; screen && screen->activeSelf()) Shop(*screen);
   else shopWait_ = kShopFirstLook;
 

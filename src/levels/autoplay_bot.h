@@ -82,6 +82,12 @@ class AutoplayBot : public Component {
   // Whether the bot buys on the upgrade screen; off, it leaves at once (to
   // measure what buying is worth).
   static inline bool buysUpgrades = true;
+  // Whether the bot's ship is kept from losing hit points (to time how long
+  // each boss takes to fall to its guns).
+  static inline bool cannotBeHurt = false;
+  // Whether the bot leaves the ship alone in play (how long does a ship
+  // nobody flies last?).
+  static inline bool idles = false;
 
   // The movement the bot wants this frame (not normalised), from what it
   // sees; exposed for tests.

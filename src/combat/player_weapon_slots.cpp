@@ -109,7 +109,11 @@ void Player::UsePlayerWeaponType(PlayerWeaponType kind) {
 void Player::UseMainWeapon() {
   PlayerWeapon* weapon = mainWeapon.get();
   // The full cost must be covered, before any reduction.
-  if (cooldowning_mainWeapon || !isCanUseMainWeapon || !weapon || !(EP() > weapon->EPcost)) return;
+  if (cooldowning_mainWeapon || !isCanUseMainWeapon || !weapon) return;
+  if (!(EP() > weapon->EPcost)) {
+    mainWeaponRefusedAt = Time::time();
+    return;
+  }
   cooldowning_mainWeapon = true;
   const std::vector<BulletBase*>& bullets =
       weapon->Fire(FinJingDu(), transform()->up(), GetlocalFirePos(), kMainWeaponSpacing);

@@ -39,14 +39,15 @@ constexpr float kCrowdRadius = 8.f;
 
 // The bot's order of preference on the upgrade screen (1 first; 0 never):
 // what makes its main weapon hit harder and longer and its ship last, then
-// the rest of the ship's upgrades, then the wormhole's. It fights from
-// beyond 3.5 m, so the bonus against near enemies (2 m and closer) would
-// never pay and ranks with the rest. It keeps its weapons: it knows how to
-// fight with the loadout it starts with.
+// the rest of the ship's upgrades, then the wormhole's, and last a weapon:
+// gold that no upgrade on the screen takes would otherwise lie idle, and it
+// fights with any weapon. It fights from beyond 3.5 m, so the bonus against
+// near enemies (2 m and closer) would never pay and ranks with the rest.
 int ShopRank(const IInUpgradeScreen::Card& card) {
   constexpr std::string_view kFirst[] = {"主武器对远距离的敌人造成额外n%伤害", "生命值提升n%,恢复10%生命值", "攻击力提升n%",
                                          "每秒能量恢复n", "能量恢复间隔n秒"};
-  if (card.kind == UpgradeItemType::装备 || card.kind == UpgradeItemType::无) return 0;
+  if (card.kind == UpgradeItemType::无) return 0;
+  if (card.kind == UpgradeItemType::装备) return 4;
   for (std::string_view key : kFirst)
     if (card.key == key) return 1;
   return card.kind == UpgradeItemType::飞机 ? 2 : 3;
@@ -92,7 +93,8 @@ void AutoplayBot::Update() {
   desired_ = AvoidEnemies(at, reach) + Dodge(at, threat) + Collect(at, hpFraction, reach) + AvoidWalls(at) +
              ClearLineOfFire(at, target);
   Steer(threat.count > 0 ? SafestHeading(at, ship->Speed(), desired_) : desired_);
-  if (target) Aim(target->transform()->position());
+  if (target)
+    Aim(layingPair_ ? at + AcrossFire(at, target->transform()->position()) * 3.f : target->transform()->position());
   Fire(*ship, target, std::min(reach, kAimRadius), threat);
 }
 
@@ -342,12 +344,16 @@ void AutoplayBot::Fire(const Player& ship, EnemyBase* target, float reach, const
   const Vector2 at = ship.transform()->position();
   const bool inReach = target && Vector2::Distance(target->transform()->position(), at) <= reach;
 
-  // Energy comes back only after a pause in the firing: empty it in bursts
-  // and let it refill, rather than trickle shots that keep it at zero.
-  const float energy = ship.maxEP > 0 ? static_cast<float>(ship.EP()) / static_cast<float>(ship.maxEP) : 0.f;
-  if (energy < kEnergyEmpty) recharging_ = true;
-  if (energy >= kEnergyResume) recharging_ = false;
-  SetButton(0, inReach && !recharging_);
+  // Fire in bursts the energy can pay for: let go when the bar cannot pay
+  // for a shot, and come back when it holds a few (still under the line
+  // above which a drop pauses recovery, so the refill never waits).
+  const PlayerWeapon* gun = ship.mainWeapon.get();
+  const float cost = gun ? static_cast<float>(gun->EPcost) : 0.f;
+  const float energy = static_cast<float>(ship.EP());
+  if (energy <= cost) recharging_ = true;
+  if (energy >= std::min(cost * kBurstShots, kEnergyResume * static_cast<float>(ship.maxEP))) recharging_ = false;
+  if (!target) layingPair_ = false;
+  SetButton(0, inReach && !recharging_ && !layingPair_);
   if (!target) return;
 
   const auto model = ship.runtimeDataModel;
@@ -361,7 +367,43 @@ void AutoplayBot::Fire(const Player& ship, EnemyBase* target, float reach, const
     }
     if (inReach && (boss || near >= kCrowd)) SetButton(1, true);
   }
+  const PlayerWeapon* hole = ship.wormholeWeapon.get();
+  if (hole && hole->weaponType == WeaponType::瞬移) {
+    LayTeleportPair(ship, target->transform()->position(), WantsWormhole(ship, inReach, threat));
+    return;
+  }
   if (WantsWormhole(ship, inReach, threat)) SetKey(KeyCode::Space, true);
+}
+
+Vector2 AutoplayBot::AcrossFire(Vector2 at, Vector2 enemy) {
+  const Vector2 toward = (enemy - at).normalized();
+  Vector2 across{-toward.y, toward.x};
+  // Of the two sides, the one toward the middle, so the far hole stays in
+  // the arena.
+  if (Vector2::Dot(across, at) > 0.f) across = across * -1.f;
+  return across;
+}
+
+void AutoplayBot::LayTeleportPair(const Player& ship, Vector2 enemy, bool wanted) {
+  // The pair goes out along the ship's facing, the far hole first in the
+  // path of anything coming from ahead: laid toward the enemy it would move
+  // their fire closer. Laid across the line of fire, what enters a hole
+  // comes out beside its path and misses. So the bot turns across, and
+  // launches once the ship faces that way.
+  if (!layingPair_) {
+    layingPair_ = wanted;
+    layingFor_ = 0.f;
+    return;
+  }
+  layingFor_ += Time::deltaTime();
+  const Vector2 at = ship.transform()->position();
+  const Vector2 up = ship.transform()->up();
+  if (Vector2::Dot(up, AcrossFire(at, enemy)) >= kAcrossFacing) {
+    SetKey(KeyCode::Space, true);
+    layingPair_ = false;
+  } else if (layingFor_ > kLayingPatience) {
+    layingPair_ = false;
+  }
 }
 
 bool AutoplayBot::WantsWormhole(const Player& ship, bool inReach, const Threat& threat) const {

@@ -8,8 +8,9 @@
 // mouse at the nearest enemy that shoots back, holds the main weapon's button
 // while that enemy is in reach (in bursts, so the energy can recover), fires
 // the special weapon at a boss or a crowd once charged, and the wormhole by
-// its kind: deflect and rebound against incoming fire, the pairs toward an
-// enemy in reach (the ship faces it, so they stand between). Between levels
+// its kind: deflect and rebound against incoming fire, the annihilate pair
+// toward an enemy in reach (the ship faces it, so they stand between), the
+// teleport pair across the line of fire (so what it moves misses the ship). Between levels
 // it shops (see Shop). When the ship is lost it closes the game-over screen.
 // A first-play guide that stops the clock it closes with a click on its
 // button (the object named kGuideCloseButton), as a player would.
@@ -59,10 +60,14 @@ class AutoplayBot : public Component {
   static constexpr float kHitClearance = 0.6f;
   // The bot stays this far inside the arena's edge when it can.
   static constexpr float kWallMargin = 4.f;
-  // The main weapon pauses below this share of energy until it is back to
-  // the second.
-  static constexpr float kEnergyEmpty = 0.12f;
+  // The main weapon lets go when the energy cannot pay for a shot, and comes
+  // back once it pays for this many (or holds this share of the bar).
+  static constexpr float kBurstShots = 4.f;
   static constexpr float kEnergyResume = 0.7f;
+  // A teleport pair is launched once the ship faces within this cosine of
+  // across the line of fire, or given up after this many seconds.
+  static constexpr float kAcrossFacing = 0.94f;
+  static constexpr float kLayingPatience = 0.6f;
   // Room the bot leaves between its line of fire and an obstacle.
   static constexpr float kLineMargin = 0.4f;
   // Seconds between looks for the scene's bullets and pickups.
@@ -120,12 +125,18 @@ class AutoplayBot : public Component {
   void Fire(const Player& ship, EnemyBase* target, float reach, const Threat& threat);
   // Whether to launch the wormhole now, by its kind.
   bool WantsWormhole(const Player& ship, bool inReach, const Threat& threat) const;
+  // A unit heading across the line from `at` to `enemy`, toward the arena's
+  // middle.
+  static Vector2 AcrossFire(Vector2 at, Vector2 enemy);
+  // Turns the ship across the line of fire and launches the teleport pair
+  // once it faces that way (see the .cpp).
+  void LayTeleportPair(const Player& ship, Vector2 enemy, bool wanted);
   void CloseGameOver();
   void CloseGuide();
   // The buying policy on the upgrade screen: of the offers the gold covers,
   // the main weapon's long-range damage, hit points, attack and energy
-  // recovery first, then the ship's other upgrades, then the wormhole's, the
-  // cheapest first within each group, never weapons, keeping no gold back,
+  // recovery first, then the ship's other upgrades, then the wormhole's,
+  // then weapons, the cheapest first within each group, keeping no gold back,
   // until none is left; then it leaves for the next level. It moves the keyboard's choice with
   // the arrow keys and buys with Enter, as a player would.
   void Shop(GameObject& screenObject);
@@ -149,6 +160,8 @@ class AutoplayBot : public Component {
   float gameOverShown_ = 0.f;
   float shopWait_ = 0.f;  // until the next key on the upgrade screen
   bool recharging_ = false;
+  bool layingPair_ = false;  // turning to lay a teleport pair
+  float layingFor_ = 0.f;
   float orbitSign_ = 1.f;  // which way the bot circles
 };
 

@@ -141,6 +141,11 @@ def report(assets, work, mode, lo, hi):
     print(f"  damage taken          {taken / len(runs):.0f} a run, {100 * moved / max(taken, 1):.1f}% "
           f"from bullets the ship's own wormholes moved")
     print(f"    by loadout          {per}")
+    kinds = collections.Counter()
+    for r in runs:
+        kinds.update(r["damage_taken"].get("from_own_wormholes_by_kind", {}))
+    if moved:
+        print("    by wormhole kind    " + ", ".join(f"{k} {100 * v / max(taken, 1):.1f}%" for k, v in kinds.items()))
     if died:
         causes = collections.Counter(
             f"{r['killed_by']['shooter']} {r['killed_by']['weapon']}".strip() for r in died if "killed_by" in r)

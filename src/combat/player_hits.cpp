@@ -28,8 +28,8 @@ void Player::ChangeHP(IBullet& ibullet) {
   const int before = HP();
   SendCommand(HPChangeCmd(*this, CharaType::player, ibullet));
   const auto* bullet = dynamic_cast<const BulletBase*>(&ibullet);
-  RunRecord::Latest().AddDamageTaken(before - HP(), bullet && bullet->movedByPlayerWormhole, ShooterOf(ibullet),
-                                     EnumName(ibullet.WeaponType()));
+  const WeaponType movedBy = bullet ? bullet->movedByPlayerWormhole : WeaponType::无;
+  RunRecord::Latest().AddDamageTaken(before - HP(), movedBy, ShooterOf(ibullet), EnumName(ibullet.WeaponType()));
   onHitByEnemy.Raise();
   if (HP() <= 0) Died();
 }
@@ -40,7 +40,7 @@ void Player::ChangeHP(float value) {
   CharaBase::ChangeHP(value);  // the hurt sound, above the same threshold
   const int before = HP();
   SendCommand(HPChangeCmd(*this, CharaType::player, value));
-  RunRecord::Latest().AddDamageTaken(before - HP(), false, "zone", "");
+  RunRecord::Latest().AddDamageTaken(before - HP(), WeaponType::无, "zone", "");
   if (HP() <= 0) Died();
 }
 

@@ -17,10 +17,15 @@ void RunRecord::AddPurchase(Purchase purchase, int price) {
   goldSpent += price;
 }
 
-void RunRecord::AddDamageTaken(int amount, bool moved, std::string_view shooter, std::string_view weapon) {
+void RunRecord::AddDamageTaken(int amount, WeaponType movedBy, std::string_view shooter, std::string_view weapon) {
   if (amount <= 0) return;
   damageTaken += amount;
-  if (moved) damageTakenFromMoved += amount;
+  if (movedBy != WeaponType::无) {
+    damageTakenFromMoved += amount;
+    const int kind = static_cast<int>(movedBy) - static_cast<int>(WeaponType::扰动);
+    if (kind >= 0 && kind < static_cast<int>(damageTakenFromMovedByKind.size()))
+      damageTakenFromMovedByKind[static_cast<std::size_t>(kind)] += amount;
+  }
   const auto level = static_cast<std::size_t>(std::max(levelsCleared, 0));
   if (damageTakenByLevel.size() <= level) damageTakenByLevel.resize(level + 1, 0);
   damageTakenByLevel[level] += amount;
@@ -71,6 +76,11 @@ nlohmann::ordered_json RunRecord::ResultsJson() const {
   j["gold_left"] = goldLeft;
   j["damage_taken"] = {{"total", damageTaken},
                        {"from_own_wormholes", damageTakenFromMoved},
+                       {"from_own_wormholes_by_kind",
+                        {{"扰动", damageTakenFromMovedByKind[0]},
+                         {"反弹", damageTakenFromMovedByKind[1]},
+                         {"消除", damageTakenFromMovedByKind[2]},
+                         {"瞬移", damageTakenFromMovedByKind[3]}}},
                        {"by_level", damageTakenByLevel}};
   if (died) j["killed_by"] = {{"shooter", killedBy}, {"weapon", killedByWeapon}};
   auto tenths = [](float s) { return std::round(static_cast<double>(s) * 10.0) / 10.0; };

@@ -40,6 +40,7 @@ struct RunRecord {
   // wormhole of the ship's own had moved (turned, bent, sent on) first.
   long long damageTaken = 0;
   long long damageTakenFromMoved = 0;
+  std::array<long long, 4> damageTakenFromMovedByKind{};  // deflect, rebound, annihilate, teleport
   // Hit points lost on each level of the run, the first level first.
   std::vector<int> damageTakenByLevel;
   // What dealt the last hit before the ship was lost: the shooter's kind
@@ -62,9 +63,10 @@ struct RunRecord {
 
   void AddDamage(PlayerWeaponType slot, int amount);
   void AddPurchase(Purchase purchase, int price);
-  // A hit the ship took: the hit points it lost, whether the bullet had been
-  // moved by one of the ship's wormholes, and who dealt it (see killedBy).
-  void AddDamageTaken(int amount, bool moved, std::string_view shooter, std::string_view weapon);
+  // A hit the ship took: the hit points it lost, the kind of the ship's own
+  // wormhole that had moved the bullet (无 for none), and who dealt it (see
+  // killedBy).
+  void AddDamageTaken(int amount, WeaponType movedBy, std::string_view shooter, std::string_view weapon);
   void BossAppeared(float at);
   void BossFell(float at);
 

@@ -375,6 +375,12 @@ void AutoplayBot::Fire(const Player& ship, EnemyBase* target, float reach, const
   if (WantsWormhole(ship, inReach, threat)) SetKey(KeyCode::Space, true);
 }
 
+bool AutoplayBot::HostileFireWithin(Vector2 at, float radius) const {
+  for (const BulletBase* b : bullets_)
+    if (Vector2::Distance(b->transform()->position(), at) < radius) return true;
+  return false;
+}
+
 Vector2 AutoplayBot::AcrossFire(Vector2 at, Vector2 enemy) {
   const Vector2 toward = (enemy - at).normalized();
   Vector2 across{-toward.y, toward.x};
@@ -414,8 +420,10 @@ bool AutoplayBot::WantsWormhole(const Player& ship, bool inReach, const Threat& 
     case WeaponType::反弹: return threat.count > 0 && threat.soonest < kShieldHorizon;
     // The ship faces its target, so a pair launched now stands between the
     // ship and the enemies: worth it with an enemy in reach and fire coming.
-    case WeaponType::消除:
-    case WeaponType::瞬移: return inReach;
+    case WeaponType::消除: return inReach;
+    // A teleport pair stands a while and moves whatever enters it, the
+    // enemies' fire too: lay it only while no hostile bullet is near.
+    case WeaponType::瞬移: return inReach && !HostileFireWithin(ship.transform()->position(), kQuietRadius);
     // A deflect flies out ahead and bends the incoming fire away.
     default: return threat.count >= 2 || (threat.count > 0 && threat.soonest < 0.5f);
   }

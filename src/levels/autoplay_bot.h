@@ -68,6 +68,8 @@ class AutoplayBot : public Component {
   // across the line of fire, or given up after this many seconds.
   static constexpr float kAcrossFacing = 0.94f;
   static constexpr float kLayingPatience = 0.6f;
+  // No hostile bullet may be this near when a teleport pair goes up.
+  static constexpr float kQuietRadius = 5.f;
   // Room the bot leaves between its line of fire and an obstacle.
   static constexpr float kLineMargin = 0.4f;
   // Seconds between looks for the scene's bullets and pickups.
@@ -128,6 +130,7 @@ class AutoplayBot : public Component {
   // A unit heading across the line from `at` to `enemy`, toward the arena's
   // middle.
   static Vector2 AcrossFire(Vector2 at, Vector2 enemy);
+  bool HostileFireWithin(Vector2 at, float radius) const;
   // Turns the ship across the line of fire and launches the teleport pair
   // once it faces that way (see the .cpp).
   void LayTeleportPair(const Player& ship, Vector2 enemy, bool wanted);

@@ -137,7 +137,7 @@ void WormholeBulletBase::OnTriggerEnter2D(Collider2D* other) {
   if (AudioMgr* audio = AudioMgr::instance.get()) audio->PlayWormholeEffected();
   if (IsPlayers()) {
     ++RunRecord::Latest().wormholeEffects;
-    if (bullet && IsHostile(*bullet)) bullet->movedByPlayerWormhole = true;
+    if (bullet && IsHostile(*bullet)) bullet->movedByPlayerWormhole = WeaponType();
   }
   // The kind's effect may have sent the object back to its pool.
   if (bullet && bullet->gameObject()->activeSelf()) bullet->Flash(kindColor, kFlashSeconds);

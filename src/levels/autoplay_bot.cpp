@@ -39,15 +39,17 @@ constexpr float kCrowdRadius = 8.f;
 
 // The bot's order of preference on the upgrade screen (1 first; 0 never):
 // what makes its main weapon hit harder and longer and its ship last, then
-// the rest of the ship's upgrades, then the wormhole's, and last a weapon:
-// gold that no upgrade on the screen takes would otherwise lie idle, and it
-// fights with any weapon. It fights from beyond 3.5 m, so the bonus against
+// the rest of the ship's upgrades, then the wormhole's, and last a main or
+// special weapon: gold that no upgrade on the screen takes would otherwise
+// lie idle, and it fights with any of them. It keeps its wormhole, whose
+// upgrades it has been buying (and another kind laid in a hurry would move
+// hostile fire onto the ship). It fights from beyond 3.5 m, so the bonus against
 // near enemies (2 m and closer) would never pay and ranks with the rest.
 int ShopRank(const IInUpgradeScreen::Card& card) {
   constexpr std::string_view kFirst[] = {"主武器对远距离的敌人造成额外n%伤害", "生命值提升n%,恢复10%生命值", "攻击力提升n%",
                                          "每秒能量恢复n", "能量恢复间隔n秒"};
   if (card.kind == UpgradeItemType::无) return 0;
-  if (card.kind == UpgradeItemType::装备) return 4;
+  if (card.kind == UpgradeItemType::装备) return card.slot == PlayerWeaponType::虫洞武器 ? 0 : 4;
   for (std::string_view key : kFirst)
     if (card.key == key) return 1;
   return card.kind == UpgradeItemType::飞机 ? 2 : 3;

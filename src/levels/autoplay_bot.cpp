@@ -387,17 +387,18 @@ Vector2 AutoplayBot::AcrossFire(Vector2 at, Vector2 enemy) {
   const Vector2 toward = (enemy - at).normalized();
   Vector2 across{-toward.y, toward.x};
   // Of the two sides, the one toward the middle, so the far hole stays in
-  // the arena.
+  // the arena; and half turned away from the enemy, so fire that enters a
+  // hole has already passed the ship and comes out moving away from it.
   if (Vector2::Dot(across, at) > 0.f) across = across * -1.f;
-  return across;
+  return (across - toward).normalized();
 }
 
 void AutoplayBot::LayTeleportPair(const Player& ship, Vector2 enemy, bool wanted) {
   // The pair goes out along the ship's facing, the far hole first in the
   // path of anything coming from ahead: laid toward the enemy it would move
-  // their fire closer. Laid across the line of fire, what enters a hole
-  // comes out beside its path and misses. So the bot turns across, and
-  // launches once the ship faces that way.
+  // their fire closer. Laid across and behind the line of fire, what enters
+  // a hole comes out beside or behind the ship, heading away. So the bot
+  // turns that way, and launches once the ship faces it.
   if (!layingPair_) {
     layingPair_ = wanted;
     layingFor_ = 0.f;

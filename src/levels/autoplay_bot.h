@@ -10,7 +10,8 @@
 // the special weapon at a boss or a crowd once charged, and the wormhole by
 // its kind: deflect and rebound against incoming fire, the annihilate pair
 // toward an enemy in reach (the ship faces it, so they stand between), the
-// teleport pair across the line of fire (so what it moves misses the ship). Between levels
+// teleport pair across and behind the line of fire while no hostile fire is
+// near (so what it moves misses the ship). Between levels
 // it shops (see Shop). When the ship is lost it closes the game-over screen.
 // A first-play guide that stops the clock it closes with a click on its
 // button (the object named kGuideCloseButton), as a player would.
@@ -65,7 +66,7 @@ class AutoplayBot : public Component {
   static constexpr float kBurstShots = 4.f;
   static constexpr float kEnergyResume = 0.7f;
   // A teleport pair is launched once the ship faces within this cosine of
-  // across the line of fire, or given up after this many seconds.
+  // the heading AcrossFire gives, or given up after this many seconds.
   static constexpr float kAcrossFacing = 0.94f;
   static constexpr float kLayingPatience = 0.6f;
   // No hostile bullet may be this near when a teleport pair goes up.
@@ -127,8 +128,8 @@ class AutoplayBot : public Component {
   void Fire(const Player& ship, EnemyBase* target, float reach, const Threat& threat);
   // Whether to launch the wormhole now, by its kind.
   bool WantsWormhole(const Player& ship, bool inReach, const Threat& threat) const;
-  // A unit heading across the line from `at` to `enemy`, toward the arena's
-  // middle.
+  // A unit heading across and behind the line from `at` to `enemy` (half
+  // turned away from it), on the side of the arena's middle.
   static Vector2 AcrossFire(Vector2 at, Vector2 enemy);
   bool HostileFireWithin(Vector2 at, float radius) const;
   // Turns the ship across the line of fire and launches the teleport pair

@@ -10,6 +10,7 @@
 #   unhurt    buying, and the ship loses no hit points: how long each boss
 #             takes to fall (runs last UNHURT_LIMIT game seconds, default 900)
 #   idle      the bot leaves the ship alone (it should not last long)
+#   held      buying, and the bot holds the trigger with the bar empty
 #   tierN     buying, with every permanent upgrade bought N times
 # JOBS (default 6) runs in parallel; LIMIT (default 3600) caps game seconds.
 # KEEP=DIR keeps every run's summary under DIR.
@@ -37,6 +38,7 @@ play() {
   case "$mode" in
     skip) extra=(--bot-skips-upgrades) ;;
     idle) extra=(--bot-idles) ;;
+    held) extra=(--bot-holds-trigger) ;;
     unhurt) extra=(--bot-cannot-be-hurt) seconds="$unhurt_limit" ;;
     tier*) python3 "$root/bench/balance_report.py" --write-tier "${mode#tier}" "$root/assets" "$dir/data" ;;
   esac

@@ -95,7 +95,9 @@ def report(assets, work, mode, lo, hi):
 
     if mode != "unhurt":
         ended = collections.Counter(r["levels_cleared"] + 1 for r in died)
-        shares = ", ".join(f"L{n} {100 * ended[n] / len(runs):.0f}%" for n in bosses if n <= max(levels) + 1)
+        # The first three bosses always, later ones where runs ended.
+        shares = ", ".join(f"L{n} {100 * ended[n] / len(runs):.0f}%" for n in bosses
+                           if n <= max(levels) + 1 and (n <= bosses[min(2, len(bosses) - 1)] or ended[n]))
         print(f"  runs ending on a boss {shares}")
 
     fights = collections.defaultdict(list)

@@ -9,7 +9,8 @@ two players: one who holds the trigger all the time, and one who fires in
 bursts (fires until the bar cannot pay for a shot, then lets go until it is
 back to 70 %). Prints each weapon's table figure (bullets x damage factor /
 cooldown), what each player delivers, and the share.
-  bench/weapon_dps.py [ASSETS] [--speed 9] [--delay 2] [--max 100]
+  bench/weapon_dps.py [ASSETS] [--speed 9] [--delay 2] [--max 100] [--floor 0.25]
+(--floor 0 pauses recovery at every drop.)
 """
 import argparse
 import json
@@ -20,7 +21,7 @@ SECONDS = 120.0
 NO_PAUSE_BELOW = 0.25  # PlayerEnerySystem::kNoPauseBelow
 
 
-def simulate(row, speed, delay, max_ep, bursts):
+def simulate(row, speed, delay, max_ep, bursts, no_pause_below=NO_PAUSE_BELOW):
     dt = 1.0 / FPS
     ep, last, paused_until = float(max_ep), float(max_ep), -1.0
     ready_at, now, dealt = 0.0, 0.0, 0.0
@@ -38,7 +39,7 @@ def simulate(row, speed, delay, max_ep, bursts):
             dealt += per_shot
             ready_at = now + row["输入冷却"]
         if ep < last:  # the energy system sees the drop
-            if ep < NO_PAUSE_BELOW * max_ep:
+            if ep < no_pause_below * max_ep:
                 paused_until = -1.0
             else:
                 paused_until = now + delay
@@ -57,6 +58,7 @@ def main():
     ap.add_argument("--speed", type=float, default=9.0)
     ap.add_argument("--delay", type=float, default=2.0)
     ap.add_argument("--max", type=int, default=100)
+    ap.add_argument("--floor", type=float, default=NO_PAUSE_BELOW)
     a = ap.parse_args()
     with open(os.path.join(a.assets, "tables", "weapons.json"), encoding="utf-8") as f:
         rows = json.load(f)["allWeaponCfgs"]
@@ -65,8 +67,8 @@ def main():
         if row["装备种类"] != "主武器" or row["备注"]:
             continue
         table = row["子弹数"] * row["伤害攻击力系数"] / row["输入冷却"]
-        held = simulate(row, a.speed, a.delay, a.max, bursts=False)
-        burst = simulate(row, a.speed, a.delay, a.max, bursts=True)
+        held = simulate(row, a.speed, a.delay, a.max, False, a.floor)
+        burst = simulate(row, a.speed, a.delay, a.max, True, a.floor)
         print(f"{row['武器类型']:<6} {int(row['能量消耗']):>6} {table:>6.1f} {held:>6.1f} {100 * held / table:>5.0f}% "
               f"{burst:>6.1f} {100 * burst / table:>5.0f}%")
 

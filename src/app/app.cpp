@@ -413,6 +413,7 @@ int RunApp(const Options& given) {
   AutoplayBot::buysUpgrades = !o.botSkipsUpgrades;
   AutoplayBot::cannotBeHurt = o.botCannotBeHurt;
   AutoplayBot::idles = o.botIdles;
+  AutoplayBot::holdsTrigger = o.botHoldsTrigger;
   // On the heap: in a page the frames run after this function's stack is gone.
   auto servicesHeld = std::make_unique<EngineServices>();  // outlives the world, whose modules use it
   EngineServices& services = *servicesHeld;

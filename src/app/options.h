@@ -13,6 +13,7 @@ struct Options {
   bool botSkipsUpgrades = false;     // the bot buys no in-level upgrades
   bool botCannotBeHurt = false;      // the bot's ship loses no hit points
   bool botIdles = false;             // the bot leaves the ship alone
+  bool botHoldsTrigger = false;      // the bot never lets go for energy
   std::optional<long> frames;        // stop after this many frames
   std::optional<double> seconds;     // stop after this much game time
   std::optional<unsigned> seed;

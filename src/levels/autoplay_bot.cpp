@@ -352,7 +352,7 @@ void AutoplayBot::Fire(const Player& ship, EnemyBase* target, float reach, const
   const PlayerWeapon* gun = ship.mainWeapon.get();
   const float cost = gun ? static_cast<float>(gun->EPcost) : 0.f;
   const float energy = static_cast<float>(ship.EP());
-  if (energy <= cost) recharging_ = true;
+  if (energy <= cost && !holdsTrigger) recharging_ = true;
   if (energy >= std::min(cost * kBurstShots, kEnergyResume * static_cast<float>(ship.maxEP))) recharging_ = false;
   if (!target) layingPair_ = false;
   SetButton(0, inReach && !recharging_ && !layingPair_);

@@ -96,6 +96,9 @@ class AutoplayBot : public Component {
   // Whether the bot leaves the ship alone in play (how long does a ship
   // nobody flies last?).
   static inline bool idles = false;
+  // Whether the bot holds the main weapon's button whenever a target is in
+  // reach, energy or not (what a held trigger delivers).
+  static inline bool holdsTrigger = false;
 
   // The movement the bot wants this frame (not normalised), from what it
   // sees; exposed for tests.

@@ -7,6 +7,7 @@
 #include "combat/player.h"
 #include "frame/cv_game.h"
 #include "frame/player_data.h"
+#include "frame/runtime_data_model.h"
 #include "levels/level_mgr.h"
 #include "levels/scene_flow.h"
 #include "platform/time.h"
@@ -98,6 +99,18 @@ bool ShowFight(TourStage& s) {
   return LevelMgr::Instance() != nullptr;
 }
 
+// The energy bar's two marks: recovery paused after a drop (the bar still
+// well filled), and a shot refused for energy (the bar nearly empty).
+bool ShowEnergyMark(TourStage& s, bool refused) {
+  s.Fight();
+  Player* ship = Player::instance.get();
+  if (!ship || !ship->runtimeDataModel) return false;
+  ship->runtimeDataModel->PlayerEP.Value(refused ? 3.f : 60.f);
+  if (refused) ship->mainWeaponRefusedAt = Time::time();
+  s.Frames(2);
+  return true;
+}
+
 bool ShowPause(TourStage& s) {
   s.Fight();
   LevelMgr* levels = LevelMgr::Instance();
@@ -157,6 +170,8 @@ const std::vector<TourScreen>& TourScreens() {
       {"missions", [](TourStage& s) { return FromHome(s, &HomePanel::openMissions, &HomePanel::OpenMissions); }},
       {"upgrades", [](TourStage& s) { return FromHome(s, &HomePanel::openUpgrades, &HomePanel::OpenUpgrades); }},
       {"hud", ShowFight},
+      {"hud_energy_paused", [](TourStage& s) { return ShowEnergyMark(s, false); }},
+      {"hud_energy_refused", [](TourStage& s) { return ShowEnergyMark(s, true); }},
       {"pause", ShowPause},
       {"upgrade", ShowUpgradeScreen},
       {"gameover", ShowGameOver},

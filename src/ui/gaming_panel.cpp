@@ -178,7 +178,7 @@ void GamingPanel::ShowEnergyMarks() {
     }
     refused = Time::time() - at < kRefusedMarkSeconds;
   }
-  const Color kPausedTint{0.55f, 0.6f, 0.72f, 1.f};
+  const Color kPausedTint{0.5f, 0.52f, 0.62f, 1.f};
   const Color kRefusedTint{1.f, 0.5f, 0.5f, 1.f};
   const Color kRefusedEdge{1.f, 0.32f, 0.3f, 1.f};
   fill->tint(refused ? kRefusedTint : paused ? kPausedTint : Color::white());

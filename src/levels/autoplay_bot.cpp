@@ -94,6 +94,7 @@ void AutoplayBot::Update() {
   EnemyBase* target = ChooseTarget(at);
   desired_ = AvoidEnemies(at, reach) + Dodge(at, threat) + Collect(at, hpFraction, reach) + AvoidWalls(at) +
              ClearLineOfFire(at, target);
+  desired_ += Unstick(at);
   Steer(threat.count > 0 ? SafestHeading(at, ship->Speed(), desired_) : desired_);
   if (target)
     Aim(layingPair_ ? at + AcrossFire(at, target->transform()->position()) * 3.f : target->transform()->position());
@@ -238,6 +239,31 @@ Vector2 AutoplayBot::ClearLineOfFire(Vector2 at, const EnemyBase* target) const 
   return {};
 }
 
+Vector2 AutoplayBot::Unstick(Vector2 at) {
+  // Pressed against an obstacle the wish and the wall cancel out: a bot that
+  // wants to go somewhere and has not moved for a while breaks away, each
+  // time it is held again the next of: sideways, the other side, back.
+  if (slideFor_ > 0.f) {
+    slideFor_ -= Time::deltaTime();
+    return slide_ * 1.5f;
+  }
+  if (desired_.magnitude() < kSteerDeadZone || Vector2::Distance(at, stillAt_) > kStuckDistance) {
+    stillAt_ = at;
+    stillFor_ = 0.f;
+    return {};
+  }
+  stillFor_ += Time::deltaTime();
+  if (stillFor_ >= kStuckSeconds) {
+    stillFor_ = 0.f;
+    slideFor_ = kSlideSeconds;
+    const Vector2 wish = desired_.normalized();
+    const Vector2 side{-wish.y, wish.x};
+    const int way = slides_++ % 3;
+    slide_ = way == 0 ? side : way == 1 ? side * -1.f : wish * -1.f;
+  }
+  return {};
+}
+
 Vector2 AutoplayBot::AvoidWalls(Vector2 at) {
   Vector2 move;
   const float inner = LevelMgr::kArenaHalf - kWallMargin;
@@ -370,7 +396,13 @@ void AutoplayBot::Fire(const Player& ship, EnemyBase* target, float reach, const
     if (inReach && (boss || near >= kCrowd)) SetButton(1, true);
   }
   const PlayerWeapon* hole = ship.wormholeWeapon.get();
+  const bool holeReady = model && model->WormholeWeaponCDremain.Value() <= 0.f;
   if (hole && hole->weaponType == WeaponType::瞬移) {
+    // Turning away costs aim: only for a pair that can go up now.
+    if (!holeReady) {
+      layingPair_ = false;
+      return;
+    }
     LayTeleportPair(ship, target->transform()->position(), WantsWormhole(ship, inReach, threat));
     return;
   }
@@ -400,7 +432,9 @@ void AutoplayBot::LayTeleportPair(const Player& ship, Vector2 enemy, bool wanted
   // a hole comes out beside or behind the ship, heading away. So the bot
   // turns that way, and launches once the ship faces it.
   if (!layingPair_) {
-    layingPair_ = wanted;
+    // After a turn that did not come round, fight a while before the next.
+    layRetryIn_ -= Time::deltaTime();
+    layingPair_ = wanted && layRetryIn_ <= 0.f;
     layingFor_ = 0.f;
     return;
   }
@@ -412,6 +446,7 @@ void AutoplayBot::LayTeleportPair(const Player& ship, Vector2 enemy, bool wanted
     layingPair_ = false;
   } else if (layingFor_ > kLayingPatience) {
     layingPair_ = false;
+    layRetryIn_ = kLayRetrySeconds;
   }
 }
 

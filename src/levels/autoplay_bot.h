@@ -59,6 +59,11 @@ class AutoplayBot : public Component {
   // centre); among equally safe headings, the one nearest its wish.
   static constexpr float kLookAheadStep = 0.1f;
   static constexpr float kHitClearance = 0.6f;
+  // A bot that wants to move and has stayed within kStuckDistance for
+  // kStuckSeconds breaks away for kSlideSeconds (see Unstick).
+  static constexpr float kStuckDistance = 0.3f;
+  static constexpr float kStuckSeconds = 2.f;
+  static constexpr float kSlideSeconds = 1.5f;
   // The bot stays this far inside the arena's edge when it can.
   static constexpr float kWallMargin = 4.f;
   // The main weapon lets go when the energy cannot pay for a shot, and comes
@@ -69,8 +74,9 @@ class AutoplayBot : public Component {
   // the heading AcrossFire gives, or given up after this many seconds.
   static constexpr float kAcrossFacing = 0.94f;
   static constexpr float kLayingPatience = 0.6f;
+  static constexpr float kLayRetrySeconds = 2.f;
   // No hostile bullet may be this near when a teleport pair goes up.
-  static constexpr float kQuietRadius = 5.f;
+  static constexpr float kQuietRadius = 7.f;
   // Room the bot leaves between its line of fire and an obstacle.
   static constexpr float kLineMargin = 0.4f;
   // Seconds between looks for the scene's bullets and pickups.
@@ -120,6 +126,8 @@ class AutoplayBot : public Component {
   Vector2 Collect(Vector2 at, float hpFraction, float reach) const;
   Vector2 ClearLineOfFire(Vector2 at, const EnemyBase* target) const;
   static Vector2 AvoidWalls(Vector2 at);
+  // A sideways push while the bot is held in place against its wish.
+  Vector2 Unstick(Vector2 at);
   void Steer(Vector2 move);
   // The heading to steer while bullets are on course (see kLookAheadStep).
   Vector2 SafestHeading(Vector2 at, float speed, Vector2 wish) const;
@@ -169,6 +177,12 @@ class AutoplayBot : public Component {
   bool recharging_ = false;
   bool layingPair_ = false;  // turning to lay a teleport pair
   float layingFor_ = 0.f;
+  float layRetryIn_ = 0.f;  // until the next try after a turn given up
+  Vector2 stillAt_;         // where the bot has been held since stillFor_ began
+  float stillFor_ = 0.f;
+  float slideFor_ = 0.f;
+  Vector2 slide_;           // the way of the running slide
+  int slides_ = 0;
   float orbitSign_ = 1.f;  // which way the bot circles
 };
 

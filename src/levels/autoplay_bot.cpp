@@ -45,13 +45,20 @@ constexpr float kCrowdRadius = 8.f;
 // upgrades it has been buying (and another kind laid in a hurry would move
 // hostile fire onto the ship). It fights from beyond 3.5 m, so the bonus against
 // near enemies (2 m and closer) would never pay and ranks with the rest.
-int ShopRank(const IInUpgradeScreen::Card& card) {
+// A teleport pair stands where it was laid and moves hostile fire too, so
+// with one the bot never makes its holes bigger or longer lived.
+int ShopRank(const IInUpgradeScreen::Card& card, bool teleport) {
+  constexpr std::string_view kWiderHoles[] = {"虫洞的体积增加n%", "虫洞的持续时间增加n%", "虫洞影响5次后,延长n%持续时间",
+                                              "发射后,生效5次时体积变大n%"};
   constexpr std::string_view kFirst[] = {"主武器对远距离的敌人造成额外n%伤害", "生命值提升n%,恢复10%生命值", "攻击力提升n%",
                                          "每秒能量恢复n", "能量恢复间隔n秒"};
   if (card.kind == UpgradeItemType::无) return 0;
   if (card.kind == UpgradeItemType::装备) return card.slot == PlayerWeaponType::虫洞武器 ? 0 : 4;
   for (std::string_view key : kFirst)
     if (card.key == key) return 1;
+  if (teleport)
+    for (std::string_view key : kWiderHoles)
+      if (card.key == key) return 0;
   return card.kind == UpgradeItemType::飞机 ? 2 : 3;
 }
 
@@ -502,6 +509,9 @@ void AutoplayBot::Shop(GameObject& screenObject) {
   shopWait_ -= Time::deltaTime();
   if (shopWait_ > 0.f) return;
   shopWait_ = kShopKeyPause;
+  const Player* ship = Player::instance.get();
+  const PlayerWeapon* hole = ship ? ship->wormholeWeapon.get() : nullptr;
+  const bool teleport = hole && hole->weaponType == WeaponType::瞬移;
   int want = -1;
   int wantRank = 0;
   for (int i = 0; buysUpgrades && i < screen->CardCount(); ++i) {
@@ -510,7 +520,7 @@ void AutoplayBot::Shop(GameObject& screenObject) {
     // Nothing is kept back: gold left at the ship's loss buys nothing, and
     // the screens draw their offers at random, so no later one is sure to
     // bring what the bot wants most.
-    const int rank = ShopRank(card);
+    const int rank = ShopRank(card, teleport);
     if (rank > 0 && (want < 0 || rank < wantRank || (rank == wantRank && card.price < screen->CardAt(want).price))) {
       want = i;
       wantRank = rank;

@@ -6,36 +6,20 @@
 # over, and prints levels cleared both ways, the upgrades bought and gold
 # spent, and the two medians.
 #   bench/upgrade_effect.sh [FROM] [TO]      (build first: scripts/setup.sh)
-# JOBS (default 8) runs in parallel; LIMIT (default 1800) caps game seconds.
+# It plays them through bench/balance.sh: JOBS (default 6) runs in parallel,
+# LIMIT (default 3600) caps game seconds.
 # KEEP=DIR keeps every run's summary under DIR.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-game="${RIFTSHOT_BUILD_DIR:-$root/build}/riftshot"
 from="${1:-1}" to="${2:-10}"
-limit="${LIMIT:-1800}"
-jobs="${JOBS:-8}"
 if [[ -n "${KEEP:-}" ]]; then
   work="$KEEP"
-  mkdir -p "$work"
 else
   work="$(mktemp -d)"
   trap 'rm -rf "$work"' EXIT
 fi
-
-play() {
-  local seed="$1" mode="$2" dir="$work/$2-$1"
-  local extra=()
-  [[ "$mode" == skip ]] && extra=(--bot-skips-upgrades)
-  rm -rf "$dir"
-  mkdir -p "$dir/data"
-  "$game" --headless --autoplay --seed "$seed" --speed max --seconds "$limit" \
-    --data-dir "$dir/data" --summary "$dir/summary.json" "${extra[@]}" >"$dir/out" 2>&1 || true
-}
-export -f play
-export game work limit
-
-for seed in $(seq "$from" "$to"); do printf '%s buy\n%s skip\n' "$seed" "$seed"; done |
-  xargs -P "$jobs" -L 1 bash -c 'play "$0" "$1"'
+# The runs are the balance report's two buying modes; its tables go unread.
+JOBS="${JOBS:-6}" MODES="buy skip" KEEP="$work" "$root/bench/balance.sh" "$from" "$to" >/dev/null
 
 python3 - "$work" "$from" "$to" <<'PY'
 import json, statistics, sys

@@ -501,6 +501,9 @@ int RunApp(const Options& given) {
   PlugInGameSystems();
   if (auto day = ParseCalendarDay(o.date)) SetMissionClock([d = *day] { return d; });
   AutoplayBot::buysUpgrades = !o.botSkipsUpgrades;
+  AutoplayBot::cannotBeHurt = o.botCannotBeHurt;
+  AutoplayBot::idles = o.botIdles;
+  AutoplayBot::holdsTrigger = o.botHoldsTrigger;
   // On the heap: in a page the frames run after this function's stack is gone.
   auto servicesHeld = std::make_unique<EngineServices>();  // outlives the world, whose modules use it
   EngineServices& services = *servicesHeld;

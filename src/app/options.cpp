@@ -93,6 +93,9 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
     else if (a == "--headless") o.headless = true;
     else if (a == "--autoplay") o.autoplay = true;
     else if (a == "--bot-skips-upgrades") o.botSkipsUpgrades = true;
+    else if (a == "--bot-cannot-be-hurt") o.botCannotBeHurt = true;
+    else if (a == "--bot-idles") o.botIdles = true;
+    else if (a == "--bot-holds-trigger") o.botHoldsTrigger = true;
     else if (a == "--touch") o.forceTouch = true;
     else if (a == "--desktop") o.forceDesktop = true;
     else if (a == "--verbose") o.verbose = true;
@@ -178,6 +181,12 @@ usage: riftshot [options]
                      levels
   --bot-skips-upgrades
                      the bot leaves the upgrade screen without buying
+  --bot-cannot-be-hurt
+                     the bot's ship loses no hit points (to time the bosses)
+  --bot-idles        the bot starts the run and then leaves the ship alone
+  --bot-holds-trigger
+                     the bot holds the main weapon's button whenever a target
+                     is in reach, even with the energy bar empty
   --frames N         stop after N frames
   --seconds S        stop after S seconds of game time
   --seed N           seed the random generator (same seed, same run)

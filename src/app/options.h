@@ -11,6 +11,9 @@ struct Options {
   bool headless = false;
   bool autoplay = false;
   bool botSkipsUpgrades = false;     // the bot buys no in-level upgrades
+  bool botCannotBeHurt = false;      // the bot's ship loses no hit points
+  bool botIdles = false;             // the bot leaves the ship alone
+  bool botHoldsTrigger = false;      // the bot never lets go for energy
   std::optional<long> frames;        // stop after this many frames
   std::optional<double> seconds;     // stop after this much game time
   std::optional<unsigned> seed;

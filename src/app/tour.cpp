@@ -10,6 +10,7 @@
 #include "frame/player_data.h"
 #include "history/run_history.h"
 #include "history/run_logger.h"
+#include "frame/runtime_data_model.h"
 #include "levels/level_mgr.h"
 #include "levels/scene_flow.h"
 #include "platform/time.h"
@@ -101,6 +102,18 @@ bool ShowFight(TourStage& s) {
   return LevelMgr::Instance() != nullptr;
 }
 
+// The energy bar's two marks: recovery paused after a drop (the bar still
+// well filled), and a shot refused for energy (the bar nearly empty).
+bool ShowEnergyMark(TourStage& s, bool refused) {
+  s.Fight();
+  Player* ship = Player::instance.get();
+  if (!ship || !ship->runtimeDataModel) return false;
+  ship->runtimeDataModel->PlayerEP.Value(refused ? 3.f : 60.f);
+  if (refused) ship->mainWeaponRefusedAt = Time::time();
+  s.Frames(2);
+  return true;
+}
+
 bool ShowPause(TourStage& s) {
   s.Fight();
   LevelMgr* levels = LevelMgr::Instance();
@@ -174,6 +187,8 @@ const std::vector<TourScreen>& TourScreens() {
       {"missions", [](TourStage& s) { return FromHome(s, &HomePanel::openMissions, &HomePanel::OpenMissions); }},
       {"upgrades", [](TourStage& s) { return FromHome(s, &HomePanel::openUpgrades, &HomePanel::OpenUpgrades); }},
       {"hud", ShowFight},
+      {"hud_energy_paused", [](TourStage& s) { return ShowEnergyMark(s, false); }},
+      {"hud_energy_refused", [](TourStage& s) { return ShowEnergyMark(s, true); }},
       {"pause", ShowPause},
       {"upgrade", ShowUpgradeScreen},
       {"gameover", ShowGameOver},

@@ -1,6 +1,8 @@
 #include "combat/boss_base.h"
 
+#include "characters/enemy_roster.h"
 #include "characters/hp_commands.h"
+#include "frame/run_record.h"
 #include "frame/runtime_data_model.h"
 #include "platform/game_object.h"
 
@@ -8,6 +10,7 @@ namespace rift {
 
 void BossBase::Start() {
   EnemyBase::Start();
+  if (const IEnemyRoster* levels = IEnemyRoster::Current()) RunRecord::Latest().BossAppeared(levels->SecondsPlayed());
   GetModel<RuntimeDataModel>()
       ->BossHP.Register([this](int bossHP) { HPcheck(bossHP); })
       .UnRegisterWhenGameObjectDestroyed(gameObject());

@@ -134,6 +134,7 @@ void EnemyBase::FireWeapon(Vector2 toTarget) {
     if (!bullet) continue;
     bullet->Init(gun->weaponType, bulletAtk, CharaType::enemy, BulletBase::TagOnlyPlayer);
     bullet->PlayerWeaponType(PlayerWeaponType::none);
+    bullet->shooterDifficulty = static_cast<int>(难度);
   }
 }
 
@@ -186,7 +187,10 @@ void EnemyBase::ShowDamage(int amount) {
 void EnemyBase::Died() {
   if (isUndead) return;
   SendCommand(KillEnemyCmd());
-  if (IsBoss()) BigPulse();
+  if (IsBoss()) {
+    BigPulse();
+    if (const IEnemyRoster* levels = IEnemyRoster::Current()) RunRecord::Latest().BossFell(levels->SecondsPlayed());
+  }
   const Vector2 at = transform()->position();
   if (PoolMgr* pools = PoolMgr::Instance()) {
     if (gold != 0) pools->GetGold(gold, at);

@@ -93,6 +93,9 @@ class Player : public CharaBase, public IPlayerBuffTarget, public IWeaponShip, p
   const WeaponConfigFile* weaponConfigInfos = nullptr;  // the weapon table
   Handle<PlayerWeapon> mainWeapon, finalWeapon, wormholeWeapon;
   bool cooldowning_mainWeapon = false;
+  // Game time of the latest main-weapon use refused for want of energy
+  // (-1 before any); the HUD marks the energy bar and sounds it.
+  float mainWeaponRefusedAt = -1.f;
   bool cooldowning_specWeapon2 = true;   // locked until the first full charge
   bool cooldowning_wormhole = false;
   bool isCanUseMainWeapon = false;       // set on the first frame; the rebound wormhole may clear it

@@ -61,7 +61,13 @@ void PlayerEnerySystem::OnEnergyChanged(float value) {
   // Only a drop pauses recovery. Reaching the maximum needs nothing: the
   // step never climbs past it, and stopping there would strand recovery if
   // the maximum grew later.
-  if (value < lastEp) {
+  const float floor = maxEP ? kNoPauseBelow * static_cast<float>(maxEP->Value()) : 0.f;
+  if (value < lastEp && value < floor) {
+    // Running low: the energy comes back at once, so a held trigger keeps
+    // firing as fast as it refills.
+    CancelDelay();
+    isRecovering = true;
+  } else if (value < lastEp) {
     isRecovering = false;
     if (delayTask && !delayTask->isDone) {
       delayTask->SetDelay(epRecDelayTime);

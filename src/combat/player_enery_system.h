@@ -8,7 +8,13 @@
 // Spending pauses the climb: whenever the energy drops (a main-weapon shot,
 // or anything else that takes energy away), recovery stops and resumes
 // `epRecDelayTime` seconds after the latest drop. That is what the in-level
-// upgrade "能量恢复间隔n秒" shortens.
+// upgrade "能量恢复间隔n秒" shortens. The pause only holds while the energy
+// left is at least kNoPauseBelow of the maximum: a drop below that line
+// never pauses, and ends a pause that is running. So a player who fires in
+// bursts and lets go with energy to spare waits out the pause, while one who
+// holds the trigger until the bar runs low keeps firing at the rate the
+// energy comes back, instead of the gun falling silent for the whole pause
+// after every shot.
 //
 // A new system is registered in the root at every GameStart (by the run
 // model) and replaces the previous one; its per-frame step runs from
@@ -36,6 +42,8 @@ class PlayerEnerySystem : public AbstractSystem {
   float lastEp = 0.f;           // the energy seen last, to notice drops
   float epRecDelayTime = 2.f;   // seconds without recovery after a drop
   float epRecSpeed = 9.f;       // energy regained per second
+  // Below this share of the maximum a drop does not pause recovery.
+  static constexpr float kNoPauseBelow = 0.25f;
   bool isRecovering = true;
   TimeSystem::Task delayTask;   // turns recovery back on; pending after a drop
 
@@ -45,6 +53,8 @@ class PlayerEnerySystem : public AbstractSystem {
   void RecoverStep();
   // Every change of the energy: a drop pauses recovery (see above).
   void OnEnergyChanged(float value);
+  // Whether recovery is paused now after a drop (the HUD marks it).
+  bool RecoveryPaused() const { return !isRecovering; }
   // Stops for good: a newer system took over. Its handlers may still be
   // called in the event that is running, and then do nothing.
   void Retire();

@@ -12,6 +12,7 @@
 #include "combat/player_wormhole_launch.h"
 #include "frame/player_data.h"
 #include "frame/saturating.h"
+#include "frame/run_record.h"
 #include "frame/runtime_data_model.h"
 #include "platform/game_object.h"
 #include "platform/log.h"
@@ -85,7 +86,10 @@ void Player::EquipWeapon(WeaponType weaponType) {
 
 void Player::EquipStartingLoadout(int r) {
   if (r < 0 || r >= static_cast<int>(kStartingLoadouts.size())) return;
-  for (WeaponType type : kStartingLoadouts[static_cast<std::size_t>(r)]) EquipWeapon(type);
+  const auto& loadout = kStartingLoadouts[static_cast<std::size_t>(r)];
+  for (WeaponType type : loadout) EquipWeapon(type);
+  RunRecord::Latest().loadout = std::string(EnumName(loadout[0])) + "+" + std::string(EnumName(loadout[1])) + "+" +
+                                std::string(EnumName(loadout[2]));
 }
 
 void Player::ReplaceSlot(Handle<PlayerWeapon>& slot, const WeaponConfigInfo& row) {
@@ -114,7 +118,11 @@ void Player::UsePlayerWeaponType(PlayerWeaponType kind) {
 void Player::UseMainWeapon() {
   PlayerWeapon* weapon = mainWeapon.get();
   // The full cost must be covered, before any reduction.
-  if (cooldowning_mainWeapon || !isCanUseMainWeapon || !weapon || !(EP() > weapon->EPcost)) return;
+  if (cooldowning_mainWeapon || !isCanUseMainWeapon || !weapon) return;
+  if (!(EP() > weapon->EPcost)) {
+    mainWeaponRefusedAt = Time::time();
+    return;
+  }
   cooldowning_mainWeapon = true;
   const std::vector<BulletBase*>& bullets =
       weapon->Fire(FinJingDu(), transform()->up(), GetlocalFirePos(), kMainWeaponSpacing);

@@ -27,6 +27,7 @@ class AudioMgr : public Component {
   const AudioClip* clipWormholeWorked = nullptr;
   const AudioClip* clipEnterUpgrade = nullptr;
   const AudioClip* clipExplosion = nullptr;
+  const AudioClip* clipRefused = nullptr;
 
   void PlayBtnClickedSound() { Play(clipBtnClickedOk, Sound::ButtonClick); }
   void PlayFireCommonBullet() { Play(clipCommonBullet, Sound::FireCommon); }     // ordinary bullets
@@ -38,6 +39,7 @@ class AudioMgr : public Component {
   void PlayWormholeEffected() { Play(clipWormholeWorked, Sound::WormholeEffected); }
   void PlayUpgrade() { Play(clipEnterUpgrade, Sound::Upgrade); }
   void PlayExplosion8() { Play(clipExplosion, Sound::Explosion); }
+  void PlayRefused() { Play(clipRefused, Sound::Refused); }  // a shot the energy could not pay for
 
   // The loop this scene plays from its first frame (set by the scene's
   // assembly; None leaves the music as it is).

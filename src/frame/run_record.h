@@ -5,6 +5,7 @@
 // it up to date; enemies add the damage the player deals them.
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -35,9 +36,39 @@ struct RunRecord {
   // Times a wormhole of the player's acted on something (its kind's effect
   // took place).
   long long wormholeEffects = 0;
+  // Hit points the ship lost, and the part of it from hostile bullets that a
+  // wormhole of the ship's own had moved (turned, bent, sent on) first.
+  long long damageTaken = 0;
+  long long damageTakenFromMoved = 0;
+  std::array<long long, 4> damageTakenFromMovedByKind{};  // deflect, rebound, annihilate, teleport
+  // Hit points lost on each level of the run, the first level first.
+  std::vector<int> damageTakenByLevel;
+  // What dealt the last hit before the ship was lost: the shooter's kind
+  // ("boss", an enemy difficulty, or "zone" for damage without a bullet) and
+  // the weapon type; empty while the ship lives.
+  std::string killedBy;
+  std::string killedByWeapon;
+  // The weapons the ship started with, joined by "+".
+  std::string loadout;
+  // Gold the ship held when the run ended.
+  int goldLeft = 0;
+  // Each boss met: the level it came on (1 for the first), the run times it
+  // appeared and fell (-1 while it stands).
+  struct BossFight {
+    int level = 0;
+    float appeared = 0.f;
+    float fell = -1.f;
+  };
+  std::vector<BossFight> bossFights;
 
   void AddDamage(PlayerWeaponType slot, int amount);
   void AddPurchase(Purchase purchase, int price);
+  // A hit the ship took: the hit points it lost, the kind of the ship's own
+  // wormhole that had moved the bullet (无 for none), and who dealt it (see
+  // killedBy).
+  void AddDamageTaken(int amount, WeaponType movedBy, std::string_view shooter, std::string_view weapon);
+  void BossAppeared(float at);
+  void BossFell(float at);
 
   // The run summary: one JSON object with the seed, this record (damage by
   // slot as main, special, wormhole and other) and the error lines logged.

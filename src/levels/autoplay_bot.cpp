@@ -37,16 +37,26 @@ constexpr float kCrowdRadius = 8.f;
 
 // The bot's order of preference on the upgrade screen (1 first; 0 never):
 // what makes its main weapon hit harder and longer and its ship last, then
-// the rest of the ship's upgrades, then the wormhole's. It fights from
-// beyond 3.5 m, so the bonus against near enemies (2 m and closer) would
-// never pay and ranks with the rest. It keeps its weapons: it knows how to
-// fight with the loadout it starts with.
-int ShopRank(const IInUpgradeScreen::Card& card) {
+// the rest of the ship's upgrades, then the wormhole's, and last a main or
+// special weapon: gold that no upgrade on the screen takes would otherwise
+// lie idle, and it fights with any of them. It keeps its wormhole, whose
+// upgrades it has been buying (and another kind laid in a hurry would move
+// hostile fire onto the ship). It fights from beyond 3.5 m, so the bonus against
+// near enemies (2 m and closer) would never pay and ranks with the rest.
+// A teleport pair stands where it was laid and moves hostile fire too, so
+// with one the bot never makes its holes bigger or longer lived.
+int ShopRank(const IInUpgradeScreen::Card& card, bool teleport) {
+  constexpr std::string_view kWiderHoles[] = {"虫洞的体积增加n%", "虫洞的持续时间增加n%", "虫洞影响5次后,延长n%持续时间",
+                                              "发射后,生效5次时体积变大n%"};
   constexpr std::string_view kFirst[] = {"主武器对远距离的敌人造成额外n%伤害", "生命值提升n%,恢复10%生命值", "攻击力提升n%",
                                          "每秒能量恢复n", "能量恢复间隔n秒"};
-  if (card.kind == UpgradeItemType::装备 || card.kind == UpgradeItemType::无) return 0;
+  if (card.kind == UpgradeItemType::无) return 0;
+  if (card.kind == UpgradeItemType::装备) return card.slot == PlayerWeaponType::虫洞武器 ? 0 : 4;
   for (std::string_view key : kFirst)
     if (card.key == key) return 1;
+  if (teleport)
+    for (std::string_view key : kWiderHoles)
+      if (card.key == key) return 0;
   return card.kind == UpgradeItemType::飞机 ? 2 : 3;
 }
 
@@ -71,6 +81,8 @@ void AutoplayBot::Update() {
     return;
   }
   if (!ship || ship->isDead) return;
+  if (cannotBeHurt) ship->isLockHP = true;
+  if (idles) return;
   if (GameObject* screen = levels ? levels->InUpgradePanel.get() : nullptr; screen && screen->activeSelf()) Shop(*screen);
   else shopWait_ = kShopFirstLook;
 
@@ -87,6 +99,7 @@ void AutoplayBot::Update() {
   EnemyBase* target = ChooseTarget(at);
   desired_ = AvoidEnemies(at, reach) + Dodge(at, threat) + Collect(at, hpFraction, reach) + AvoidWalls(at) +
              ClearLineOfFire(at, target);
+  desired_ += Unstick(at);
   stalled_ = Stalled();
   if (stalled_ && target) {
     // First out from behind an obstacle in the line of fire, then straight
@@ -99,7 +112,8 @@ void AutoplayBot::Update() {
     desired_ += Dodge(at, counted) * 0.5f;
   }
   Steer(threat.count > 0 ? SafestHeading(at, ship->Speed(), desired_) : desired_);
-  if (target) Aim(target->transform()->position());
+  if (target)
+    Aim(layingPair_ ? at + AcrossFire(at, target->transform()->position()) * 3.f : target->transform()->position());
   Fire(*ship, target, std::min(reach, kAimRadius), threat);
   ship->Intend(intent_);
 }
@@ -109,11 +123,11 @@ bool AutoplayBot::Stalled() {
   for (const EnemyBase* e : enemies_) mark += e->HP();
   if (enemies_.empty() || mark != progressMark_) {
     progressMark_ = mark;
-    stillFor_ = 0.f;
+    stalledFor_ = 0.f;
     return false;
   }
-  stillFor_ += Time::deltaTime();
-  return stillFor_ >= kStallSeconds;
+  stalledFor_ += Time::deltaTime();
+  return stalledFor_ >= kStallSeconds;
 }
 
 void AutoplayBot::Look(const Player& ship) {
@@ -254,6 +268,31 @@ Vector2 AutoplayBot::ClearLineOfFire(Vector2 at, const EnemyBase* target) const 
   return {};
 }
 
+Vector2 AutoplayBot::Unstick(Vector2 at) {
+  // Pressed against an obstacle the wish and the wall cancel out: a bot that
+  // wants to go somewhere and has not moved for a while breaks away, each
+  // time it is held again the next of: sideways, the other side, back.
+  if (slideFor_ > 0.f) {
+    slideFor_ -= Time::deltaTime();
+    return slide_ * 1.5f;
+  }
+  if (desired_.magnitude() < kSteerDeadZone || Vector2::Distance(at, stillAt_) > kStuckDistance) {
+    stillAt_ = at;
+    stillFor_ = 0.f;
+    return {};
+  }
+  stillFor_ += Time::deltaTime();
+  if (stillFor_ >= kStuckSeconds) {
+    stillFor_ = 0.f;
+    slideFor_ = kSlideSeconds;
+    const Vector2 wish = desired_.normalized();
+    const Vector2 side{-wish.y, wish.x};
+    const int way = slides_++ % 3;
+    slide_ = way == 0 ? side : way == 1 ? side * -1.f : wish * -1.f;
+  }
+  return {};
+}
+
 Vector2 AutoplayBot::AvoidWalls(Vector2 at) {
   Vector2 move;
   const float inner = LevelMgr::kArenaHalf - kWallMargin;
@@ -356,12 +395,16 @@ void AutoplayBot::Fire(const Player& ship, EnemyBase* target, float reach, const
   const Vector2 at = ship.transform()->position();
   const bool inReach = target && Vector2::Distance(target->transform()->position(), at) <= reach;
 
-  // Energy comes back only after a pause in the firing: empty it in bursts
-  // and let it refill, rather than trickle shots that keep it at zero.
-  const float energy = ship.maxEP > 0 ? static_cast<float>(ship.EP()) / static_cast<float>(ship.maxEP) : 0.f;
-  if (energy < kEnergyEmpty) recharging_ = true;
-  if (energy >= kEnergyResume) recharging_ = false;
-  intent_.fireMain = inReach && !recharging_;
+  // Fire in bursts the energy can pay for: let go when the bar cannot pay
+  // for a shot, and come back when it holds a few (still under the line
+  // above which a drop pauses recovery, so the refill never waits).
+  const PlayerWeapon* gun = ship.mainWeapon.get();
+  const float cost = gun ? static_cast<float>(gun->EPcost) : 0.f;
+  const float energy = static_cast<float>(ship.EP());
+  if (energy <= cost && !holdsTrigger) recharging_ = true;
+  if (energy >= std::min(cost * kBurstShots, kEnergyResume * static_cast<float>(ship.maxEP))) recharging_ = false;
+  if (!target) layingPair_ = false;
+  intent_.fireMain = inReach && !recharging_ && !layingPair_;
   if (!target) return;
 
   const auto model = ship.runtimeDataModel;
@@ -375,7 +418,59 @@ void AutoplayBot::Fire(const Player& ship, EnemyBase* target, float reach, const
     }
     if (inReach && (boss || near >= kCrowd)) intent_.fireSpecial = true;
   }
+  const PlayerWeapon* hole = ship.wormholeWeapon.get();
+  const bool holeReady = model && model->WormholeWeaponCDremain.Value() <= 0.f;
+  if (hole && hole->weaponType == WeaponType::瞬移) {
+    // Turning away costs aim: only for a pair that can go up now.
+    if (!holeReady) {
+      layingPair_ = false;
+      return;
+    }
+    LayTeleportPair(ship, target->transform()->position(), !stalled_ && WantsWormhole(ship, inReach, threat));
+    return;
+  }
   if (!stalled_ && WantsWormhole(ship, inReach, threat)) intent_.fireWormhole = true;
+}
+
+bool AutoplayBot::HostileFireWithin(Vector2 at, float radius) const {
+  for (const BulletBase* b : bullets_)
+    if (Vector2::Distance(b->transform()->position(), at) < radius) return true;
+  return false;
+}
+
+Vector2 AutoplayBot::AcrossFire(Vector2 at, Vector2 enemy) {
+  const Vector2 toward = (enemy - at).normalized();
+  Vector2 across{-toward.y, toward.x};
+  // Of the two sides, the one toward the middle, so the far hole stays in
+  // the arena; and half turned away from the enemy, so fire that enters a
+  // hole has already passed the ship and comes out moving away from it.
+  if (Vector2::Dot(across, at) > 0.f) across = across * -1.f;
+  return (across - toward).normalized();
+}
+
+void AutoplayBot::LayTeleportPair(const Player& ship, Vector2 enemy, bool wanted) {
+  // The pair goes out along the ship's facing, the far hole first in the
+  // path of anything coming from ahead: laid toward the enemy it would move
+  // their fire closer. Laid across and behind the line of fire, what enters
+  // a hole comes out beside or behind the ship, heading away. So the bot
+  // turns that way, and launches once the ship faces it.
+  if (!layingPair_) {
+    // After a turn that did not come round, fight a while before the next.
+    layRetryIn_ -= Time::deltaTime();
+    layingPair_ = wanted && layRetryIn_ <= 0.f;
+    layingFor_ = 0.f;
+    return;
+  }
+  layingFor_ += Time::deltaTime();
+  const Vector2 at = ship.transform()->position();
+  const Vector2 up = ship.transform()->up();
+  if (Vector2::Dot(up, AcrossFire(at, enemy)) >= kAcrossFacing) {
+    intent_.fireWormhole = true;
+    layingPair_ = false;
+  } else if (layingFor_ > kLayingPatience) {
+    layingPair_ = false;
+    layRetryIn_ = kLayRetrySeconds;
+  }
 }
 
 bool AutoplayBot::WantsWormhole(const Player& ship, bool inReach, const Threat& threat) const {
@@ -389,7 +484,9 @@ bool AutoplayBot::WantsWormhole(const Player& ship, bool inReach, const Threat& 
     // An annihilate pair also takes the ship's own shots (equal sizes
     // annihilate): only with fire coming to take as well.
     case WeaponType::消除: return inReach && threat.count > 0;
-    case WeaponType::瞬移: return inReach;
+    // A teleport pair stands a while and moves whatever enters it, the
+    // enemies' fire too: lay it only while no hostile bullet is near.
+    case WeaponType::瞬移: return inReach && !HostileFireWithin(ship.transform()->position(), kQuietRadius);
     // A deflect flies out ahead and bends the incoming fire away.
     default: return threat.count >= 2 || (threat.count > 0 && threat.soonest < 0.5f);
   }
@@ -430,6 +527,9 @@ void AutoplayBot::Shop(GameObject& screenObject) {
   shopWait_ -= Time::deltaTime();
   if (shopWait_ > 0.f) return;
   shopWait_ = kShopKeyPause;
+  const Player* ship = Player::instance.get();
+  const PlayerWeapon* hole = ship ? ship->wormholeWeapon.get() : nullptr;
+  const bool teleport = hole && hole->weaponType == WeaponType::瞬移;
   int want = -1;
   int wantRank = 0;
   for (int i = 0; buysUpgrades && i < screen->CardCount(); ++i) {
@@ -438,7 +538,7 @@ void AutoplayBot::Shop(GameObject& screenObject) {
     // Nothing is kept back: gold left at the ship's loss buys nothing, and
     // the screens draw their offers at random, so no later one is sure to
     // bring what the bot wants most.
-    const int rank = ShopRank(card);
+    const int rank = ShopRank(card, teleport);
     if (rank > 0 && (want < 0 || rank < wantRank || (rank == wantRank && card.price < screen->CardAt(want).price))) {
       want = i;
       wantRank = rank;

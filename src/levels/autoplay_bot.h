@@ -9,8 +9,10 @@
 // mouse at the nearest enemy that shoots back, holds the main weapon's button
 // while that enemy is in reach (in bursts, so the energy can recover), fires
 // the special weapon at a boss or a crowd once charged, and the wormhole by
-// its kind: deflect and rebound against incoming fire, the pairs toward an
-// enemy in reach (the ship faces it, so they stand between). Between levels
+// its kind: deflect and rebound against incoming fire, the annihilate pair
+// toward an enemy in reach (the ship faces it, so they stand between), the
+// teleport pair across and behind the line of fire while no hostile fire is
+// near (so what it moves misses the ship). Between levels
 // it shops (see Shop). When the ship is lost it closes the game-over screen.
 // A first-play guide that stops the clock it closes with a click on its
 // button (the object named kGuideCloseButton), as a player would.
@@ -59,12 +61,24 @@ class AutoplayBot : public Component {
   // centre); among equally safe headings, the one nearest its wish.
   static constexpr float kLookAheadStep = 0.1f;
   static constexpr float kHitClearance = 0.6f;
+  // A bot that wants to move and has stayed within kStuckDistance for
+  // kStuckSeconds breaks away for kSlideSeconds (see Unstick).
+  static constexpr float kStuckDistance = 0.3f;
+  static constexpr float kStuckSeconds = 2.f;
+  static constexpr float kSlideSeconds = 1.5f;
   // The bot stays this far inside the arena's edge when it can.
   static constexpr float kWallMargin = 4.f;
-  // The main weapon pauses below this share of energy until it is back to
-  // the second.
-  static constexpr float kEnergyEmpty = 0.12f;
+  // The main weapon lets go when the energy cannot pay for a shot, and comes
+  // back once it pays for this many (or holds this share of the bar).
+  static constexpr float kBurstShots = 4.f;
   static constexpr float kEnergyResume = 0.7f;
+  // A teleport pair is launched once the ship faces within this cosine of
+  // the heading AcrossFire gives, or given up after this many seconds.
+  static constexpr float kAcrossFacing = 0.94f;
+  static constexpr float kLayingPatience = 0.6f;
+  static constexpr float kLayRetrySeconds = 2.f;
+  // No hostile bullet may be this near when a teleport pair goes up.
+  static constexpr float kQuietRadius = 7.f;
   // Room the bot leaves between its line of fire and an obstacle.
   static constexpr float kLineMargin = 0.4f;
   // Seconds between looks for the scene's bullets and pickups.
@@ -90,6 +104,15 @@ class AutoplayBot : public Component {
   // Whether the bot buys on the upgrade screen; off, it leaves at once (to
   // measure what buying is worth).
   static inline bool buysUpgrades = true;
+  // Whether the bot's ship is kept from losing hit points (to time how long
+  // each boss takes to fall to its guns).
+  static inline bool cannotBeHurt = false;
+  // Whether the bot leaves the ship alone in play (how long does a ship
+  // nobody flies last?).
+  static inline bool idles = false;
+  // Whether the bot holds the main weapon's button whenever a target is in
+  // reach, energy or not (what a held trigger delivers).
+  static inline bool holdsTrigger = false;
 
   // The movement the bot wants this frame (not normalised), from what it
   // sees; exposed for tests.
@@ -113,6 +136,8 @@ class AutoplayBot : public Component {
   Vector2 Collect(Vector2 at, float hpFraction, float reach) const;
   Vector2 ClearLineOfFire(Vector2 at, const EnemyBase* target) const;
   static Vector2 AvoidWalls(Vector2 at);
+  // A sideways push while the bot is held in place against its wish.
+  Vector2 Unstick(Vector2 at);
   void Steer(Vector2 move);
   // The heading to steer while bullets are on course (see kLookAheadStep).
   Vector2 SafestHeading(Vector2 at, float speed, Vector2 wish) const;
@@ -127,12 +152,19 @@ class AutoplayBot : public Component {
   // Notes whether the level moved on this frame; true once it has stood
   // still for kStallSeconds.
   bool Stalled();
+  // A unit heading across and behind the line from `at` to `enemy` (half
+  // turned away from it), on the side of the arena's middle.
+  static Vector2 AcrossFire(Vector2 at, Vector2 enemy);
+  bool HostileFireWithin(Vector2 at, float radius) const;
+  // Turns the ship across the line of fire and launches the teleport pair
+  // once it faces that way (see the .cpp).
+  void LayTeleportPair(const Player& ship, Vector2 enemy, bool wanted);
   void CloseGameOver();
   void CloseGuide();
   // The buying policy on the upgrade screen: of the offers the gold covers,
   // the main weapon's long-range damage, hit points, attack and energy
-  // recovery first, then the ship's other upgrades, then the wormhole's, the
-  // cheapest first within each group, never weapons, keeping no gold back,
+  // recovery first, then the ship's other upgrades, then the wormhole's,
+  // then weapons, the cheapest first within each group, keeping no gold back,
   // until none is left; then it leaves for the next level. It moves the keyboard's choice with
   // the arrow keys and buys with Enter, as a player would.
   void Shop(GameObject& screenObject);
@@ -151,9 +183,17 @@ class AutoplayBot : public Component {
   float gameOverShown_ = 0.f;
   float shopWait_ = 0.f;  // until the next key on the upgrade screen
   bool recharging_ = false;
+  bool layingPair_ = false;  // turning to lay a teleport pair
+  float layingFor_ = 0.f;
+  float layRetryIn_ = 0.f;  // until the next try after a turn given up
+  Vector2 stillAt_;         // where the bot has been held since stillFor_ began
+  float stillFor_ = 0.f;
+  float slideFor_ = 0.f;
+  Vector2 slide_;           // the way of the running slide
+  int slides_ = 0;
   float orbitSign_ = 1.f;  // which way the bot circles
   long progressMark_ = -1;  // live enemies' hit points and count, last seen
-  float stillFor_ = 0.f;    // seconds since the mark last changed
+  float stalledFor_ = 0.f;  // seconds since the mark last changed
   bool stalled_ = false;
 };
 

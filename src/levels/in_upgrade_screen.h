@@ -7,6 +7,7 @@
 #include <string>
 
 #include "frame/tables/in_level_upgrade_table.h"
+#include "frame/weapon_kinds.h"
 
 namespace rift {
 
@@ -24,6 +25,7 @@ class IInUpgradeScreen {
     int price = 0;
     UpgradeItemType kind = UpgradeItemType::无;
     std::string key;          // a skill upgrade's description key ("" for a weapon)
+    PlayerWeaponType slot = PlayerWeaponType::none;  // a weapon's slot
   };
   virtual int CardCount() const = 0;
   // The run's gold, as the screen shows it.

@@ -78,9 +78,11 @@ void LevelMgr::KeepRunRecord(RuntimeDataModel& model) {
       .UnRegisterWhenGameObjectDestroyed(gameObject());
   // Gold counts as collected when it arrives during play; the run's starting
   // gold and the spending between levels do not.
+  RunRecord::Latest().goldLeft = model.Gold.Value();
   model.Gold.Register([this, last = model.Gold.Value()](int gold) mutable {
     const bool playing = gameState == GameState::LevelPlaying || gameState == GameState::InUpgrade;
     if (playing && gold > last) RunRecord::Latest().goldCollected += gold - last;
+    RunRecord::Latest().goldLeft = gold;
     last = gold;
   }).UnRegisterWhenGameObjectDestroyed(gameObject());
 }

@@ -70,6 +70,7 @@ IInUpgradeScreen::Card InUpgradePanel::CardAt(int index) const {
   out.price = card->Price();
   out.kind = card->item->m_ItemType;
   if (card->item->skillConfig) out.key = card->item->skillConfig->升级描述;
+  if (card->item->weaponConfig) out.slot = card->item->weaponConfig->装备种类;
   return out;
 }
 

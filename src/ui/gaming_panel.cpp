@@ -6,8 +6,11 @@
 
 #include <algorithm>
 
+#include "combat/player.h"
 #include "combat/player_controls.h"
+#include "combat/player_enery_system.h"
 #include "combat/player_settings.h"
+#include "frame/audio_mgr.h"
 #include "frame/enum_names.h"
 #include "frame/player_data.h"
 #include "levels/level_mgr.h"
@@ -153,6 +156,37 @@ void GamingPanel::ShowMainWeaponAffordable() {
   icon->tint(affordable ? Color::white() : Color{0.45f, 0.45f, 0.5f, 1.f});
 }
 
+void GamingPanel::ShowEnergyMarks() {
+  Image* fill = EP.get();
+  Transform* parent = fill ? fill->transform()->parent() : nullptr;
+  auto* track = parent ? parent->gameObject()->GetComponent<Image>() : nullptr;
+  if (!fill || !track) return;
+  if (!energyEdgeRead_) {
+    energyEdgeRead_ = true;
+    energyEdge_ = track->outlineColor();
+    energyEdgeWidth_ = track->outlineWidth();
+  }
+  const auto energy = model_ ? GetSystem<PlayerEnerySystem>() : nullptr;
+  const bool paused = energy && energy->RecoveryPaused();
+  bool refused = false;
+  if (const Player* ship = Player::instance.get(); ship && ship->mainWeaponRefusedAt >= 0.f) {
+    const float at = ship->mainWeaponRefusedAt;
+    if (at > refusalSeen_) {
+      // A refusal after a quiet spell is a new one: sound it.
+      if (refusalSeen_ < 0.f || at - refusalSeen_ > kRefusedMarkSeconds)
+        if (AudioMgr* audio = AudioMgr::instance.get()) audio->PlayRefused();
+      refusalSeen_ = at;
+    }
+    refused = Time::time() - at < kRefusedMarkSeconds;
+  }
+  const Color kPausedTint{0.5f, 0.52f, 0.62f, 1.f};
+  const Color kRefusedTint{1.f, 0.5f, 0.5f, 1.f};
+  const Color kRefusedEdge{1.f, 0.32f, 0.3f, 1.f};
+  fill->tint(refused ? kRefusedTint : paused ? kPausedTint : Color::white());
+  if (refused) track->outline(kRefusedEdge, std::max(energyEdgeWidth_, 2.f) * 2.f);
+  else track->outline(energyEdge_, energyEdgeWidth_);
+}
+
 void GamingPanel::ApplyControlScheme() {
   const bool touch =
       ChooseControlScheme(PlayerSettings::Current().controls, world().input().touchSupported()) == ControlScheme::Touch;
@@ -184,6 +218,7 @@ void GamingPanel::LateUpdate() {
         tokens->Set("LEVEL", std::to_string(std::max(levels->LevelIndex(), 0) + 1));
   }
   ShowPauseFace();
+  ShowEnergyMarks();
   if (world().input().GetKeyDown(KeyCode::BackQuote) || isOpenConsole) {
     isOpenConsole = false;
     ToggleConsole();

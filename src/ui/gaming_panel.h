@@ -117,6 +117,9 @@ class GamingPanel : public CVcontroller, public PlayerTouchControls {
   Vector2 MoveStickValue() const override;
   FireButtonSignals* FireButton(PlayerWeaponType slot) override;
 
+  // How long the energy bar shows a refused shot; refusals closer together
+  // than this (a held trigger on an empty bar) sound once.
+  static constexpr float kRefusedMarkSeconds = 0.45f;
   // Whether the guide is up (time frozen until it is closed).
   bool isGuideShown() const;
 
@@ -133,6 +136,10 @@ class GamingPanel : public CVcontroller, public PlayerTouchControls {
   void ShowGuideOnFirstPlay();
   void ApplyControlScheme();
   void ShowMainWeaponAffordable();
+  // Marks the energy bar: dimmed while recovery is paused after a drop, a
+  // red edge (and a short sound) when the main weapon was refused for
+  // energy.
+  void ShowEnergyMarks();
   void ToggleConsole();
   void ShowPauseFace();
 
@@ -140,6 +147,10 @@ class GamingPanel : public CVcontroller, public PlayerTouchControls {
   std::shared_ptr<RuntimeDataModel> model_;
   std::vector<EventToken> tokens_;
   float mainEnergyCost_ = 0.f;
+  float refusalSeen_ = -1.f;  // the ship's latest refused shot the HUD has seen
+  bool energyEdgeRead_ = false;
+  Color energyEdge_;          // the energy bar's own edge, put back after a refusal
+  float energyEdgeWidth_ = 0.f;
   bool pausedByButton_ = false;
   std::vector<float> tapTimes_;  // unscaled times of the latest console taps
   bool started_ = false;

@@ -297,6 +297,8 @@ void BulletBase::EndFlash() {
 void BulletBase::ResetShot() {
   if (flashUntil_ > 0.f) EndFlash();
   turnedByPlayerWormhole = false;
+  movedByPlayerWormhole = rift::WeaponType::无;
+  shooterDifficulty = -1;
   extraIncreasePercent = 0.f;
   SizeIncreasePercent(0.f);
   lastY = 0.f;

@@ -157,6 +157,13 @@ class BulletBase : public CVcontroller, public IBullet, public IUsePool {
   // run record books the damage it then deals under the wormhole slot.
   // Cleared on deactivation.
   bool turnedByPlayerWormhole = false;
+  // The kind of the last wormhole of the player's that acted on this hostile
+  // bullet, 无 while none has (the run record counts the hits such bullets
+  // deal the ship).
+  rift::WeaponType movedByPlayerWormhole = rift::WeaponType::无;
+  // The difficulty of the enemy that fired it (Difficute as an int; -1 when
+  // no enemy did), for the run record's cause of a loss.
+  int shooterDifficulty = -1;
 
  protected:
   // Activation: birth time and place, empty strike list.

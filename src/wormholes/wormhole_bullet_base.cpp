@@ -140,7 +140,10 @@ void WormholeBulletBase::OnTriggerEnter2D(Collider2D* other) {
   entering_ = Entering{};
   if (!acted) return;
   if (AudioMgr* audio = AudioMgr::instance.get()) audio->PlayWormholeEffected();
-  if (IsPlayers()) ++RunRecord::Latest().wormholeEffects;
+  if (IsPlayers()) {
+    ++RunRecord::Latest().wormholeEffects;
+    if (bullet && IsHostile(*bullet)) bullet->movedByPlayerWormhole = WeaponType();
+  }
   // The kind's effect may have sent the object back to its pool.
   if (bullet && bullet->gameObject()->activeSelf()) bullet->Flash(kindColor, kFlashSeconds);
   if (!worked) {

@@ -38,6 +38,27 @@ TEST_F(EnergySystemTest, ADropPausesRecoveryForTheDelayThenItClimbsNinePerSecond
   EXPECT_NEAR(M().PlayerEP.Value(), 30.f + 9.f * 1.f, 0.3f);
 }
 
+// Running low never waits: a drop below a quarter of the maximum recovers at
+// once, and one that crosses that line ends the pause already running.
+TEST_F(EnergySystemTest, ADropBelowAQuarterOfTheMaximumDoesNotPause) {
+  StartRun();
+  ASSERT_EQ(M().PlayerMaxEP.Value(), 100);
+  struct Case {
+    float first, second;  // two drops, 1 s apart
+    float after;          // energy 1 s after the second
+  };
+  for (const Case c : {Case{20.f, 10.f, 10.f + 9.f}, Case{60.f, 20.f, 20.f + 9.f}, Case{60.f, 40.f, 40.f}}) {
+    M().PlayerEP.Value(100.f);
+    Play(0.1f);
+    M().PlayerEP.Value(c.first);
+    Play(1.f);
+    M().PlayerEP.Value(c.second);
+    Play(1.f);
+    EXPECT_NEAR(M().PlayerEP.Value(), c.after, 0.3f) << c.first << " then " << c.second;
+    EXPECT_EQ(Energy().RecoveryPaused(), c.second >= 25.f);
+  }
+}
+
 TEST_F(EnergySystemTest, TheDelayUpgradeShortensThePause) {
   StartRun();
   Energy().epRecDelayTime = 0.5f;

@@ -34,17 +34,22 @@ class PlayerWeaponSlotsTest : public ShipTest {
 
 TEST_F(PlayerWeaponSlotsTest, TheMainWeaponNeedsMoreEnergyThanItsFullCost) {
   ArmMain(10);
+  EXPECT_LT(ship->mainWeaponRefusedAt, 0.f);
   M().PlayerEP.Value(10.f);
   EXPECT_EQ(FireMain(), 0u);
   EXPECT_EQ(M().PlayerEP.Value(), 10.f);
+  const float refused = ship->mainWeaponRefusedAt;
+  EXPECT_GE(refused, 0.f) << "the HUD marks a shot the energy could not pay for";
 
   M().PlayerEP.Value(11.f);
   EXPECT_EQ(FireMain(), 1u);
   EXPECT_EQ(M().PlayerEP.Value(), 1.f);
 
+  Play(0.1f);
   M().PlayerEP.Value(50.f);
   ship->UsePlayerWeaponType(PlayerWeaponType::主武器);
   EXPECT_EQ(M().PlayerEP.Value(), 50.f) << "cooling down";
+  EXPECT_EQ(ship->mainWeaponRefusedAt, refused) << "a cooling weapon is no refusal for energy";
   WaitOutMainCoolDown();
   EXPECT_EQ(FireMain(), 1u);
 }

@@ -105,6 +105,7 @@ TEST_F(RunFlowTest, FromHomeThroughTwoLevelsToGameOverAndHomeAgain) {
   EXPECT_GT(RunRecord::Latest().enemiesKilled, 0);
 
   // The ship is lost: the game-over screen, then home.
+  Player::instance->isLockHP = false;
   Player::instance->ChangeHP(10000.f);
   EXPECT_EQ(State(), GameState::PlayerDead);
   Frames(1);
@@ -127,6 +128,9 @@ TEST_F(RunFlowTest, TheBotPlaysARunAndTheDirectorSeesItEnd) {
   // The bot closes the first-play guide with a click, as a player would.
   ASSERT_TRUE(Until([&] { return State() == GameState::LevelPlaying; }, 5.f));
   EXPECT_TRUE(Record()->isShowXinShouYinD);
+  // How long the bot lasts on its own is tuning; this test only needs it to
+  // fly and fire for a while.
+  Player::instance->isLockHP = true;
   Play(20.f);
   EXPECT_NE(world.FindObjectOfType<AutoplayBot>(), nullptr);
   const Vector2 flown = Player::instance->transform()->position();
@@ -134,6 +138,7 @@ TEST_F(RunFlowTest, TheBotPlaysARunAndTheDirectorSeesItEnd) {
   EXPECT_GT(RunRecord::Latest().damageBySlot[static_cast<std::size_t>(PlayerWeaponType::主武器)], 0);
   EXPECT_FALSE(director->finished());
 
+  Player::instance->isLockHP = false;
   Player::instance->ChangeHP(10000.f);
   ASSERT_TRUE(Until([&] { return director->finished(); }, 5.f));
   EXPECT_EQ(world.activeSceneName(), kMenuScene);
@@ -146,7 +151,10 @@ TEST_F(RunFlowTest, TheBotPlaysARunAndTheDirectorSeesItEnd) {
   EXPECT_EQ(summary["died"], true);
   EXPECT_EQ(summary["error_lines"], 2);
   EXPECT_GT(summary["damage_by_slot"]["main"].get<long long>(), 0);
-  EXPECT_GT(summary["seconds_survived"].get<double>(), 19.f);
+  // Play time runs only while a level is on (not on the upgrade screen), and
+  // when the first level ends is tuning.
+  EXPECT_GT(summary["seconds_survived"].get<double>(), 5.f);
+  EXPECT_LE(summary["seconds_survived"].get<double>(), 21.f);
 }
 
 // A level the bot cannot move on (here nothing can be hurt) must not hold it
@@ -195,19 +203,20 @@ TEST_F(RunFlowTest, TheBotFliesThroughItsActionsWhateverTheBindings) {
   EXPECT_GT(RunRecord::Latest().damageBySlot[static_cast<std::size_t>(PlayerWeaponType::主武器)], 0) << "and fired";
 }
 
-TEST_F(RunFlowTest, TheBotBuysTheSkillUpgradesItsGoldCoversThenMovesOn) {
+TEST_F(RunFlowTest, TheBotBuysTheSkillUpgradesItsGoldCoversThenAWeaponThenMovesOn) {
   UpgradeItem* attack = nullptr;
   UpgradeItem* cooldown = nullptr;
   ShopWithCards(500, attack, cooldown);
   if (HasFatalFailure()) return;
   const RunRecord& record = RunRecord::Latest();
-  ASSERT_EQ(record.upgradesBought.size(), 2u);
+  ASSERT_EQ(record.upgradesBought.size(), 3u);
   EXPECT_EQ(record.upgradesBought[0].key, "攻击力提升n%") << "the attack first";
   EXPECT_EQ(record.upgradesBought[1].key, "冷却时间减少n%");
+  EXPECT_EQ(record.upgradesBought[2].kind, "装备") << "the gold left buys the weapon last";
   EXPECT_EQ(record.upgradesBought[0].level, 1);
-  EXPECT_EQ(record.goldSpent, attack->Price() + cooldown->Price());
+  EXPECT_GT(record.goldSpent, attack->Price() + cooldown->Price());
   const auto summary = nlohmann::json::parse(record.SummaryJson(1, 0));
-  EXPECT_EQ(summary["upgrades_bought"].size(), 2u);
+  EXPECT_EQ(summary["upgrades_bought"].size(), 3u);
   EXPECT_EQ(summary["upgrades_bought"][0]["key"], "攻击力提升n%");
   EXPECT_EQ(summary["gold_spent"], record.goldSpent);
 }

@@ -25,13 +25,14 @@ TEST(AudioKitTest, ClipsAreShortDistinctAndPlayAtTheVolume) {
   AudioKit kit(out);
   std::set<std::string> names;
   for (Sound s : {Sound::ButtonClick, Sound::FireCommon, Sound::FireHeavy, Sound::FireBomb, Sound::FireWormhole,
-                  Sound::Hurt, Sound::Coin, Sound::WormholeEffected, Sound::Upgrade, Sound::Explosion}) {
+                  Sound::Hurt, Sound::Coin, Sound::WormholeEffected, Sound::Upgrade, Sound::Explosion,
+                  Sound::Refused}) {
     const AudioClip& c = kit.Clip(s);
     names.insert(c.name);
     EXPECT_GT(c.samples.size(), 1000u) << c.name;
     EXPECT_LT(c.samples.size(), static_cast<std::size_t>(c.sampleRate)) << c.name;  // under a second
   }
-  EXPECT_EQ(names.size(), 10u);
+  EXPECT_EQ(names.size(), 11u);
   kit.soundVolume().Value(0.5f);
   kit.Play(Sound::Coin);
   kit.soundVolume().Value(0.f);

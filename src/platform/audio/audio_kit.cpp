@@ -39,6 +39,7 @@ AudioClip Synthesise(Sound sound) {
     case Sound::WormholeEffected: return synth::WormholeEffected();
     case Sound::Upgrade: return synth::Upgrade();
     case Sound::Explosion: return synth::Explosion();
+    case Sound::Refused: return synth::Refused();
   }
   return synth::ButtonClick();
 }

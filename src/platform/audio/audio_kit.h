@@ -18,7 +18,8 @@ namespace rift {
 class UserSettings;
 
 enum class Sound {
-  ButtonClick, FireCommon, FireHeavy, FireBomb, FireWormhole, Hurt, Coin, WormholeEffected, Upgrade, Explosion
+  ButtonClick, FireCommon, FireHeavy, FireBomb, FireWormhole, Hurt, Coin, WormholeEffected, Upgrade, Explosion,
+  Refused
 };
 
 // The loops that play under a scene.

@@ -151,6 +151,17 @@ AudioClip Coin() {
   });
 }
 
+AudioClip Refused() {
+  Osc o;
+  return Render("refused", 0.16f, 0.3f, [o](float t) mutable {
+    // Two short low blips a fifth apart, falling: a dry "no".
+    const bool second = t >= 0.07f;
+    const float f = second ? 196.f : 293.7f;  // D4, then G3
+    const float local = second ? t - 0.07f : t;
+    return (o.Square(f) * 0.55f + o.Sine(f) * 0.45f) * Decay(local, 30.f);
+  });
+}
+
 AudioClip WormholeEffected() {
   Osc carrier, mod;
   return Render("wormholeEffected", 0.25f, 0.42f, [carrier, mod](float t) mutable {

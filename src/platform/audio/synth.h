@@ -16,6 +16,7 @@ AudioClip FireBomb();        // a dull launch thump
 AudioClip FireWormhole();    // a rising warble
 AudioClip Hurt();
 AudioClip Coin();            // two bright notes
+AudioClip Refused();         // a short low double buzz: nothing happened
 AudioClip WormholeEffected();
 AudioClip Upgrade();         // a rising arpeggio
 AudioClip Explosion();

@@ -61,6 +61,8 @@ class Image : public Graphic {
   // A vertical gradient: `color` at the top, this at the bottom.
   void gradientBottom(Color bottom) { gradient_ = bottom; hasGradient_ = true; }
   void outline(Color c, float width) { outlineColor_ = c; outlineWidth_ = width; }
+  Color outlineColor() const { return outlineColor_; }
+  float outlineWidth() const { return outlineWidth_; }
 
   void PaintUi(Painter& painter, const RectTransform& node) override;
 

@@ -50,8 +50,12 @@ const char* SlotTerm(PlayerWeaponType slot) {
 }  // namespace
 
 void InUpgradeBtn::Start() {
-  if (!parts.Button) return;
   Handle<InUpgradeBtn> self(this);
+  // The parts of the texts filled in from other terms follow the language.
+  languageWatch_ = Localization::Instance().onLanguageChanged.Add([self] {
+    if (InUpgradeBtn* card = self.get(); card && card->item) card->ShowWhatItIs(*card->item);
+  });
+  if (!parts.Button) return;
   parts.Button->onClick.Add([self] {
     if (InUpgradeBtn* card = self.get()) card->Purchase();
   });
@@ -89,9 +93,7 @@ void InUpgradeBtn::Init(UpgradeItem* offer) {
     if (LevelInUpgradeSystem* upgrades = LevelInUpgradeSystem::instance()) now = upgrades->CurrentSettingOf(*offer);
     if (!now && offer->curLv > 0 && !once)
       now = offer->skillConfig->初始值 + offer->skillConfig->递增值 * static_cast<float>(offer->curLv - 1);
-    std::string was;
-    if (now) was = FillTokens(Localization::Instance().Translate("upgrades.now"), {{"V", UpgradeItem::FormatValue(*now)}});
-    parts.desTokens->Set("WAS", was);
+    nowValue_ = now;
     parts.level->term(once ? "upgrades.level_once" : "upgrades.level");
     parts.levelTokens->Set("FROM", std::to_string(offer->curLv));
     parts.levelTokens->Set("TO", std::to_string(offer->curLv + 1));
@@ -150,6 +152,11 @@ void InUpgradeBtn::ShowWhatItIs(const UpgradeItem& offer) {
       part = FillTokens(l10n.Translate("upgrades.title_part"), {{"WHAT", std::string(l10n.Translate(term))}});
   }
   what->Set("WHAT", part);
+  if (!offer.IsWeapon()) {
+    std::string was;
+    if (nowValue_) was = FillTokens(l10n.Translate("upgrades.now"), {{"V", UpgradeItem::FormatValue(*nowValue_)}});
+    parts.desTokens->Set("WAS", was);
+  }
 }
 
 int InUpgradeBtn::Price() const { return item ? item->Price() : 0; }

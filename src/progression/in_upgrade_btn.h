@@ -4,7 +4,10 @@
 // the action word and the price. Buying sends LevelInUpgradeCmd; once bought
 // the buy button goes and the card says so until the next offer. The button
 // is usable only while the run's gold covers the price.
+#include <optional>
+
 #include "frame/cv_controller.h"
+#include "platform/event.h"
 #include "platform/object.h"
 
 namespace rift {
@@ -53,6 +56,7 @@ class InUpgradeBtn : public CVcontroller {
  protected:
   void Start() override;
   void Update() override;
+  void OnDestroy() override { languageWatch_.UnRegister(); }
 
  private:
   void ShowAffordability();
@@ -60,6 +64,8 @@ class InUpgradeBtn : public CVcontroller {
 
   bool bought_ = false;
   int shownGold_ = -1;  // gold at the last affordability check
+  std::optional<float> nowValue_;  // the offered setting's value now, if it has one
+  EventToken languageWatch_;
 };
 
 }  // namespace rift

@@ -480,10 +480,11 @@ bool AutoplayBot::WantsWormhole(const Player& ship, bool inReach, const Threat& 
     // A rebound is held just ahead: raise it when fire is about to land.
     case WeaponType::反弹: return threat.count > 0 && threat.soonest < kShieldHorizon;
     // The ship faces its target, so a pair launched now stands between the
-    // ship and the enemies.
-    // An annihilate pair also takes the ship's own shots (equal sizes
-    // annihilate): only with fire coming to take as well.
-    case WeaponType::消除: return inReach && threat.count > 0;
+    // ship and the enemies. It takes the ship's own shots too (equal sizes
+    // annihilate), which can hold a level still against a target it shields;
+    // a stalled level launches none (see Stalled), so this need not wait for
+    // incoming fire, which would bring that fire through the pair.
+    case WeaponType::消除: return inReach;
     // A teleport pair stands a while and moves whatever enters it, the
     // enemies' fire too: lay it only while no hostile bullet is near.
     case WeaponType::瞬移: return inReach && !HostileFireWithin(ship.transform()->position(), kQuietRadius);

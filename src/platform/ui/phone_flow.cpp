@@ -220,7 +220,8 @@ void PhoneFlow::Arrange(const UiMetrics& m) {
       const bool full = Target(*rt->gameObject()) || h >= 0.6f * r.height;
       const float newH = full ? h + growth[i] : h;
       const float top = y + rowHeight * 0.5f + offsetOf(r, rt) - newH * 0.5f;
-      const SavedRect* built = Original(rt);
+      // A copy: saving a slider's parts below may move the saved rects.
+      const SavedRect built = *Original(rt);
       if (rt->gameObject()->GetComponent<Slider>()) {
         // The whole band takes a touch; the track keeps its thickness.
         for (Transform* part : rt->transform()->children())
@@ -228,11 +229,11 @@ void PhoneFlow::Arrange(const UiMetrics& m) {
               prt && prt->anchorMin().y == 0.f && prt->anchorMax().y == 1.f) {
             Save(prt);
             const SavedRect* was = Original(prt);
-            prt->sizeDelta({was->size.x, was->size.y - (newH - built->size.y)});
+            prt->sizeDelta({was->size.x, was->size.y - (newH - built.size.y)});
           }
       }
-      rt->sizeDelta({built->size.x * k, newH});
-      rt->anchoredPosition({built->position.x * k + dx, -top - (1.f - built->pivot.y) * newH});
+      rt->sizeDelta({built.size.x * k, newH});
+      rt->anchoredPosition({built.position.x * k + dx, -top - (1.f - built.pivot.y) * newH});
     }
     SpaceApart(r.items, m.Points(options_.gapPoints));
     return rowHeight + gaps[i];

@@ -8,7 +8,7 @@
 //   - the page's memory (JS heap and the game's WebAssembly memory) after
 //     five minutes of play.
 //
-//   node bench/web_page.js DIR [--only sizes,load,frames,memory] [--seconds S] [--minutes M]
+//   node bench/web_page.js DIR [--only sizes,load,frames,memory] [--seconds S] [--minutes M] [--boss]
 //
 // DIR is the build (build-web/); bench/web_page.sh builds and runs it.
 "use strict";
@@ -27,9 +27,15 @@ const only = new Set(opt("only", "sizes,load,frames,memory").split(","));
 const measuredSeconds = Number(opt("seconds", "30"));
 const memoryMinutes = Number(opt("minutes", "5"));
 // The bot plays from the play scene on; later runs follow on their own.
-const kFight = "?arg=--autoplay&arg=--seed%207&arg=--runs%201000&arg=--scene%20endlessGame";
-// Seconds of play before frames are counted: the waves have come in by then.
-const kWarmupSeconds = 25;
+// With --boss its ship cannot be hurt and frames are counted from the first
+// boss fight on (the boss, its escorts and their fire: the busiest stretch
+// of the early game).
+const boss = argv.includes("--boss");
+const kFight = "?arg=--autoplay&arg=--seed%207&arg=--runs%201000&arg=--scene%20endlessGame" +
+               (boss ? "&arg=--bot-cannot-be-hurt" : "");
+// Seconds of play before frames are counted: the waves have come in by then
+// (the first boss has come by 110 s).
+const kWarmupSeconds = boss ? 110 : 25;
 
 const kib = (n) => (n / 1024).toFixed(0) + " KiB";
 const mb = (n) => (n / 1e6).toFixed(2) + " MB";

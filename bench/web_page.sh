@@ -5,7 +5,8 @@
 # minutes. Builds the web version first (scripts/web.sh) and needs what the
 # browser tests need (tests/web/run.sh installs it).
 #
-#   bench/web_page.sh [--only sizes,load,frames,memory] [--seconds S] [--minutes M]
+#   bench/web_page.sh [--only sizes,load,frames,memory] [--seconds S] [--minutes M] [--boss]
+# --boss: frames counted in the first boss fight, the bot's ship unhurt.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 out="${RIFTSHOT_WEB_BUILD_DIR:-$root/build-web}"

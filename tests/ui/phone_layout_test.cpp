@@ -133,7 +133,7 @@ class PhoneLayoutTest : public RunHelpers<ShellTest> {
 struct Screen {
   const char* name;
   std::function<void(PhoneLayoutTest&)> open;
-  // Laid out for a phone held sideways too (the between-runs cards are not yet).
+  // Laid out for a phone held sideways too.
   bool sideways = true;
 };
 
@@ -161,7 +161,7 @@ class PhoneScreens : public PhoneLayoutTest {
         {"missions", [](PhoneLayoutTest& t) {
            static_cast<PhoneScreens&>(t).AcceptAndGoHome();
            OpenMissionPanel(static_cast<PhoneScreens&>(t).world);
-         }, false},
+         }},
         {"video", [](PhoneLayoutTest& t) {
            auto& s = static_cast<PhoneScreens&>(t);
            s.AcceptAndGoHome();
@@ -174,7 +174,7 @@ class PhoneScreens : public PhoneLayoutTest {
         {"permanent upgrades", [](PhoneLayoutTest& t) {
            static_cast<PhoneScreens&>(t).AcceptAndGoHome();
            OpenOutUpgradePanel(static_cast<PhoneScreens&>(t).world);
-         }, false},
+         }},
         {"hud", [](PhoneLayoutTest& t) { static_cast<PhoneScreens&>(t).Run(); }},
         {"first-play guide", [](PhoneLayoutTest& t) {
            auto& s = static_cast<PhoneScreens&>(t);

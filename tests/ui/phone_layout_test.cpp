@@ -118,6 +118,26 @@ class PhoneLayoutTest : public RunHelpers<ShellTest> {
     return faults.str();
   }
 
+  // Every shown text of the canvas in front smaller than body type, in points.
+  std::string SmallType(const std::string& screen) {
+    Frames(2);
+    ui->Layout(world);
+    const Canvas* front = nullptr;
+    for (Canvas* c : world.FindObjectsOfType<Canvas>())
+      if (c->isActiveAndEnabled() && (!front || c->sortingOrder() > front->sortingOrder())) front = c;
+    std::ostringstream faults;
+    for (Text* text : world.FindObjectsOfType<Text>()) {
+      if (!text->isActiveAndEnabled() || text->text().empty() || text->color().a <= 0.f) continue;
+      const Canvas* canvas = nullptr;
+      for (const Transform* t = text->transform(); t; t = t->parent())
+        if (auto* c = t->gameObject()->GetComponent<Canvas>()) canvas = c;
+      if (canvas != front) continue;
+      const float points = text->fontSize() * canvas->ScaleFactor(world.screenSize()) / world.display().pixelsPerPoint;
+      if (points < kMinBodyTextPoints - 0.01f) faults << screen << ": " << NameOf(text) << " is " << points << " pt\n";
+    }
+    return faults.str();
+  }
+
   // Home from wherever the last screen left the shell.
   void GoHome(bool consented) {
     Restore();
@@ -232,6 +252,16 @@ TEST_F(PhoneScreens, EveryTargetIsThumbSizedApartAndInsideTheSafeArea) {
       screen.open(*this);
       faults += Faults(std::string(screen.name) + (phone.size.x > phone.size.y ? " sideways" : ""));
     }
+  EXPECT_EQ(faults, "");
+}
+
+TEST_F(PhoneScreens, UprightTheTextInFrontIsBodySizedAtLeast) {
+  std::string faults;
+  for (const Screen& screen : All()) {
+    UsePhone({0.f, 34.f, 0.f, 47.f});
+    screen.open(*this);
+    faults += SmallType(screen.name);
+  }
   EXPECT_EQ(faults, "");
 }
 

@@ -297,7 +297,7 @@ RenWuBanView* OpenMissionPanel(World& world) {
   back->transform()->Find("Text")->gameObject()->AddComponent<LocalizedText>("mission.back");
   view->GoBackBtn = back;
 
-  auto* layout = root->AddComponent<ScreenLayout>(canvas, nullptr);
+  auto* layout = root->AddComponent<ScreenLayout>(canvas, nullptr, true);
   layout->arrange([=](bool portrait) {
     // A phone held sideways: a wide, short card, the back button at the
     // foot of a column of its own left of the rows.

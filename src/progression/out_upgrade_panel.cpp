@@ -290,7 +290,7 @@ OutUpgradePanel* OpenOutUpgradePanel(World& world) {
   back->transform()->Find("Text")->gameObject()->AddComponent<LocalizedText>("out_upgrade.back");
   panel->GoBackBtn = back;
 
-  auto* layout = root->AddComponent<ScreenLayout>(canvas, nullptr);
+  auto* layout = root->AddComponent<ScreenLayout>(canvas, nullptr, true);
   layout->arrange([=](bool portrait) {
     const bool sideways = layout->sidewaysPhone();
     const float width = portrait ? 660.f : sideways ? 1640.f : 940.f;

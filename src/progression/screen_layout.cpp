@@ -12,7 +12,7 @@ void ScreenLayout::Apply() {
   const bool portrait = screen.y > screen.x;
   const float pixelsPerPoint = world().display().pixelsPerPoint;
   const bool sidewaysPhone =
-      !portrait && screen.y < PhoneFlow::kSidewaysPhonePoints * (pixelsPerPoint > 0.f ? pixelsPerPoint : 1.f);
+      hasSidewaysPhoneLayout_ && !portrait && screen.y < PhoneFlow::kSidewaysPhonePoints * (pixelsPerPoint > 0.f ? pixelsPerPoint : 1.f);
   if (arranged_ && portrait == portrait_ && sidewaysPhone == sidewaysPhone_) return;
   portrait_ = portrait;
   sidewaysPhone_ = sidewaysPhone;

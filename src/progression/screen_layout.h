@@ -19,8 +19,10 @@ class ScreenLayout : public Component {
  public:
   // `arrange(portrait)` places the panel's widgets; it runs on the first
   // frame and again whenever the screen turns.
-  ScreenLayout(Canvas* canvas, std::function<void(bool portrait)> arrange)
-      : canvas_(canvas), arrange_(std::move(arrange)) {}
+  // A panel with a layout of its own for a phone held sideways says so;
+  // others keep the wide window's canvas there.
+  ScreenLayout(Canvas* canvas, std::function<void(bool portrait)> arrange, bool hasSidewaysPhoneLayout = false)
+      : canvas_(canvas), arrange_(std::move(arrange)), hasSidewaysPhoneLayout_(hasSidewaysPhoneLayout) {}
 
   // Canvas units across a portrait screen.
   static constexpr float kPortraitWidth = 700.f;
@@ -36,8 +38,9 @@ class ScreenLayout : public Component {
     arranged_ = false;
     Apply();
   }
-  // A wide window no taller than a phone held sideways; `arrange` reads it
-  // to lay the panel out short and wide.
+  // A wide window no taller than a phone held sideways, for a panel with a
+  // layout of its own there; `arrange` reads it to lay the panel out short
+  // and wide.
   bool sidewaysPhone() const { return sidewaysPhone_; }
 
  protected:
@@ -49,6 +52,7 @@ class ScreenLayout : public Component {
   Canvas* canvas_;
   std::function<void(bool)> arrange_;
   bool portrait_ = false;
+  bool hasSidewaysPhoneLayout_ = false;
   bool sidewaysPhone_ = false;
   bool arranged_ = false;
 };

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "history/run_history.h"
 #include "levels/run_helpers.h"
 #include "progression/in_upgrade_btn.h"
 #include "progression/in_upgrade_panel.h"
@@ -19,6 +20,7 @@
 #include "progression/out_upgrade_panel.h"
 #include "ui/access_settings.h"
 #include "ui/bindings_page.h"
+#include "ui/records_panel.h"
 #include "ui/seting.h"
 #include "ui/shell_fixture.h"
 
@@ -147,6 +149,37 @@ class PhoneLayoutTest : public RunHelpers<ShellTest> {
     Home();
   }
   void AcceptAndGoHome() { GoHome(true); }
+
+  // Presses the shown button of that name, as a tap would.
+  void Press(const std::string& name) {
+    for (Button* b : world.FindObjectsOfType<Button>())
+      if (b->isActiveAndEnabled() && b->gameObject()->name() == name) return b->onClick.Raise();
+    ADD_FAILURE() << "no button " << name;
+  }
+
+  // The records of a player who has played every loadout and a daily run,
+  // every button wired.
+  void OpenFullRecords() {
+    AcceptAndGoHome();
+    RunHistory::Reset();
+    for (int loadout = 0; loadout < 4; ++loadout) {
+      RunEntry run;
+      run.date = "2027-01-0" + std::to_string(loadout + 1);
+      run.loadout = loadout;
+      run.levelsCleared = loadout + 2;
+      run.seconds = 300.0 + 40.0 * loadout;
+      run.kills = 120 + loadout;
+      run.damageBySlot = {4000, 1500, 900, 300};
+      run.cause = "died";
+      run.daily = run.scored = loadout == 3;
+      run.recording = "run" + std::to_string(loadout) + ".rpl";
+      RunHistory::Current().Add(run);
+    }
+    RecordsPanel* records = OpenRecordsPanel(world);
+    records->onWatch = [](const std::string&) { return ScreenMessage{}; };
+    records->onImport = records->onExport = [] { return ScreenMessage{}; };
+    records->Show(RunHistory::Current());
+  }
 };
 
 // Brings the shell to one screen; the test reads its targets.
@@ -195,6 +228,11 @@ class PhoneScreens : public PhoneLayoutTest {
            static_cast<PhoneScreens&>(t).AcceptAndGoHome();
            OpenOutUpgradePanel(static_cast<PhoneScreens&>(t).world);
          }},
+        {"records", [](PhoneLayoutTest& t) { t.OpenFullRecords(); }, false},
+        {"question refusing the terms", [](PhoneLayoutTest& t) {
+           t.GoHome(false);
+           t.Press("DisAgree");
+         }},
         {"hud", [](PhoneLayoutTest& t) { static_cast<PhoneScreens&>(t).Run(); }},
         {"first-play guide", [](PhoneLayoutTest& t) {
            auto& s = static_cast<PhoneScreens&>(t);
@@ -207,6 +245,13 @@ class PhoneScreens : public PhoneLayoutTest {
         {"pause", [](PhoneLayoutTest& t) {
            static_cast<PhoneScreens&>(t).Run();
            LevelMgr::Instance()->PauseGame();
+         }},
+        {"question leaving the run", [](PhoneLayoutTest& t) {
+           auto& s = static_cast<PhoneScreens&>(t);
+           s.Run();
+           LevelMgr::Instance()->PauseGame();
+           s.Frames(1);
+           s.Press("quit");
          }},
         {"upgrade screen", [](PhoneLayoutTest& t) {
            auto& s = static_cast<PhoneScreens&>(t);

@@ -217,15 +217,15 @@ RecordsPanel* OpenRecordsPanel(World& world) {
       At(row.watch, colW / 2.f - watchW / 2.f, at, watchW, kTarget);
     }
     y += 3.f * kPitch + kTarget + 4.f;
-    panel->levelsPlot->Place({0.f, -y}, {colW, 165.f});
+    panel->levelsPlot->Place({0.f, -y}, {colW, 130.f});
     panel->levelsPlot->axisLabel()->fontSize(kType);
-    y += 165.f;
+    y += 130.f;
     // What an import or a watch answered, between the plots.
     At(panel->message, 0.f, y, colW, 30.f);
     TextOf(panel->message.get())->fontSize(kType);
     y += 30.f;
-    panel->damagePlot->Place({0.f, -y}, {colW, 180.f});
-    y += 180.f;
+    panel->damagePlot->Place({0.f, -y}, {colW, 215.f});
+    y += 215.f;
     const float dayWatchW = 150.f;
     At(dailyHeader, 0.f, y, colW, kHeader);
     y += kHeader + 2.f;

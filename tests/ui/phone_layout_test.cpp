@@ -20,6 +20,7 @@
 #include "progression/out_upgrade_panel.h"
 #include "ui/access_settings.h"
 #include "ui/bindings_page.h"
+#include "ui/playback_bar.h"
 #include "ui/records_panel.h"
 #include "ui/seting.h"
 #include "ui/shell_fixture.h"
@@ -308,6 +309,40 @@ TEST_F(PhoneScreens, UprightTheTextInFrontIsBodySizedAtLeast) {
     faults += SmallType(screen.name);
   }
   EXPECT_EQ(faults, "");
+}
+
+// The controls over a recorded run take no presses through the UI: the
+// player finds them by their rectangles, which must be a thumb's targets too.
+TEST_F(PhoneScreens, TheRecordedRunsControlsAreThumbSizedApartAndInsideTheSafeArea) {
+  const struct {
+    Vector2 size;
+    EdgeInsets insets;
+  } kPhones[] = {{{390.f, 844.f}, {0.f, 34.f, 0.f, 47.f}}, {{844.f, 390.f}, {47.f, 21.f, 47.f, 0.f}}};
+  constexpr PlaybackControl kKinds[] = {PlaybackControl::PauseOrPlay, PlaybackControl::Speed,
+                                        PlaybackControl::Restart, PlaybackControl::Back};
+  for (const auto& phone : kPhones) {
+    UsePhone(phone.insets, phone.size);
+    Run();
+    PlaybackBar* bar = AddPlaybackBar(world);
+    bar->FitToViewer(1.f, phone.insets.bottom);
+    Frames(1);
+    const Rect safe{phone.insets.left, phone.insets.bottom, phone.size.x - phone.insets.left - phone.insets.right,
+                    phone.size.y - phone.insets.bottom - phone.insets.top};
+    Rect previous{};
+    for (int i = 0; i < 4; ++i) {
+      const Rect r = PixelsOf(bar->controls[static_cast<std::size_t>(i)].get());
+      SCOPED_TRACE(::testing::Message() << phone.size.x << "x" << phone.size.y << " control " << i);
+      EXPECT_GE(r.w, kMinTargetPoints);
+      EXPECT_GE(r.h, kMinTargetPoints);
+      EXPECT_TRUE(r.x >= safe.x && r.y >= safe.y && r.xMax() <= safe.xMax() && r.yMax() <= safe.yMax());
+      if (i > 0) {
+        EXPECT_GE(r.x - previous.xMax(), kMinGapPoints);
+      }
+      EXPECT_EQ(bar->Hit(r.center(), world.screenSize()), kKinds[i]);
+      previous = r;
+    }
+    world.Destroy(bar->gameObject());
+  }
 }
 
 TEST_F(PhoneScreens, TheUpgradeScreenTakesNoTapFromAThumbStillFiringAsItOpens) {

@@ -290,8 +290,58 @@ RecordsPanel* OpenRecordsPanel(World& world) {
     for (Button* b : {panel->importBtn.get(), panel->exportBtn.get(), panel->back.get()})
       screens::ButtonLabel(b)->fontSize(36.f);
   };
-  layer.canvas->gameObject()->AddComponent<ScreenLayout>(layer.canvas, [=](bool portrait) {
+  // A phone held sideways (a canvas 920 units tall, 2.4 units a point):
+  // three columns, the best runs, the daily runs, then the plots over the
+  // buttons; every button 108 units tall (46 points), 22 (9 points) apart.
+  auto arrangeSideways = [=] {
+    constexpr float kColW = 560.f, kTarget = 108.f, kPitch = kTarget + 22.f, kType = 33.f;
+    constexpr float kColumns[3] = {-590.f, 0.f, 590.f};
+    card->rectTransform()->sizeDelta({1760.f, 770.f});
+    At(title, kColumns[0], 10.f, kColW, 60.f);
+    title->fontSize(48.f);
+    At(panel->totals, kColumns[0], 72.f, kColW, 40.f);
+    TextOf(panel->totals.get())->fontSize(kType);
+    At(bestHeader, kColumns[0], 116.f, kColW, 40.f);
+    At(dailyHeader, kColumns[1], 116.f, kColW, 40.f);
+    // A line's two texts stand one over the other, left of its button.
+    constexpr float watchW = 170.f, textW = kColW - watchW - 16.f;
+    auto line = [&](float x, float y, TextTokens* upper, TextTokens* lower, Button* watch) {
+      const float textX = x - kColW / 2.f + textW / 2.f;
+      if (upper) {
+        At(upper, textX, y + 2.f, textW, 52.f);
+        TextOf(upper)->fontSize(kType);
+      }
+      At(lower, textX, upper ? y + 54.f : y + 2.f, textW, upper ? 52.f : kTarget - 4.f);
+      TextOf(lower)->fontSize(kType);
+      At(watch, x + kColW / 2.f - watchW / 2.f, y, watchW, kTarget);
+    };
+    for (int i = 0; i < 4; ++i) {
+      const RecordsPanel::Row& row = panel->rows[i];
+      line(kColumns[0], 160.f + kPitch * static_cast<float>(i), row.name.get(), row.figures.get(), row.watch.get());
+    }
+    for (int i = 0; i < RecordsPanel::kDailyLines; ++i) {
+      const auto at = static_cast<std::size_t>(i);
+      line(kColumns[1], 160.f + kPitch * static_cast<float>(i), nullptr, panel->daily[at].get(),
+           panel->dailyWatch[at].get());
+    }
+    At(panel->dailyNone, kColumns[1], 160.f, kColW, 44.f);
+    panel->dailyNone->fontSize(kType);
+    panel->levelsPlot->Place({kColumns[2], -10.f}, {kColW, 300.f});
+    panel->levelsPlot->axisLabel()->fontSize(kType);
+    panel->damagePlot->Place({kColumns[2], -320.f}, {kColW, 280.f});
+    At(panel->message, kColumns[2], 606.f, kColW, 40.f);
+    TextOf(panel->message.get())->fontSize(kType);
+    const float buttonW = 172.f;
+    At(panel->importBtn, kColumns[2] - buttonW - 22.f, 652.f, buttonW, kTarget);
+    At(panel->exportBtn, kColumns[2], 652.f, buttonW, kTarget);
+    At(panel->back, kColumns[2] + buttonW + 22.f, 652.f, buttonW, kTarget);
+    for (Button* b : {panel->importBtn.get(), panel->exportBtn.get(), panel->back.get()})
+      screens::ButtonLabel(b)->fontSize(30.f);
+  };
+  auto* layout = layer.canvas->gameObject()->AddComponent<ScreenLayout>(layer.canvas, nullptr, true);
+  layout->arrange([=](bool portrait) {
     if (portrait) arrangeUpright();
+    else if (layout->sidewaysPhone()) arrangeSideways();
     else arrangeWide();
   });
   panel->onGoBack = [target = Handle<GameObject>(layer.canvas->gameObject())] {

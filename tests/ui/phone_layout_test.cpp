@@ -229,7 +229,7 @@ class PhoneScreens : public PhoneLayoutTest {
            static_cast<PhoneScreens&>(t).AcceptAndGoHome();
            OpenOutUpgradePanel(static_cast<PhoneScreens&>(t).world);
          }},
-        {"records", [](PhoneLayoutTest& t) { t.OpenFullRecords(); }, false},
+        {"records", [](PhoneLayoutTest& t) { t.OpenFullRecords(); }},
         {"question refusing the terms", [](PhoneLayoutTest& t) {
            t.GoHome(false);
            t.Press("DisAgree");

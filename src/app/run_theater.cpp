@@ -98,6 +98,16 @@ class RunTheater::Stage final : public Backend {
     const Vector2 recorded{(pixel.x - fit.offset.x) / fit.scale, (yDown - fit.offset.y) / fit.scale};
     return {recorded.x, replay_.screenSize().y - recorded.y};
   }
+  // The recorded window's pixels in one of the viewer's points, and how far
+  // the viewer's bottom inset reaches into the picture (recorded pixels).
+  float RecordedPixelsPerPoint() const {
+    const float perPoint = device_.display().pixelsPerPoint;
+    return (perPoint > 0.f ? perPoint : 1.f) / FitNow().scale;
+  }
+  float BottomInsetInPicture() const {
+    const Fit fit = FitNow();
+    return std::max(device_.display().safeInsets.bottom - fit.offset.y, 0.f) / fit.scale;
+  }
   AudioOut& audio() override { return device_.audio(); }
   Vector2 screenSize() const override { return replay_.screenSize(); }
   bool hasTouchScreen() const override { return replay_.hasTouchScreen(); }
@@ -277,6 +287,7 @@ void RunTheater::AfterFrame() {
   if (world_.activeSceneName() == kPlayScene) {
     PlaybackBar* bar = world_.FindObjectOfType<PlaybackBar>();
     if (!bar) bar = AddPlaybackBar(world_);
+    bar->FitToViewer(stage_->RecordedPixelsPerPoint(), stage_->BottomInsetInPicture());
     bar->ShowState(paused_, speed_);
   }
   if (stage_->Exhausted()) End(true);

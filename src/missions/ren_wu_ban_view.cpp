@@ -83,11 +83,19 @@ MissionItemView* BuildRow(Transform* parent, const std::string& name, int index,
   return row;
 }
 
-void PlaceRow(const RowWidgets& w, int index, bool portrait) {
-  const float width = portrait ? 620.f : 880.f;
-  const float height = portrait ? 250.f : 205.f;
-  w.box->rectTransform()->Place({0.5f, 1.f}, {0.5f, 1.f}, {0.f, -165.f - index * (height + 15.f)}, {width, height});
-  const float buttonWidth = portrait ? 210.f : 230.f;
+// The rows' shapes: upright, on a desktop, and on a phone held sideways
+// (wide and short, beside the back button).
+struct RowShape {
+  float width, height, top, step, buttonWidth, buttonHeight, rewardY, x;
+};
+constexpr RowShape kUprightRow{620.f, 250.f, 165.f, 265.f, 210.f, 90.f, -50.f, 0.f};
+constexpr RowShape kDesktopRow{880.f, 205.f, 165.f, 220.f, 230.f, 125.f, -30.f, 0.f};
+constexpr RowShape kSidewaysPhoneRow{1200.f, 190.f, 175.f, 205.f, 280.f, 130.f, -30.f, 170.f};
+
+void PlaceRow(const RowWidgets& w, int index, const RowShape& shape, bool portrait) {
+  const float width = shape.width, height = shape.height;
+  w.box->rectTransform()->Place({0.5f, 1.f}, {0.5f, 1.f}, {shape.x, -shape.top - index * shape.step}, {width, height});
+  const float buttonWidth = shape.buttonWidth;
   const float desWidth = width - 24.f - 200.f;  // the reward sits to the right
   w.des->rectTransform()->Place({0.f, 1.f}, {0.f, 1.f}, {24.f, -14.f}, {desWidth, portrait ? 120.f : 100.f});
   const float barWidth = width - 24.f - buttonWidth - (portrait ? 150.f : 200.f);
@@ -96,10 +104,9 @@ void PlaceRow(const RowWidgets& w, int index, bool portrait) {
   w.percent->rectTransform()->Place({0.f, 0.f}, {0.f, 0.f}, {36.f + barWidth, 26.f}, {140.f, 50.f});
   // Sideways the canvas is scaled down more: the button is taller to stay a
   // thumb's target on a phone, and the reward sits higher above it.
-  const float rewardY = portrait ? -50.f : -30.f;
-  w.gem->rectTransform()->Place({1.f, 1.f}, {0.5f, 0.5f}, {-175.f, rewardY}, {40.f, 50.f});
-  w.reward->rectTransform()->Place({1.f, 1.f}, {0.f, 0.5f}, {-150.f, rewardY}, {140.f, 60.f});
-  w.button->rectTransform()->Place({1.f, 0.f}, {1.f, 0.f}, {-16.f, 18.f}, {buttonWidth, portrait ? 90.f : 125.f});
+  w.gem->rectTransform()->Place({1.f, 1.f}, {0.5f, 0.5f}, {-175.f, shape.rewardY}, {40.f, 50.f});
+  w.reward->rectTransform()->Place({1.f, 1.f}, {0.f, 0.5f}, {-150.f, shape.rewardY}, {140.f, 60.f});
+  w.button->rectTransform()->Place({1.f, 0.f}, {1.f, 0.f}, {-16.f, 18.f}, {buttonWidth, shape.buttonHeight});
   w.key->gameObject()->SetActive(!portrait && !TouchControlsInForce(w.key->gameObject()->world().input()));
   w.key->rectTransform()->Place({1.f, 0.f}, {0.5f, 0.f}, {-16.f - buttonWidth - 22.f, 40.f}, {40.f, 50.f});
 }
@@ -290,15 +297,24 @@ RenWuBanView* OpenMissionPanel(World& world) {
   back->transform()->Find("Text")->gameObject()->AddComponent<LocalizedText>("mission.back");
   view->GoBackBtn = back;
 
-  root->AddComponent<ScreenLayout>(canvas, [=](bool portrait) {
-    const float width = portrait ? 660.f : 940.f;
-    card->rectTransform()->sizeDelta({width, portrait ? 1110.f : 1000.f});
+  auto* layout = root->AddComponent<ScreenLayout>(canvas, nullptr, true);
+  layout->arrange([=](bool portrait) {
+    // A phone held sideways: a wide, short card, the back button at the
+    // foot of a column of its own left of the rows.
+    const bool sideways = layout->sidewaysPhone();
+    const float width = portrait ? 660.f : sideways ? 1640.f : 940.f;
+    card->rectTransform()->sizeDelta({width, portrait ? 1110.f : sideways ? 800.f : 1000.f});
     title->rectTransform()->Place({0.5f, 1.f}, {0.5f, 1.f}, {0.f, -28.f}, {width - 300.f, 70.f});
     gem->rectTransform()->Place({1.f, 1.f}, {0.5f, 0.5f}, {-140.f, -62.f}, {36.f, 46.f});
     count->rectTransform()->Place({1.f, 1.f}, {0.f, 0.5f}, {-115.f, -62.f}, {110.f, 50.f});
     hint->rectTransform()->Place({0.5f, 1.f}, {0.5f, 1.f}, {0.f, -95.f}, {width - 60.f, 65.f});
-    for (int i = 0; i < 3; ++i) PlaceRow((*rows)[i], i, portrait);
-    back->rectTransform()->Place({0.5f, 0.f}, {0.5f, 0.f}, {0.f, 30.f}, {320.f, portrait ? 100.f : 125.f});
+    hint->fontSize(sideways ? 34.f : 28.f);
+    const RowShape& shape = portrait ? kUprightRow : sideways ? kSidewaysPhoneRow : kDesktopRow;
+    for (int i = 0; i < 3; ++i) PlaceRow((*rows)[i], i, shape, portrait);
+    if (sideways)
+      back->rectTransform()->Place({0.f, 0.f}, {0.f, 0.f}, {30.f, 40.f}, {320.f, 130.f});
+    else
+      back->rectTransform()->Place({0.5f, 0.f}, {0.5f, 0.f}, {0.f, 30.f}, {320.f, portrait ? 100.f : 125.f});
   });
   card->gameObject()->AddComponent<PhoneFlow>(canvas);
   view->onGoBack = [target = Handle<GameObject>(root)] {

@@ -76,9 +76,13 @@ OutUpgradeView* BuildRow(Transform* parent, const std::string& name, int index, 
   return view;
 }
 
-void PlaceRow(const RowWidgets& w, int index, bool portrait) {
-  const float width = portrait ? 620.f : 880.f;
-  w.box->rectTransform()->Place({0.5f, 1.f}, {0.5f, 1.f}, {0.f, -245.f - index * 165.f}, {width, 150.f});
+// On a phone held sideways the rows stand two by two, so the card stays
+// short enough for the screen.
+void PlaceRow(const RowWidgets& w, int index, bool portrait, bool sidewaysPhone) {
+  const float width = portrait ? 620.f : sidewaysPhone ? 770.f : 880.f;
+  const float x = sidewaysPhone ? (index % 2 == 0 ? -400.f : 400.f) : 0.f;
+  const int line = sidewaysPhone ? index / 2 : index;
+  w.box->rectTransform()->Place({0.5f, 1.f}, {0.5f, 1.f}, {x, -245.f - line * 165.f}, {width, 150.f});
   // Phones (and touch-only games) have no number keys to show.
   w.key->gameObject()->SetActive(!portrait && !TouchControlsInForce(w.key->gameObject()->world().input()));
   w.key->rectTransform()->Place({0.f, 0.5f}, {0.f, 0.5f}, {16.f, 0.f}, {44.f, 60.f});
@@ -86,7 +90,8 @@ void PlaceRow(const RowWidgets& w, int index, bool portrait) {
   const float buttonWidth = portrait ? 200.f : 250.f;
   w.des->rectTransform()->Place({0.f, 0.5f}, {0.f, 0.5f}, {left, 0.f}, {width - left - buttonWidth - 40.f, 140.f});
   // Sideways the canvas is scaled down more: a taller button stays a thumb's target.
-  w.buy->rectTransform()->Place({1.f, 0.5f}, {1.f, 0.5f}, {-16.f, 0.f}, {buttonWidth, portrait ? 110.f : 125.f});
+  w.buy->rectTransform()->Place({1.f, 0.5f}, {1.f, 0.5f}, {-16.f, 0.f},
+                                {buttonWidth, portrait ? 110.f : sidewaysPhone ? 130.f : 125.f});
   w.gem->rectTransform()->Place({0.f, 0.5f}, {0.5f, 0.5f}, {40.f, 0.f}, {40.f, 50.f});
   w.price->rectTransform()->Stretch(60.f, 0.f, 10.f, 0.f);
 }
@@ -285,16 +290,19 @@ OutUpgradePanel* OpenOutUpgradePanel(World& world) {
   back->transform()->Find("Text")->gameObject()->AddComponent<LocalizedText>("out_upgrade.back");
   panel->GoBackBtn = back;
 
-  root->AddComponent<ScreenLayout>(canvas, [=](bool portrait) {
-    const float width = portrait ? 660.f : 940.f;
-    card->rectTransform()->sizeDelta({width, 1050.f});
+  auto* layout = root->AddComponent<ScreenLayout>(canvas, nullptr, true);
+  layout->arrange([=](bool portrait) {
+    const bool sideways = layout->sidewaysPhone();
+    const float width = portrait ? 660.f : sideways ? 1640.f : 940.f;
+    card->rectTransform()->sizeDelta({width, sideways ? 780.f : 1050.f});
     title->rectTransform()->Place({0.5f, 1.f}, {0.5f, 1.f}, {0.f, -28.f}, {width - 40.f, 70.f});
     hint->rectTransform()->Place({0.5f, 1.f}, {0.5f, 1.f}, {0.f, -100.f}, {width - 60.f, 70.f});
     gem->rectTransform()->Place({0.5f, 1.f}, {0.5f, 0.5f}, {-50.f, -200.f}, {44.f, 56.f});
     count->rectTransform()->Place({0.5f, 1.f}, {0.f, 0.5f}, {-20.f, -200.f}, {220.f, 60.f});
-    for (int i = 0; i < 4; ++i) PlaceRow((*rows)[i], i, portrait);
-    back->rectTransform()->Place({0.5f, 0.f}, {0.5f, 0.f}, {0.f, portrait ? 30.f : 20.f},
-                                 {320.f, portrait ? 100.f : 125.f});
+    hint->fontSize(sideways ? 34.f : 28.f);
+    for (int i = 0; i < 4; ++i) PlaceRow((*rows)[i], i, portrait, sideways);
+    back->rectTransform()->Place({0.5f, 0.f}, {0.5f, 0.f}, {0.f, portrait ? 30.f : sideways ? 30.f : 20.f},
+                                 {320.f, portrait ? 100.f : sideways ? 130.f : 125.f});
   });
   card->gameObject()->AddComponent<PhoneFlow>(canvas);
   panel->onGoBack = [target = Handle<GameObject>(root)] {

@@ -10,12 +10,19 @@ namespace rift {
 void ScreenLayout::Apply() {
   const Vector2 screen = world().screenSize();
   const bool portrait = screen.y > screen.x;
-  if (arranged_ && portrait == portrait_) return;
+  const float pixelsPerPoint = world().display().pixelsPerPoint;
+  const bool sidewaysPhone =
+      hasSidewaysPhoneLayout_ && !portrait && screen.y < PhoneFlow::kSidewaysPhonePoints * (pixelsPerPoint > 0.f ? pixelsPerPoint : 1.f);
+  if (arranged_ && portrait == portrait_ && sidewaysPhone == sidewaysPhone_) return;
   portrait_ = portrait;
+  sidewaysPhone_ = sidewaysPhone;
   arranged_ = true;
   if (portrait) {
     canvas_->referenceResolution({kPortraitWidth, kPortraitWidth * 2.f});
     canvas_->matchWidthOrHeight(0.f);
+  } else if (sidewaysPhone) {
+    canvas_->referenceResolution({1920.f, kSidewaysPhoneHeight});
+    canvas_->matchWidthOrHeight(1.f);
   } else {
     canvas_->referenceResolution({1920.f, 1080.f});
     canvas_->matchWidthOrHeight(0.5f);

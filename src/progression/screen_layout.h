@@ -3,7 +3,9 @@
 // desktops and landscape phones, a narrower, taller one on portrait phones,
 // so the text stays readable on a 390-pixel-wide screen. The canvas follows
 // the width in portrait and a blend of width and height otherwise. A
-// PhoneFlow among the panel's objects then spreads it over the height.
+// PhoneFlow among the panel's objects then spreads it over the height. On a
+// phone held sideways the canvas follows the height alone, so the panel's
+// own short, wide arrangement (see sidewaysPhone()) fills the safe height.
 #include <functional>
 
 #include "platform/component.h"
@@ -17,13 +19,29 @@ class ScreenLayout : public Component {
  public:
   // `arrange(portrait)` places the panel's widgets; it runs on the first
   // frame and again whenever the screen turns.
-  ScreenLayout(Canvas* canvas, std::function<void(bool portrait)> arrange)
-      : canvas_(canvas), arrange_(std::move(arrange)) {}
+  // A panel with a layout of its own for a phone held sideways says so;
+  // others keep the wide window's canvas there.
+  ScreenLayout(Canvas* canvas, std::function<void(bool portrait)> arrange, bool hasSidewaysPhoneLayout = false)
+      : canvas_(canvas), arrange_(std::move(arrange)), hasSidewaysPhoneLayout_(hasSidewaysPhoneLayout) {}
 
   // Canvas units across a portrait screen.
   static constexpr float kPortraitWidth = 700.f;
+  // Canvas units up a phone held sideways: a panel for one stays within
+  // about 800 of them, so it clears a home bar's inset with room to spare.
+  static constexpr float kSidewaysPhoneHeight = 920.f;
 
   bool portrait() const { return portrait_; }
+  // Replaces the arrangement (one that reads this layout is given after it
+  // exists) and applies it at once.
+  void arrange(std::function<void(bool portrait)> arrange) {
+    arrange_ = std::move(arrange);
+    arranged_ = false;
+    Apply();
+  }
+  // A wide window no taller than a phone held sideways, for a panel with a
+  // layout of its own there; `arrange` reads it to lay the panel out short
+  // and wide.
+  bool sidewaysPhone() const { return sidewaysPhone_; }
 
  protected:
   void Awake() override { Apply(); }
@@ -34,6 +52,8 @@ class ScreenLayout : public Component {
   Canvas* canvas_;
   std::function<void(bool)> arrange_;
   bool portrait_ = false;
+  bool hasSidewaysPhoneLayout_ = false;
+  bool sidewaysPhone_ = false;
   bool arranged_ = false;
 };
 

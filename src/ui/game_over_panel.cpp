@@ -1,5 +1,6 @@
 #include "ui/game_over_panel.h"
 
+#include <algorithm>
 #include <string>
 
 #include "frame/run_record.h"
@@ -14,6 +15,8 @@
 #include "platform/i18n/localized_text.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
+#include "platform/ui/ui_metrics.h"
 #include "platform/ui/ui_screen.h"
 #include "platform/world.h"
 #include "ui/screen_kit.h"
@@ -85,15 +88,12 @@ GameOverPanel* AddGameOverPanel(World& world) {
   screens::AddTerm(missions->transform(), "Caption", "gameover.missions", 6.f, {760.f, 50.f}, 40.f,
                    ui::DefaultTheme().mutedText);
   RenWuJinDu* rows[3];
-  for (int i = 0; i < 3; ++i) {
+  for (int i = 0; i < 3; ++i)
     rows[i] = CreateMissionProgressView(missions->transform(), "RenWuJinDu" + std::to_string(i + 1));
-    rows[i]->gameObject()->GetComponent<RectTransform>()->Place({0.5f, 1.f}, {0.5f, 1.f}, {0.f, -58.f - 114.f * static_cast<float>(i)},
-                                    {790.f, 112.f});
-  }
 
   auto* screen = root->AddComponent<GameOverPanel>();
   Handle<GameOverPanel> self(screen);
-  screens::AddButton(panel, "again", "gameover.again", 826.f, [self] {
+  Button* again = screens::AddButton(panel, "again", "gameover.again", 826.f, [self] {
     if (GameOverPanel* s = self.get()) s->PlayAgain();
   });
   Button* home = screens::AddButton(panel, "close", "gameover.home", 950.f, [self] {
@@ -109,7 +109,28 @@ GameOverPanel* AddGameOverPanel(World& world) {
   screen->renWuJinDu = rows[0];
   screen->renWuJinDu2 = rows[1];
   screen->renWuJinDu3 = rows[2];
-  screens::FlowOnPhones(layer, panel);
+  // An upright phone shows the missions' titles in body-sized type, over
+  // two lines: the rows, their box and the buttons below make room.
+  auto reshape = [=](const UiMetrics& m) {
+    const bool upright = m.portrait;
+    const float rowHeight = upright ? 184.f : 112.f, step = rowHeight + 2.f;
+    const float extra = 3.f * (step - 114.f);
+    missions->rectTransform()->sizeDelta({820.f, 410.f + extra});
+    for (int i = 0; i < 3; ++i) {
+      rows[i]->gameObject()->GetComponent<RectTransform>()->Place({0.5f, 1.f}, {0.5f, 1.f},
+                                                                  {0.f, -58.f - step * static_cast<float>(i)},
+                                                                  {790.f, rowHeight});
+      if (LocalizedText* title = rows[i]->Text.get()) {
+        auto* box = title->gameObject()->GetComponent<RectTransform>();
+        box->sizeDelta({box->sizeDelta().x, upright ? 112.f : 56.f});
+        title->gameObject()->GetComponent<Text>()->fontSize(upright ? std::max(34.f, m.Points(kMinBodyTextPoints + 1.f)) : 34.f);
+      }
+    }
+    again->rectTransform()->anchoredPosition({0.f, -826.f - extra});
+    home->rectTransform()->anchoredPosition({0.f, -950.f - extra});
+  };
+  reshape(UiMetrics{});
+  screens::FlowOnPhones(layer, panel, 0.f, reshape);
   root->SetActive(false);
   return screen;
 }

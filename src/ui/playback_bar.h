@@ -15,6 +15,7 @@ namespace rift {
 class Canvas;
 class Image;
 class LocalizedText;
+class Text;
 class TextTokens;
 class World;
 
@@ -29,11 +30,22 @@ class PlaybackBar : public Component {
   // keys 1, 2 and 4 (as Speed), R, Escape or Backspace.
   static PlaybackControl KeyOf(const InputEvent& e);
   void ShowState(bool paused, int speed);
+  // Sizes the bar for the one watching: `pixelsPerPoint` of the recorded
+  // window make a point of the viewer's screen, and the strip stands
+  // `liftPixels` (recorded) above the bottom edge, clear of the viewer's
+  // safe-area inset. Each control is a thumb's size on that screen.
+  void FitToViewer(float pixelsPerPoint, float liftPixels);
 
   Handle<Canvas> canvas;
+  Handle<Image> strip;
+  Handle<Text> caption;
   std::array<Handle<Image>, 4> controls;  // pause/play, speed, restart, back
   Handle<LocalizedText> pauseLabel;
   Handle<TextTokens> speedLabel;
+
+ private:
+  Vector2 fitted_;  // the screen, pixels per point and lift last fitted to
+  float fittedPerPoint_ = 0.f, fittedLift_ = -1.f;
 };
 
 PlaybackBar* AddPlaybackBar(World& world);

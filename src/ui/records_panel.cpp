@@ -125,8 +125,9 @@ void RecordsPanel::Say(const ScreenMessage& m) {
 RecordsPanel* OpenRecordsPanel(World& world) {
   screens::Layer layer = screens::CreateLayer(world, "RecordsPanel", kRecordsLayer);
   Transform* root = layer.root();
-  screens::AddShade(root, 0.95f);
-  Image* card = screens::AddPanel(root, "Card", {1840.f, 1010.f});
+  screens::AddShade(root, 1.f);
+  // Centred in the safe area, clear of a notch and a home bar.
+  Image* card = screens::AddPanel(layer.safe, "Card", {1840.f, 1010.f});
   Transform* c = card->transform();
   auto* panel = layer.canvas->gameObject()->AddComponent<RecordsPanel>();
   const ui::Theme& theme = ui::DefaultTheme();
@@ -188,18 +189,73 @@ RecordsPanel* OpenRecordsPanel(World& world) {
     if (RecordsPanel* p = self.get(); p && p->back) p->back->onClick.Raise();
   });
 
-  layer.canvas->gameObject()->AddComponent<ScreenLayout>(layer.canvas, [=](bool portrait) {
-    // Portrait stacks one column on a 700-unit-wide canvas; a wide window
-    // sets the lists on the left and the plots on the right.
-    const float colW = portrait ? 640.f : 840.f;
-    const float lx = portrait ? 0.f : -450.f, rx = portrait ? 0.f : 450.f;
-    card->rectTransform()->sizeDelta(portrait ? Vector2{680.f, 1500.f} : Vector2{1840.f, 1010.f});
+  // Upright, one column down the safe height (a 700-unit-wide canvas, 1.8
+  // units a point on a 390-point phone): every button 80 units tall (44.6
+  // points) and 15 units (8.4 points) from the next, all type at least 26
+  // units (14.5 points).
+  auto arrangeUpright = [=] {
+    const float colW = 620.f, left = -colW / 2.f;
+    constexpr float kTarget = 80.f, kPitch = kTarget + 15.f, kType = 26.f, kHeader = 32.f;
+    card->rectTransform()->sizeDelta({660.f, 1354.f});
+    float y = 0.f;  // down the card, each part below the last
+    At(title, 0.f, y, colW, 46.f);
+    title->fontSize(40.f);
+    y += 46.f;
+    At(panel->totals, 0.f, y, colW, kHeader);
+    TextOf(panel->totals.get())->fontSize(kType);
+    y += kHeader + 2.f;
+    At(bestHeader, 0.f, y, colW, kHeader);
+    y += kHeader + 2.f;
+    const float nameW = 150.f, watchW = 170.f, figW = colW - nameW - watchW - 20.f;
+    for (int i = 0; i < 4; ++i) {
+      const RecordsPanel::Row& row = panel->rows[i];
+      const float at = y + kPitch * static_cast<float>(i);
+      At(row.name, left + nameW / 2.f, at + 10.f, nameW, 64.f);
+      At(row.figures, left + nameW + 10.f + figW / 2.f, at + 10.f, figW, 64.f);
+      TextOf(row.figures.get())->fontSize(kType);
+      TextOf(row.name.get())->fontSize(kType);
+      At(row.watch, colW / 2.f - watchW / 2.f, at, watchW, kTarget);
+    }
+    y += 3.f * kPitch + kTarget + 4.f;
+    panel->levelsPlot->Place({0.f, -y}, {colW, 130.f});
+    panel->levelsPlot->axisLabel()->fontSize(kType);
+    y += 130.f;
+    // What an import or a watch answered, between the plots.
+    At(panel->message, 0.f, y, colW, 30.f);
+    TextOf(panel->message.get())->fontSize(kType);
+    y += 30.f;
+    panel->damagePlot->Place({0.f, -y}, {colW, 215.f});
+    y += 215.f;
+    const float dayWatchW = 150.f;
+    At(dailyHeader, 0.f, y, colW, kHeader);
+    y += kHeader + 2.f;
+    for (int i = 0; i < RecordsPanel::kDailyLines; ++i) {
+      const auto at = static_cast<std::size_t>(i);
+      const float line = y + kPitch * static_cast<float>(i);
+      At(panel->daily[at], -dayWatchW / 2.f - 6.f, line, colW - dayWatchW - 12.f, kTarget);
+      TextOf(panel->daily[at].get())->fontSize(kType);
+      At(panel->dailyWatch[at], colW / 2.f - dayWatchW / 2.f, line, dayWatchW, kTarget);
+    }
+    At(panel->dailyNone, 0.f, y, colW, 44.f);
+    panel->dailyNone->fontSize(kType);
+    y += 3.f * kPitch + kTarget + 15.f;
+    const float buttonW = 196.f;
+    At(panel->importBtn, -buttonW - 16.f, y, buttonW, kTarget);
+    At(panel->exportBtn, 0.f, y, buttonW, kTarget);
+    At(panel->back, buttonW + 16.f, y, buttonW, kTarget);
+    for (Button* b : {panel->importBtn.get(), panel->exportBtn.get(), panel->back.get()})
+      screens::ButtonLabel(b)->fontSize(kType);
+  };
+  // A wide window sets the lists on the left and the plots on the right.
+  auto arrangeWide = [=] {
+    const float colW = 840.f, lx = -450.f, rx = 450.f;
+    card->rectTransform()->sizeDelta({1840.f, 1010.f});
     At(title, lx, 14.f, colW, 76.f);
+    title->fontSize(56.f);
     At(panel->totals, lx, 92.f, colW, 48.f);
-    TextOf(panel->totals.get())->fontSize(portrait ? 26.f : 30.f);
+    TextOf(panel->totals.get())->fontSize(30.f);
     At(bestHeader, lx, 150.f, colW, 50.f);
-    const float rowTop = 205.f, rowStep = portrait ? 92.f : 100.f, watchW = portrait ? 170.f : 200.f;
-    const float nameW = portrait ? 150.f : 200.f;
+    const float rowTop = 205.f, rowStep = 100.f, watchW = 200.f, nameW = 200.f;
     for (int i = 0; i < 4; ++i) {
       const RecordsPanel::Row& row = panel->rows[i];
       const float y = rowTop + rowStep * static_cast<float>(i);
@@ -207,34 +263,86 @@ RecordsPanel* OpenRecordsPanel(World& world) {
       At(row.name, left + nameW / 2.f, y + 10.f, nameW, 64.f);
       const float figW = colW - nameW - watchW - 20.f;
       At(row.figures, left + nameW + 10.f + figW / 2.f, y + 10.f, figW, 64.f);
-      TextOf(row.figures.get())->fontSize(portrait ? 25.f : 30.f);
-      TextOf(row.name.get())->fontSize(portrait ? 25.f : 30.f);
+      TextOf(row.figures.get())->fontSize(30.f);
+      TextOf(row.name.get())->fontSize(30.f);
       At(row.watch, lx + colW / 2.f - watchW / 2.f, y, watchW, 84.f);
     }
-    const float plotTop = portrait ? 585.f : 20.f;
-    panel->levelsPlot->Place({rx, -plotTop}, {colW, portrait ? 260.f : 420.f});
-    const float damageTop = portrait ? 855.f : 460.f;
-    panel->damagePlot->Place({rx, -damageTop}, {colW, portrait ? 230.f : 330.f});
-    const float dailyTop = portrait ? 1090.f : 610.f, lineStep = portrait ? 58.f : 62.f;
-    const float dayWatchW = portrait ? 150.f : 180.f;
+    panel->levelsPlot->Place({rx, -20.f}, {colW, 420.f});
+    panel->levelsPlot->axisLabel()->fontSize(24.f);
+    panel->damagePlot->Place({rx, -460.f}, {colW, 330.f});
+    const float dailyTop = 610.f, lineStep = 62.f, dayWatchW = 180.f;
     At(dailyHeader, lx, dailyTop, colW, 50.f);
     for (int i = 0; i < RecordsPanel::kDailyLines; ++i) {
       const auto at = static_cast<std::size_t>(i);
       const float y = dailyTop + 52.f + lineStep * static_cast<float>(i);
       At(panel->daily[at], lx - dayWatchW / 2.f - 6.f, y, colW - dayWatchW - 12.f, 54.f);
-      TextOf(panel->daily[at].get())->fontSize(portrait ? 25.f : 28.f);
+      TextOf(panel->daily[at].get())->fontSize(28.f);
       At(panel->dailyWatch[at], lx + colW / 2.f - dayWatchW / 2.f, y, dayWatchW, 54.f);
     }
     At(panel->dailyNone, lx, dailyTop + 52.f, colW, 44.f);
-    At(panel->message, rx, portrait ? 1374.f : 800.f, colW, portrait ? 44.f : 76.f);
-    TextOf(panel->message.get())->fontSize(portrait ? 20.f : 26.f);
-    const float buttonsTop = portrait ? 1408.f : 885.f, buttonW = portrait ? 204.f : 270.f;
-    const float buttonH = portrait ? 80.f : 100.f;
+    panel->dailyNone->fontSize(28.f);
+    At(panel->message, rx, 800.f, colW, 76.f);
+    TextOf(panel->message.get())->fontSize(26.f);
+    const float buttonsTop = 885.f, buttonW = 270.f, buttonH = 100.f;
     At(panel->importBtn, rx - buttonW - 14.f, buttonsTop, buttonW, buttonH);
     At(panel->exportBtn, rx, buttonsTop, buttonW, buttonH);
     At(panel->back, rx + buttonW + 14.f, buttonsTop, buttonW, buttonH);
     for (Button* b : {panel->importBtn.get(), panel->exportBtn.get(), panel->back.get()})
-      screens::ButtonLabel(b)->fontSize(portrait ? 25.f : 36.f);
+      screens::ButtonLabel(b)->fontSize(36.f);
+  };
+  // A phone held sideways (a canvas 920 units tall, 2.4 units a point):
+  // three columns, the best runs, the daily runs, then the plots over the
+  // buttons; every button 108 units tall (46 points), 22 (9 points) apart.
+  auto arrangeSideways = [=] {
+    constexpr float kColW = 560.f, kTarget = 108.f, kPitch = kTarget + 22.f, kType = 33.f;
+    constexpr float kColumns[3] = {-590.f, 0.f, 590.f};
+    card->rectTransform()->sizeDelta({1760.f, 770.f});
+    At(title, kColumns[0], 10.f, kColW, 60.f);
+    title->fontSize(48.f);
+    At(panel->totals, kColumns[0], 72.f, kColW, 40.f);
+    TextOf(panel->totals.get())->fontSize(kType);
+    At(bestHeader, kColumns[0], 116.f, kColW, 40.f);
+    At(dailyHeader, kColumns[1], 116.f, kColW, 40.f);
+    // A line's two texts stand one over the other, left of its button.
+    constexpr float watchW = 170.f, textW = kColW - watchW - 16.f;
+    auto line = [&](float x, float y, TextTokens* upper, TextTokens* lower, Button* watch) {
+      const float textX = x - kColW / 2.f + textW / 2.f;
+      if (upper) {
+        At(upper, textX, y + 2.f, textW, 52.f);
+        TextOf(upper)->fontSize(kType);
+      }
+      At(lower, textX, upper ? y + 54.f : y + 2.f, textW, upper ? 52.f : kTarget - 4.f);
+      TextOf(lower)->fontSize(kType);
+      At(watch, x + kColW / 2.f - watchW / 2.f, y, watchW, kTarget);
+    };
+    for (int i = 0; i < 4; ++i) {
+      const RecordsPanel::Row& row = panel->rows[i];
+      line(kColumns[0], 160.f + kPitch * static_cast<float>(i), row.name.get(), row.figures.get(), row.watch.get());
+    }
+    for (int i = 0; i < RecordsPanel::kDailyLines; ++i) {
+      const auto at = static_cast<std::size_t>(i);
+      line(kColumns[1], 160.f + kPitch * static_cast<float>(i), nullptr, panel->daily[at].get(),
+           panel->dailyWatch[at].get());
+    }
+    At(panel->dailyNone, kColumns[1], 160.f, kColW, 44.f);
+    panel->dailyNone->fontSize(kType);
+    panel->levelsPlot->Place({kColumns[2], -10.f}, {kColW, 300.f});
+    panel->levelsPlot->axisLabel()->fontSize(kType);
+    panel->damagePlot->Place({kColumns[2], -320.f}, {kColW, 280.f});
+    At(panel->message, kColumns[2], 606.f, kColW, 40.f);
+    TextOf(panel->message.get())->fontSize(kType);
+    const float buttonW = 172.f;
+    At(panel->importBtn, kColumns[2] - buttonW - 22.f, 652.f, buttonW, kTarget);
+    At(panel->exportBtn, kColumns[2], 652.f, buttonW, kTarget);
+    At(panel->back, kColumns[2] + buttonW + 22.f, 652.f, buttonW, kTarget);
+    for (Button* b : {panel->importBtn.get(), panel->exportBtn.get(), panel->back.get()})
+      screens::ButtonLabel(b)->fontSize(30.f);
+  };
+  auto* layout = layer.canvas->gameObject()->AddComponent<ScreenLayout>(layer.canvas, nullptr, true);
+  layout->arrange([=](bool portrait) {
+    if (portrait) arrangeUpright();
+    else if (layout->sidewaysPhone()) arrangeSideways();
+    else arrangeWide();
   });
   panel->onGoBack = [target = Handle<GameObject>(layer.canvas->gameObject())] {
     if (GameObject* g = target.get()) g->world().Destroy(g);

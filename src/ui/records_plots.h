@@ -28,6 +28,8 @@ class LevelsPlot {
   // Places the plot (caption included) at `position` (top centre, below the
   // parent's top edge) with `size`.
   void Place(Vector2 position, Vector2 size);
+  // The number at the axis's top (its type follows the screen's).
+  Text* axisLabel() const { return top_.get(); }
 
  private:
   void PlaceBars();

@@ -40,9 +40,10 @@ Image* AddPanel(Transform* parent, const std::string& name, Vector2 size, Vector
   return panel;
 }
 
-void FlowOnPhones(const Layer& layer, Transform* panel, float footerPoints) {
+void FlowOnPhones(const Layer& layer, Transform* panel, float footerPoints, std::function<void(const UiMetrics&)> reshape) {
   PhoneFlow::Options options;
   options.footerPoints = footerPoints;
+  options.reshape = std::move(reshape);
   panel->gameObject()->AddComponent<PhoneFlow>(layer.canvas, options);
 }
 

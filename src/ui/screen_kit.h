@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "platform/ui/ui_factory.h"
+#include "platform/ui/ui_metrics.h"
 
 namespace rift {
 
@@ -54,8 +55,10 @@ Image* AddShade(Transform* parent, float alpha = 0.6f);
 Image* AddPanel(Transform* parent, const std::string& name, Vector2 size, Vector2 offset = {});
 // Lets a panel (or a column) of the layer fill a phone's screen with
 // thumb-sized targets, upright or sideways (see PhoneFlow); `footerPoints`
-// stay free below it for a footer of the screen.
-void FlowOnPhones(const Layer& layer, Transform* panel, float footerPoints = 0.f);
+// stay free below it for a footer of the screen; `reshape` (see
+// PhoneFlow::Options) fits its composed blocks to the screen.
+void FlowOnPhones(const Layer& layer, Transform* panel, float footerPoints = 0.f,
+                  std::function<void(const UiMetrics&)> reshape = {});
 
 // A text showing a term in the current language; its box's top centre sits
 // at `y` below the parent's top edge.

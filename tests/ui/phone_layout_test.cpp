@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "history/run_history.h"
 #include "levels/run_helpers.h"
 #include "progression/in_upgrade_btn.h"
 #include "progression/in_upgrade_panel.h"
@@ -19,6 +20,8 @@
 #include "progression/out_upgrade_panel.h"
 #include "ui/access_settings.h"
 #include "ui/bindings_page.h"
+#include "ui/playback_bar.h"
+#include "ui/records_panel.h"
 #include "ui/seting.h"
 #include "ui/shell_fixture.h"
 
@@ -118,6 +121,26 @@ class PhoneLayoutTest : public RunHelpers<ShellTest> {
     return faults.str();
   }
 
+  // Every shown text of the canvas in front smaller than body type, in points.
+  std::string SmallType(const std::string& screen) {
+    Frames(2);
+    ui->Layout(world);
+    const Canvas* front = nullptr;
+    for (Canvas* c : world.FindObjectsOfType<Canvas>())
+      if (c->isActiveAndEnabled() && (!front || c->sortingOrder() > front->sortingOrder())) front = c;
+    std::ostringstream faults;
+    for (Text* text : world.FindObjectsOfType<Text>()) {
+      if (!text->isActiveAndEnabled() || text->text().empty() || text->color().a <= 0.f) continue;
+      const Canvas* canvas = nullptr;
+      for (const Transform* t = text->transform(); t; t = t->parent())
+        if (auto* c = t->gameObject()->GetComponent<Canvas>()) canvas = c;
+      if (canvas != front) continue;
+      const float points = text->fontSize() * canvas->ScaleFactor(world.screenSize()) / world.display().pixelsPerPoint;
+      if (points < kMinBodyTextPoints - 0.01f) faults << screen << ": " << NameOf(text) << " is " << points << " pt\n";
+    }
+    return faults.str();
+  }
+
   // Home from wherever the last screen left the shell.
   void GoHome(bool consented) {
     Restore();
@@ -127,13 +150,44 @@ class PhoneLayoutTest : public RunHelpers<ShellTest> {
     Home();
   }
   void AcceptAndGoHome() { GoHome(true); }
+
+  // Presses the shown button of that name, as a tap would.
+  void Press(const std::string& name) {
+    for (Button* b : world.FindObjectsOfType<Button>())
+      if (b->isActiveAndEnabled() && b->gameObject()->name() == name) return b->onClick.Raise();
+    ADD_FAILURE() << "no button " << name;
+  }
+
+  // The records of a player who has played every loadout and a daily run,
+  // every button wired.
+  void OpenFullRecords() {
+    AcceptAndGoHome();
+    RunHistory::Reset();
+    for (int loadout = 0; loadout < 4; ++loadout) {
+      RunEntry run;
+      run.date = "2027-01-0" + std::to_string(loadout + 1);
+      run.loadout = loadout;
+      run.levelsCleared = loadout + 2;
+      run.seconds = 300.0 + 40.0 * loadout;
+      run.kills = 120 + loadout;
+      run.damageBySlot = {4000, 1500, 900, 300};
+      run.cause = "died";
+      run.daily = run.scored = loadout == 3;
+      run.recording = "run" + std::to_string(loadout) + ".rpl";
+      RunHistory::Current().Add(run);
+    }
+    RecordsPanel* records = OpenRecordsPanel(world);
+    records->onWatch = [](const std::string&) { return ScreenMessage{}; };
+    records->onImport = records->onExport = [] { return ScreenMessage{}; };
+    records->Show(RunHistory::Current());
+  }
 };
 
 // Brings the shell to one screen; the test reads its targets.
 struct Screen {
   const char* name;
   std::function<void(PhoneLayoutTest&)> open;
-  // Laid out for a phone held sideways too (the between-runs cards are not yet).
+  // Laid out for a phone held sideways too.
   bool sideways = true;
 };
 
@@ -161,7 +215,7 @@ class PhoneScreens : public PhoneLayoutTest {
         {"missions", [](PhoneLayoutTest& t) {
            static_cast<PhoneScreens&>(t).AcceptAndGoHome();
            OpenMissionPanel(static_cast<PhoneScreens&>(t).world);
-         }, false},
+         }},
         {"video", [](PhoneLayoutTest& t) {
            auto& s = static_cast<PhoneScreens&>(t);
            s.AcceptAndGoHome();
@@ -174,7 +228,12 @@ class PhoneScreens : public PhoneLayoutTest {
         {"permanent upgrades", [](PhoneLayoutTest& t) {
            static_cast<PhoneScreens&>(t).AcceptAndGoHome();
            OpenOutUpgradePanel(static_cast<PhoneScreens&>(t).world);
-         }, false},
+         }},
+        {"records", [](PhoneLayoutTest& t) { t.OpenFullRecords(); }},
+        {"question refusing the terms", [](PhoneLayoutTest& t) {
+           t.GoHome(false);
+           t.Press("DisAgree");
+         }},
         {"hud", [](PhoneLayoutTest& t) { static_cast<PhoneScreens&>(t).Run(); }},
         {"first-play guide", [](PhoneLayoutTest& t) {
            auto& s = static_cast<PhoneScreens&>(t);
@@ -187,6 +246,13 @@ class PhoneScreens : public PhoneLayoutTest {
         {"pause", [](PhoneLayoutTest& t) {
            static_cast<PhoneScreens&>(t).Run();
            LevelMgr::Instance()->PauseGame();
+         }},
+        {"question leaving the run", [](PhoneLayoutTest& t) {
+           auto& s = static_cast<PhoneScreens&>(t);
+           s.Run();
+           LevelMgr::Instance()->PauseGame();
+           s.Frames(1);
+           s.Press("quit");
          }},
         {"upgrade screen", [](PhoneLayoutTest& t) {
            auto& s = static_cast<PhoneScreens&>(t);
@@ -233,6 +299,50 @@ TEST_F(PhoneScreens, EveryTargetIsThumbSizedApartAndInsideTheSafeArea) {
       faults += Faults(std::string(screen.name) + (phone.size.x > phone.size.y ? " sideways" : ""));
     }
   EXPECT_EQ(faults, "");
+}
+
+TEST_F(PhoneScreens, UprightTheTextInFrontIsBodySizedAtLeast) {
+  std::string faults;
+  for (const Screen& screen : All()) {
+    UsePhone({0.f, 34.f, 0.f, 47.f});
+    screen.open(*this);
+    faults += SmallType(screen.name);
+  }
+  EXPECT_EQ(faults, "");
+}
+
+// The controls over a recorded run take no presses through the UI: the
+// player finds them by their rectangles, which must be a thumb's targets too.
+TEST_F(PhoneScreens, TheRecordedRunsControlsAreThumbSizedApartAndInsideTheSafeArea) {
+  const struct {
+    Vector2 size;
+    EdgeInsets insets;
+  } kPhones[] = {{{390.f, 844.f}, {0.f, 34.f, 0.f, 47.f}}, {{844.f, 390.f}, {47.f, 21.f, 47.f, 0.f}}};
+  constexpr PlaybackControl kKinds[] = {PlaybackControl::PauseOrPlay, PlaybackControl::Speed,
+                                        PlaybackControl::Restart, PlaybackControl::Back};
+  for (const auto& phone : kPhones) {
+    UsePhone(phone.insets, phone.size);
+    Run();
+    PlaybackBar* bar = AddPlaybackBar(world);
+    bar->FitToViewer(1.f, phone.insets.bottom);
+    Frames(1);
+    const Rect safe{phone.insets.left, phone.insets.bottom, phone.size.x - phone.insets.left - phone.insets.right,
+                    phone.size.y - phone.insets.bottom - phone.insets.top};
+    Rect previous{};
+    for (int i = 0; i < 4; ++i) {
+      const Rect r = PixelsOf(bar->controls[static_cast<std::size_t>(i)].get());
+      SCOPED_TRACE(::testing::Message() << phone.size.x << "x" << phone.size.y << " control " << i);
+      EXPECT_GE(r.w, kMinTargetPoints);
+      EXPECT_GE(r.h, kMinTargetPoints);
+      EXPECT_TRUE(r.x >= safe.x && r.y >= safe.y && r.xMax() <= safe.xMax() && r.yMax() <= safe.yMax());
+      if (i > 0) {
+        EXPECT_GE(r.x - previous.xMax(), kMinGapPoints);
+      }
+      EXPECT_EQ(bar->Hit(r.center(), world.screenSize()), kKinds[i]);
+      previous = r;
+    }
+    world.Destroy(bar->gameObject());
+  }
 }
 
 TEST_F(PhoneScreens, TheUpgradeScreenTakesNoTapFromAThumbStillFiringAsItOpens) {

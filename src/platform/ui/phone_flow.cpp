@@ -87,6 +87,12 @@ void PhoneFlow::Apply() {
   shown_.clear();
   for (Transform* child : children) shown_.push_back(child->gameObject()->activeSelf());
   if (arranged_) Restore();
+  if (options_.reshape) {
+    // The blocks change shape: what was built is read afresh after them.
+    rects_.clear();
+    texts_.clear();
+    options_.reshape(m);
+  }
   // Upright, or sideways on a phone (a short window, where targets built for
   // a desktop would come out smaller than a thumb).
   arranged_ = m.portrait || m.size.y < m.Points(kSidewaysPhonePoints);

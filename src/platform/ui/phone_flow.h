@@ -13,6 +13,7 @@
 // Screens build their desktop layout as usual and add this to the panel; a
 // row is whatever shares a band of height, so a caption beside its control
 // moves with it.
+#include <functional>
 #include <vector>
 
 #include "platform/component.h"
@@ -35,6 +36,10 @@ class PhoneFlow : public Component {
     float marginPoints = 8.f;        // between the safe area's edge and the panel
     float gapGrowthPoints = 40.f;    // the most a gap widens to fill the height
     float footerPoints = 0.f;        // kept free under the panel (a footer of the screen)
+    // Reshapes the panel's composed blocks before each arrangement for the
+    // screen `m` describes (upright, a block whose type must grow grows
+    // taller with it). It sets every shape it changes, whatever the screen.
+    std::function<void(const UiMetrics& m)> reshape;
   };
   PhoneFlow(Canvas* canvas, Options options) : canvas_(canvas), options_(options) {}
   explicit PhoneFlow(Canvas* canvas) : PhoneFlow(canvas, Options{}) {}

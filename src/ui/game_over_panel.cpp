@@ -12,6 +12,7 @@
 #include "platform/float_to_int.h"
 #include "platform/game_object.h"
 #include "platform/i18n/localized_text.h"
+#include "platform/screen_picture.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_screen.h"
@@ -73,7 +74,7 @@ GameOverPanel* AddGameOverPanel(World& world) {
   GameObject* root = layer.canvas->gameObject();
   auto* group = ui::AddCanvasGroup(root, 1.f);
   screens::AddShade(layer.root(), 0.85f);
-  Transform* panel = screens::AddPanel(layer.safe, "Panel", {screens::kPanelWidth, 1070.f})->transform();
+  Transform* panel = screens::AddPanel(layer.safe, "Panel", {screens::kPanelWidth, 1194.f})->transform();
   screens::AddTerm(panel, "Title", "gameover.title", 40.f, {820.f, 100.f}, 68.f, {1.f, 0.5f, 0.5f, 1.f});
   TextTokens* figures = screens::AddTokenTerm(panel, "Figures", "gameover.figures", 160.f, {760.f, 240.f}, 42.f,
                                               ui::DefaultTheme().text, TextAlign::Left);
@@ -100,6 +101,9 @@ GameOverPanel* AddGameOverPanel(World& world) {
     if (GameOverPanel* s = self.get()) s->CloseClick();
   });
   screens::MakeSecondary(home);
+  // A picture of this screen to show others (in a page, a download).
+  Button* picture = screens::AddButton(panel, "picture", "gameover.picture", 1074.f, [] { ScreenPicture::Ask(); });
+  screens::MakeSecondary(picture);
   layer.screen->onBack.Add([self] {
     if (GameOverPanel* s = self.get()) s->CloseClick();
   });

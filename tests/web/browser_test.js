@@ -446,6 +446,7 @@ async function catchDownloads(page) {
 // through the file picker and watched; the watched run must end as recorded.
 async function shareAndWatch(url) {
   const browser = await web.launch();
+  let shareDir = null;  // the shared file, as the player keeps it
   try {
     const lines = [];
     const page = await web.openGame(await web.phonePage(browser, kPortrait, lines), url + "?verbose");
@@ -474,9 +475,9 @@ async function shareAndWatch(url) {
           run ? `${run.name}, ${run.bytes.length} bytes` : "no download");
     if (!run) return;
 
-    const file = path.join(fs.mkdtempSync(path.join(os.tmpdir(), "riftshot-share-")), run.name);
+    shareDir = fs.mkdtempSync(path.join(os.tmpdir(), "riftshot-share-"));
+    const file = path.join(shareDir, run.name);
     fs.writeFileSync(file, run.bytes);
-    process.on("exit", () => fs.rmSync(path.dirname(file), { recursive: true, force: true }));
     const [chooser] = await Promise.all([page.waitForFileChooser({ timeout: 5000 }), tap(page, kImportRuns, 0)]);
     await chooser.accept([file]);
     const inInbox = await waitFor(() => page.evaluate(() => {
@@ -500,6 +501,7 @@ async function shareAndWatch(url) {
     await shoot(page, "web_watched_390x844");
   } finally {
     await browser.close();
+    if (shareDir) fs.rmSync(shareDir, { recursive: true, force: true });
   }
 }
 

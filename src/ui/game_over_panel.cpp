@@ -74,7 +74,7 @@ GameOverPanel* AddGameOverPanel(World& world) {
   GameObject* root = layer.canvas->gameObject();
   auto* group = ui::AddCanvasGroup(root, 1.f);
   screens::AddShade(layer.root(), 0.85f);
-  Transform* panel = screens::AddPanel(layer.safe, "Panel", {screens::kPanelWidth, 1194.f})->transform();
+  Transform* panel = screens::AddPanel(layer.safe, "Panel", {screens::kPanelWidth, 1070.f})->transform();
   screens::AddTerm(panel, "Title", "gameover.title", 40.f, {820.f, 100.f}, 68.f, {1.f, 0.5f, 0.5f, 1.f});
   TextTokens* figures = screens::AddTokenTerm(panel, "Figures", "gameover.figures", 160.f, {760.f, 240.f}, 42.f,
                                               ui::DefaultTheme().text, TextAlign::Left);
@@ -97,13 +97,18 @@ GameOverPanel* AddGameOverPanel(World& world) {
   screens::AddButton(panel, "again", "gameover.again", 826.f, [self] {
     if (GameOverPanel* s = self.get()) s->PlayAgain();
   });
+  // Home and a picture of this screen to show others (in a page, a
+  // download) share a row.
+  constexpr float kHalfWidth = (screens::kButtonWidth - 20.f) / 2.f;
   Button* home = screens::AddButton(panel, "close", "gameover.home", 950.f, [self] {
     if (GameOverPanel* s = self.get()) s->CloseClick();
-  });
+  }, true, {kHalfWidth, screens::kButtonHeight});
   screens::MakeSecondary(home);
-  // A picture of this screen to show others (in a page, a download).
-  Button* picture = screens::AddButton(panel, "picture", "gameover.picture", 1074.f, [] { ScreenPicture::Ask(); });
+  Button* picture = screens::AddButton(panel, "picture", "gameover.picture", 950.f, [] { ScreenPicture::Ask(); }, true,
+                                       {kHalfWidth, screens::kButtonHeight});
   screens::MakeSecondary(picture);
+  home->rectTransform()->anchoredPosition({-(kHalfWidth + 20.f) / 2.f, -950.f});
+  picture->rectTransform()->anchoredPosition({(kHalfWidth + 20.f) / 2.f, -950.f});
   layer.screen->onBack.Add([self] {
     if (GameOverPanel* s = self.get()) s->CloseClick();
   });

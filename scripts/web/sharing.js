@@ -1,6 +1,7 @@
 // The page's side of sharing runs and of vibration. The game calls these
 // (through EM_ASM) when it has something for the page to do:
-//   riftshotDownload(path)  offers a file of the data folder as a download;
+//   riftshotDownload(path, type)  offers a file of the game's files as a
+//                           download (type: its MIME type, a recording's by default);
 //   riftshotPickRuns(inbox) opens the file picker for shared recordings;
 //   riftshotVibrate(ms)     a vibration, where the browser has one.
 // Files chosen in the picker or dropped on the page are written into the
@@ -18,9 +19,9 @@
     setTimeout(function () { note.hidden = true; }, 4000);
   }
 
-  window.riftshotDownload = function (path) {
+  window.riftshotDownload = function (path, type) {
     const data = Module.FS.readFile(path);
-    const url = URL.createObjectURL(new Blob([data], { type: "application/octet-stream" }));
+    const url = URL.createObjectURL(new Blob([data], { type: type || "application/octet-stream" }));
     const a = document.createElement("a");
     a.href = url;
     a.download = path.split("/").pop();

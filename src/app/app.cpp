@@ -329,6 +329,7 @@ int RunWindow(World& world, EngineServices& services, const Options& o, ReplaySe
                                KeepSavesInPage();
                                ReportShipInPage();
                                if (!PageDrivesFrames()) ScreenshotOnKey(world, *device);
+                               ScreenshotOnRequest(*device);
                              });
   DetachRunRecordings();
   BookUnfinishedRun(o.runs);

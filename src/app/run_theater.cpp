@@ -304,6 +304,8 @@ void RunTheater::End(bool atRecordingsEnd) {
     recordedResults = reader_->ended() ? reader_->closing() : std::string();
     if (watchedResults != recordedResults)
       Log::Warning("records: the watched run ended otherwise than recorded: " + watchedResults);
+    else
+      Log::Info("records: the watched run ended as recorded: " + watchedResults);
   }
   relay_.RelayTo(nullptr);
   stage_.reset();

@@ -7,7 +7,12 @@
 #include "platform/backend.h"
 #include "platform/log.h"
 #include "platform/save_store.h"
+#include "platform/screen_picture.h"
 #include "platform/world.h"
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 namespace rift {
 
@@ -18,8 +23,11 @@ std::filesystem::path PicturesFolder() {
   return SaveStore::Current().folder() / "pictures";
 }
 
-void ScreenshotOnKey(World& world, Backend& backend) {
-  if (!world.input().GetKeyDown(KeyCode::F12)) return;
+namespace {
+
+// Writes the frame just presented into the pictures folder; its file, or an
+// empty path when it could not be written.
+std::filesystem::path WritePicture(Backend& backend) {
   const std::filesystem::path folder = PicturesFolder();
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
@@ -33,11 +41,33 @@ void ScreenshotOnKey(World& world, Backend& backend) {
   for (int n = 2; std::filesystem::exists(file, ec); ++n) file = folder / (std::string(name) + "-" + std::to_string(n) + ".png");
   if (ec || !backend.SaveScreenshot(file.string())) {
     Log::Warning("screenshot: cannot write " + file.string() + (ec ? ": " + ec.message() : std::string()));
-    return;
+    return {};
   }
   Log::Info("screenshot: " + file.string());
   std::printf("riftshot: screenshot %s\n", file.string().c_str());
   std::fflush(stdout);
+  return file;
+}
+
+}  // namespace
+
+void ScreenshotOnKey(World& world, Backend& backend) {
+  if (world.input().GetKeyDown(KeyCode::F12)) WritePicture(backend);
+}
+
+void ScreenshotOnRequest(Backend& backend) {
+  if (!ScreenPicture::TakeAsked()) return;
+  const std::filesystem::path file = WritePicture(backend);
+#ifdef __EMSCRIPTEN__
+  // A page keeps no pictures folder: the picture is offered as a download
+  // (scripts/web/sharing.js) and then let go.
+  if (file.empty()) return;
+  EM_ASM({ if (window.riftshotDownload) window.riftshotDownload(UTF8ToString($0), "image/png"); }, file.string().c_str());
+  std::error_code ec;
+  std::filesystem::remove(file, ec);
+#else
+  (void)file;
+#endif
 }
 
 }  // namespace rift

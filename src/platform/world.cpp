@@ -316,8 +316,11 @@ void World::Frame(float realDeltaTime) {
 
   if (profile_) return ProfiledFrame();
   input_.BeginFrame();
-  for (std::size_t i = 0; i < modules_.size(); ++i) modules_[i]->OnFrameBegin(*this);
+  // A scene asked for in the last frame comes first; one asked for by a press
+  // the modules hand on now loads as the next frame begins, so whatever
+  // starts with a frame (a run's recording) sees it built from that frame on.
   RunPendingSceneLoad();
+  for (std::size_t i = 0; i < modules_.size(); ++i) modules_[i]->OnFrameBegin(*this);
   RunStarts();
   RunPhysicsSteps();
   RunUpdates();
@@ -338,9 +341,9 @@ void World::ProfiledFrame() {
     mark = now;
   };
   input_.BeginFrame();
+  RunPendingSceneLoad();
   for (std::size_t i = 0; i < modules_.size(); ++i) modules_[i]->OnFrameBegin(*this);
   phaseDone(0);
-  RunPendingSceneLoad();
   RunStarts();
   phaseDone(1);
   RunPhysicsSteps();

@@ -11,7 +11,8 @@ class World;
 class WorldModule {
  public:
   virtual ~WorldModule() = default;
-  // After this frame's input events were applied, before the scene load.
+  // After this frame's input events were applied and the scene asked for in
+  // the last frame was loaded (a scene asked for now loads as the next begins).
   virtual void OnFrameBegin(World& world) {}
   // After FixedUpdate of every component in one physics step.
   virtual void OnPhysicsStep(World& world, float fixedDeltaTime) {}

@@ -13,6 +13,7 @@
 #include "platform/float_to_int.h"
 #include "platform/game_object.h"
 #include "platform/i18n/localized_text.h"
+#include "platform/screen_picture.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
@@ -96,10 +97,18 @@ GameOverPanel* AddGameOverPanel(World& world) {
   Button* again = screens::AddButton(panel, "again", "gameover.again", 826.f, [self] {
     if (GameOverPanel* s = self.get()) s->PlayAgain();
   });
+  // Home and a picture of this screen to show others (in a page, a
+  // download) share a row.
+  constexpr float kHalfWidth = (screens::kButtonWidth - 20.f) / 2.f;
   Button* home = screens::AddButton(panel, "close", "gameover.home", 950.f, [self] {
     if (GameOverPanel* s = self.get()) s->CloseClick();
-  });
+  }, true, {kHalfWidth, screens::kButtonHeight});
   screens::MakeSecondary(home);
+  Button* picture = screens::AddButton(panel, "picture", "gameover.picture", 950.f, [] { ScreenPicture::Ask(); }, true,
+                                       {kHalfWidth, screens::kButtonHeight});
+  screens::MakeSecondary(picture);
+  home->rectTransform()->anchoredPosition({-(kHalfWidth + 20.f) / 2.f, -950.f});
+  picture->rectTransform()->anchoredPosition({(kHalfWidth + 20.f) / 2.f, -950.f});
   layer.screen->onBack.Add([self] {
     if (GameOverPanel* s = self.get()) s->CloseClick();
   });

@@ -2,7 +2,7 @@
 // The game-over screen of the play scene, shown when the ship is lost: what
 // the run achieved (levels cleared, time survived, enemies destroyed, gold
 // collected), the daily missions' progress, and the way on: play again or
-// go home. It fades in each time it opens.
+// go home; and a picture of the screen to share. It fades in each time it opens.
 #include "frame/cv_controller.h"
 #include "platform/object.h"
 

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
+#include <utility>
 
 #include "app/options.h"
 #include "app/run_loop.h"
@@ -30,6 +32,7 @@
 #include "platform/replay/replay_file.h"
 #include "platform/save_store.h"
 #include "platform/world.h"
+#include "platform/world_module.h"
 #include "support/temp_folder.h"
 #include "ui/home_panel.h"
 #include "ui/records_panel.h"
@@ -97,6 +100,14 @@ class ScriptedPlayer final : public Backend {
   SilentAudio silent_;
 };
 
+// Runs a call at the next frame's start, where the screens take presses.
+struct Presses final : WorldModule {
+  std::function<void()> next;
+  void OnFrameBegin(World&) override {
+    if (next) std::exchange(next, nullptr)();
+  }
+};
+
 LoopSettings AsFastAsPossible() {
   LoopSettings s;
   s.speed = 0.0;
@@ -133,9 +144,16 @@ class RunPlaybackTest : public ::testing::Test {
   }
   // Plays a run of `frames` frames from home and ends it there, as the
   // pause screen's quit would.
-  void RecordRun(long frames, bool daily = false) {
-    if (daily) world.FindObjectOfType<HomePanel>()->StartDaily();
-    else world.FindObjectOfType<HomePanel>()->StartGame();
+  // `pressed`: asked for inside a frame, as a press on the button does.
+  void RecordRun(long frames, bool daily = false, bool pressed = false) {
+    HomePanel* home = world.FindObjectOfType<HomePanel>();
+    std::function<void()> start = [home, daily] { daily ? home->StartDaily() : home->StartGame(); };
+    if (pressed) {
+      presses.next = start;
+      Frames(1);  // the press's frame: the run begins with the next
+    } else {
+      start();
+    }
     player.runFrame = 0;
     endAt = frames;
     for (long i = 0; i < frames + 60 && player.runFrame < frames; ++i) ASSERT_TRUE(stepper.Step());
@@ -150,6 +168,7 @@ class RunPlaybackTest : public ::testing::Test {
   ScriptedPlayer player;
   RunRecorder recorder{world, player};
   RunTheater theater{world, recorder.backend()};
+  Presses& presses = world.AddModule<Presses>();
   long endAt = -1;
   FrameStepper stepper{world, recorder.backend(), AsFastAsPossible(), nullptr, nullptr,
                        [this](const LoopResult&) {
@@ -221,6 +240,20 @@ TEST_F(RunPlaybackTest, TheFirstRunWithItsGuideEndsTheSameWhenWatched) {
   EXPECT_EQ(theater.watchedResults, theater.recordedResults);
   EXPECT_EQ(theater.recordedResults.find("\"seconds_survived\":0.0"), std::string::npos) << "the guide was closed";
   EXPECT_TRUE(CVgame::Interface().GetModel<PlayerData>()->isShowXinShouYinD) << "the player's own saw the guide";
+}
+
+TEST_F(RunPlaybackTest, ADailyRunStartedAndWatchedByPressesEndsTheSame) {
+  // The scene a press asks for is built after the recording's start, on
+  // both sides: the guide shows, and the day's loadout flies, in each.
+  CVgame::Interface().GetModel<PlayerData>()->isShowXinShouYinD = false;
+  RecordRun(10 * 60, true, true);
+  const RunEntry run = RunHistory::Current().runs().at(0);
+  presses.next = [&] { EXPECT_EQ(theater.Watch(RecordingsFolder() / run.recording).term, ""); };
+  Frames(1);
+  ASSERT_TRUE(theater.watching());
+  for (int i = 0; i < 40 * 60 && theater.watching(); ++i) Frames(1);
+  EXPECT_EQ(theater.watchedResults, theater.recordedResults);
+  EXPECT_EQ(theater.recordedResults.find("\"seconds_survived\":0.0"), std::string::npos) << "the guide was closed";
 }
 
 TEST_F(RunPlaybackTest, ARunPlayedByTouchEndsTheSameWhenWatched) {

@@ -12,6 +12,9 @@ const puppeteer = require("puppeteer-core");
 const root = path.resolve(__dirname, "../..");
 const chromium = process.env.RIFTSHOT_CHROMIUM || "/usr/bin/chromium";
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+// Every browser profile, server and copied build cleans up after itself when
+// the process ends: more exit listeners than Node's default warning limit.
+process.setMaxListeners(32);
 
 // A phone in portrait, CSS pixels.
 const kPortrait = { width: 390, height: 844 };

@@ -4,7 +4,9 @@
 // in and out and turned, the save when the page is hidden and then closed,
 // the records after a browser restart, no way to quit and no log in the
 // saved records, the web app's manifest and icons, the compressed files, the
-// start with no network after one visit, and a new build offered.
+// start with no network after one visit, a new build offered, and a daily
+// challenge played to its end: its game-over picture downloaded, its
+// recording shared, imported back and watched to the same end.
 //
 //   node browser_test.js BUILD_DIR SHOT_DIR
 //
@@ -32,6 +34,13 @@ const kCloseGuide = [195, 661];
 const kStick = [90, 740];
 const kMainFire = [317, 748];
 const kWormhole = [307, 650];
+const kDaily = [135, 442];
+const kRecords = [253, 442];
+const kGameOverHome = [135, 686];
+const kSharePicture = [253, 686];
+const kImportRuns = [73, 810];
+const kShareBestRun = [195, 810];
+const kWatchSecondDay = [331, 687];
 
 const results = [];
 let printed = [];  // the console of the page the current check plays
@@ -408,6 +417,94 @@ async function installedStart(url) {
   }
 }
 
+// Every download the page offers, kept in the page as { name, type, base64 }
+// instead of going to the browser's downloads.
+async function catchDownloads(page) {
+  await page.evaluate(() => {
+    window.caughtDownloads = [];
+    const click = HTMLAnchorElement.prototype.click;
+    HTMLAnchorElement.prototype.click = function () {
+      if (!this.download) return click.apply(this);
+      const name = this.download;
+      fetch(this.href).then((r) => r.blob()).then(async (blob) => {
+        const bytes = new Uint8Array(await blob.arrayBuffer());
+        let text = "";
+        for (const b of bytes) text += String.fromCharCode(b);
+        window.caughtDownloads.push({ name, type: blob.type, base64: btoa(text) });
+      });
+    };
+  });
+  return async (count) => {
+    await waitFor(() => page.evaluate((n) => window.caughtDownloads.length >= n, count), 5000);
+    const got = await page.evaluate(() => window.caughtDownloads);
+    return got.map((d) => ({ ...d, bytes: Buffer.from(d.base64, "base64") }));
+  };
+}
+
+// A daily challenge by touch, left alone until the ship is lost: the game-over
+// screen's picture, then the run shared from the records, imported back
+// through the file picker and watched; the watched run must end as recorded.
+async function shareAndWatch(url) {
+  const browser = await web.launch();
+  let shareDir = null;  // the shared file, as the player keeps it
+  try {
+    const lines = [];
+    const page = await web.openGame(await web.phonePage(browser, kPortrait, lines), url + "?verbose");
+    const downloads = await catchDownloads(page);
+    await tap(page, kAgree, 800);
+    await tap(page, kDaily, 1500);
+    await tap(page, kCloseGuide, 500);
+    await web.drag(page, kStick, [kStick[0] + 60, kStick[1] - 60], 1000);
+    await tap(page, kMainFire, 300);
+    const lost = await waitFor(() => lines.some((l) => /PlayerDead/.test(l)), 90000);
+    await sleep(1500);  // the game-over screen fades in
+    await shoot(page, "web_gameover_390x844");
+    await tap(page, kSharePicture, 0);
+    const [picture] = await downloads(1);
+    const png = picture && picture.bytes;
+    const size = png && png.length > 24 ? `${png.readUInt32BE(16)}x${png.readUInt32BE(20)}` : "";
+    check("the game-over screen's Share picture downloads a PNG of the screen", lost && !!png &&
+          picture.type === "image/png" && /\.png$/.test(picture.name) && png.readUInt32BE(0) === 0x89504e47 &&
+          size === "780x1688", picture ? `${picture.name}, ${picture.type}, ${size}, ${png.length} bytes` : "no download");
+
+    await tap(page, kGameOverHome, 1500);
+    await tap(page, kRecords, 1200);
+    await tap(page, kShareBestRun, 0);
+    const run = (await downloads(2))[1];
+    check("Share best run downloads the run's recording", !!run && /\.rpl$/.test(run.name) && run.bytes.length > 100,
+          run ? `${run.name}, ${run.bytes.length} bytes` : "no download");
+    if (!run) return;
+
+    shareDir = fs.mkdtempSync(path.join(os.tmpdir(), "riftshot-share-"));
+    const file = path.join(shareDir, run.name);
+    fs.writeFileSync(file, run.bytes);
+    const [chooser] = await Promise.all([page.waitForFileChooser({ timeout: 5000 }), tap(page, kImportRuns, 0)]);
+    await chooser.accept([file]);
+    const inInbox = await waitFor(() => page.evaluate(() => {
+      try { return Module.FS.readdir("/riftshot-data/inbox").some((f) => f.endsWith(".rpl")); } catch (e) { return false; }
+    }), 5000);
+    await sleep(500);
+    await tap(page, kImportRuns, 1000);
+    const records = await stored(page, "Records");
+    const imported = (records.imported || []).length;
+    await shoot(page, "web_records_imported_390x844");
+    check("the file chosen in the picker is taken in beside the player's own daily run", inInbox && imported === 1,
+          `${imported} imported`);
+
+    await tap(page, kWatchSecondDay, 0);
+    const ended = () => lines.find((l) => /records: the watched run ended/.test(l));
+    await waitFor(ended, 60000);
+    const said = ended() || "";
+    check("the imported run, watched, ends with the results it was recorded with",
+          /ended as recorded/.test(said) && /"died":true/.test(said) && !/"seconds_survived":0\.0/.test(said),
+          said.replace(/^.*records: /, "") || "it never ended");
+    await shoot(page, "web_watched_390x844");
+  } finally {
+    await browser.close();
+    if (shareDir) fs.rmSync(shareDir, { recursive: true, force: true });
+  }
+}
+
 async function main() {
   fs.mkdirSync(shotDir, { recursive: true });
   const site = copyBuild();
@@ -431,6 +528,7 @@ async function main() {
     await refusalStartsAgain(url);
     await installedStart(url);
     await offlineAndUpdate(site);
+    await shareAndWatch(url);
   } catch (e) {
     check("the browser run", false, e.stack);
   } finally {

@@ -107,8 +107,6 @@ GameOverPanel* AddGameOverPanel(World& world) {
   Button* picture = screens::AddButton(panel, "picture", "gameover.picture", 950.f, [] { ScreenPicture::Ask(); }, true,
                                        {kHalfWidth, screens::kButtonHeight});
   screens::MakeSecondary(picture);
-  home->rectTransform()->anchoredPosition({-(kHalfWidth + 20.f) / 2.f, -950.f});
-  picture->rectTransform()->anchoredPosition({(kHalfWidth + 20.f) / 2.f, -950.f});
   layer.screen->onBack.Add([self] {
     if (GameOverPanel* s = self.get()) s->CloseClick();
   });
@@ -136,7 +134,8 @@ GameOverPanel* AddGameOverPanel(World& world) {
       }
     }
     again->rectTransform()->anchoredPosition({0.f, -826.f - extra});
-    home->rectTransform()->anchoredPosition({0.f, -950.f - extra});
+    home->rectTransform()->anchoredPosition({-(kHalfWidth + 20.f) / 2.f, -950.f - extra});
+    picture->rectTransform()->anchoredPosition({(kHalfWidth + 20.f) / 2.f, -950.f - extra});
   };
   reshape(UiMetrics{});
   screens::FlowOnPhones(layer, panel, 0.f, reshape);

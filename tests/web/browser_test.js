@@ -36,11 +36,11 @@ const kMainFire = [317, 748];
 const kWormhole = [307, 650];
 const kDaily = [135, 442];
 const kRecords = [253, 442];
-const kGameOverHome = [135, 686];
-const kSharePicture = [253, 686];
-const kImportRuns = [73, 810];
-const kShareBestRun = [195, 810];
-const kWatchSecondDay = [331, 687];
+const kGameOverHome = [136, 729];
+const kSharePicture = [253, 729];
+const kImportRuns = [76, 776];
+const kShareBestRun = [195, 776];
+const kWatchSecondDay = [325, 616];
 
 const results = [];
 let printed = [];  // the console of the page the current check plays

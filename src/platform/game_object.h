@@ -39,6 +39,13 @@ class GameObject : public Object {
   bool activeSelf() const { return activeSelf_; }
   // Own flag and every parent's (kept up to date on every change).
   bool activeInHierarchy() const { return activeInHierarchy_; }
+  // Starts loading what a contact's handlers read first of an object (its
+  // flags, placement and tag), so delivery can ask for it a few contacts ahead.
+  void PrefetchForContact() const {
+    __builtin_prefetch(&layer_);
+    __builtin_prefetch(&transform_);
+    __builtin_prefetch(&tag_);
+  }
   // Activation runs Awake (first time) and OnEnable; deactivation runs
   // OnDisable at once, for this object and every descendant it affects.
   void SetActive(bool active);

@@ -25,7 +25,7 @@ void Dispatch(Component* c, Collider2D* other) {
 // through two pointers (object and collider, then the listening
 // components). Asking for each level some contacts before it is needed
 // overlaps those cache misses instead of paying them one after another.
-constexpr std::size_t kAheadObject = 12, kAheadListeners = 6;
+constexpr std::size_t kAheadColliders = 24, kAheadBusyColliders = 16, kAheadBusyObjects = 8;
 inline void Prefetch(const void* p) { __builtin_prefetch(p); }
 
 // Restores a flag on every way out, exceptions included.
@@ -107,14 +107,34 @@ void ContactWorld::DeliverStep() {
   FlagScope scope(delivering_);
   const std::vector<Contact>& contacts = list_.contacts();
   const std::size_t n = contacts.size();
+  ListBusyContacts();
+  std::size_t busy = 0;  // position of the next enter or exit in busy_
   for (std::size_t k = 0; k < n; ++k) {
-    PrefetchAhead(k);
+    PrefetchColliders(k);
     switch (contacts[k].phase) {
-      case ContactPhase::Enter: DeliverContact<ContactPhase::Enter>(k); break;
+      case ContactPhase::Enter:
+        PrefetchHandlers(busy++);
+        DeliverContact<ContactPhase::Enter>(k);
+        break;
       case ContactPhase::Stay: DeliverContact<ContactPhase::Stay>(k); break;
-      case ContactPhase::Exit: DeliverContact<ContactPhase::Exit>(k); break;
+      case ContactPhase::Exit:
+        PrefetchHandlers(busy++);
+        DeliverContact<ContactPhase::Exit>(k);
+        break;
     }
   }
+}
+
+// Most contacts are stays that nobody hears, passed over in a few
+// nanoseconds; prefetching a fixed number of contacts ahead would ask for an
+// object just before its handler runs. The enters and exits, whose handlers
+// read their objects, are listed first so their objects are asked for a few
+// handled contacts ahead instead.
+void ContactWorld::ListBusyContacts() {
+  busy_.clear();
+  const std::vector<Contact>& contacts = list_.contacts();
+  for (std::size_t k = 0; k < contacts.size(); ++k)
+    if (contacts[k].phase != ContactPhase::Stay) busy_.push_back(static_cast<std::uint32_t>(k));
 }
 
 template <ContactPhase Phase>
@@ -139,28 +159,40 @@ void ContactWorld::DeliverContact(std::size_t k) {
 
 // Only contacts not yet ended are sure to have live slots: a handler may have
 // switched a collider off and freed its slot.
-void ContactWorld::PrefetchAhead(std::size_t k) const {
+void ContactWorld::PrefetchColliders(std::size_t k) const {
   const std::vector<Contact>& contacts = list_.contacts();
-  const std::size_t n = contacts.size();
-  if (k + kAheadObject < n && !contacts[k + kAheadObject].ended) {
-    const Contact& c = contacts[k + kAheadObject];
-    // Each side's owner and listeners, and the id that the other side's
-    // handlers read.
-    for (const Collider2D* side : {c.colliderLo, c.colliderHi}) {
-      Prefetch(&side->contactId_);
-      Prefetch(&side->listeners_.component);
-    }
+  if (k + kAheadColliders >= contacts.size() || contacts[k + kAheadColliders].ended) return;
+  const Contact& c = contacts[k + kAheadColliders];
+  // Each side's owner and listeners, and the id that the other side's
+  // handlers read.
+  for (const Collider2D* side : {c.colliderLo, c.colliderHi}) {
+    Prefetch(&side->contactId_);
+    Prefetch(&side->listeners_.component);
   }
-  // A stale list only prefetches something useless: a prefetch never faults.
-  if (k + kAheadListeners < n && !contacts[k + kAheadListeners].ended) {
-    const Contact& c = contacts[k + kAheadListeners];
-    for (const Collider2D* side : {c.colliderLo, c.colliderHi}) {
-      const Collider2D::Listeners& listeners = side->listeners_;
-      for (std::size_t i = 0; i < listeners.count; ++i) {
-        // The component's header, and the first fields of its own class.
-        Prefetch(listeners.component[i]);
-        Prefetch(reinterpret_cast<const char*>(listeners.component[i]) + 48);
+}
+
+// `busy` counts the enters and exits delivered so far. A stale list only
+// prefetches something useless: a prefetch never faults.
+void ContactWorld::PrefetchHandlers(std::size_t busy) const {
+  const std::vector<Contact>& contacts = list_.contacts();
+  if (busy + kAheadBusyColliders < busy_.size()) {
+    const Contact& c = contacts[busy_[busy + kAheadBusyColliders]];
+    if (!c.ended)
+      for (const Collider2D* side : {c.colliderLo, c.colliderHi}) {
+        Prefetch(side);
+        Prefetch(&side->listeners_.component);
       }
+  }
+  if (busy + kAheadBusyObjects >= busy_.size()) return;
+  const Contact& c = contacts[busy_[busy + kAheadBusyObjects]];
+  if (c.ended) return;
+  for (const Collider2D* side : {c.colliderLo, c.colliderHi}) {
+    side->gameObject()->PrefetchForContact();
+    const Collider2D::Listeners& listeners = side->listeners_;
+    for (std::size_t i = 0; i < listeners.count; ++i) {
+      // The component's header, and the first fields of its own class.
+      Prefetch(listeners.component[i]);
+      Prefetch(reinterpret_cast<const char*>(listeners.component[i]) + 48);
     }
   }
 }

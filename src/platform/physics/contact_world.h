@@ -85,7 +85,9 @@ class ContactWorld : public WorldModule {
   // ended.
   template <ContactPhase Phase>
   void DeliverContact(std::size_t k);
-  void PrefetchAhead(std::size_t k) const;
+  void ListBusyContacts();
+  void PrefetchColliders(std::size_t k) const;
+  void PrefetchHandlers(std::size_t busy) const;
   void EndContactsOf(std::uint32_t slot);
   // Tells one side of contact k (kLo or kHi). Inlined with Notify into the
   // delivery loop: they run for every side of every contact, and a call
@@ -113,6 +115,7 @@ class ContactWorld : public WorldModule {
   UniformGrid grid_;
   std::vector<ContactPair> found_, sortScratch_;
   ContactList list_;
+  std::vector<std::uint32_t> busy_;  // this step's enters and exits, in delivery order
   std::uint32_t nextId_ = 1;
   bool delivering_ = false;
 };

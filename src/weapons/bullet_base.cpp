@@ -23,48 +23,22 @@ BulletBase::BulletBase() {
   used_.reserve(8);
 }
 
-BulletBase::~BulletBase() { UnregisterCollider(); }
-
-BulletBase::ColliderTable& BulletBase::ByCollider() {
-  static ColliderTable table;
-  return table;
-}
+BulletBase::~BulletBase() = default;
 
 BulletBase* BulletBase::Of(const Collider2D* collider) {
-  const std::uint32_t id = collider ? collider->contactId() : 0;
-  const ColliderEntry* entry = id == 0 ? nullptr : ByCollider().Find(id);
-  return entry && entry->collider == collider ? entry->bullet : nullptr;
-}
-
-void BulletBase::UnregisterCollider() {
-  ColliderTable& table = ByCollider();
-  ColliderEntry* entry = registeredId_ == 0 ? nullptr : table.Find(registeredId_);
-  registeredId_ = 0;
-  if (!entry || entry->bullet != this) return;
-  *entry = {};
-  if (--table.live == 0) table.entries.clear();  // the next bullet starts it again
+  return collider ? static_cast<BulletBase*>(collider->subject(kColliderMark)) : nullptr;
 }
 
 void BulletBase::RegisterCollider() {
-  const std::uint32_t id = collider_ ? collider_->contactId() : 0;
-  if (id == 0) return;
-  ColliderTable& table = ByCollider();
-  if (registeredId_ == id) {
-    if (ColliderEntry* entry = table.Find(id); entry && entry->bullet == this) return;
-  }
-  UnregisterCollider();
-  if (table.entries.empty()) table.base = id;
-  if (id < table.base) {
-    // An id made before the table's first one: room in front.
-    table.entries.insert(table.entries.begin(), table.base - id, ColliderEntry{});
-    table.base = id;
-  }
-  if (id - table.base >= table.entries.size())
-    table.entries.resize(std::max<std::size_t>(id - table.base + 1, table.entries.size() * 2));
-  table.entries[id - table.base] = {collider_, this};
-  ++table.live;
-  registeredId_ = id;
+  if (collider_) collider_->subject(this, kColliderMark);
 }
+
+void BulletBase::UnregisterCollider() {
+  if (collider_ && collider_->subject(kColliderMark) == this) collider_->subject(nullptr, 0);
+}
+
+// A bullet destroyed alone must not stay its collider's subject.
+void BulletBase::OnDestroy() { UnregisterCollider(); }
 
 int BulletBase::FinalAtkValue() const {
   float value = (1.f + extraIncreasePercent) * static_cast<float>(initAtkValue);

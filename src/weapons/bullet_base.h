@@ -168,13 +168,15 @@ class BulletBase : public CVcontroller, public IBullet, public IUsePool {
  protected:
   // Activation: birth time and place, empty strike list.
   void OnEnable() override;
-  // Waking: the collider (for the by-collider table) and the template's look.
+  // Waking: the collider (whose subject the bullet becomes) and the template's look.
   void Awake() override;
   // First frame: the sprite renderer becomes known. Until then MinSize and
   // MaxSize answer 999 and a growth is only stored; a growth stored that way
   // is applied here, so the first shot of a fresh pooled bullet is as big as
   // every later one.
   void Start() override;
+  // Takes the bullet's name off its collider, which outlives it to the frame's end.
+  void OnDestroy() override;
   // Life: ends once delayToFly + MaxFlyTime have passed since activation.
   void Update() override;
   // Back to the pool, then the per-shot reset.
@@ -201,28 +203,11 @@ class BulletBase : public CVcontroller, public IBullet, public IUsePool {
   void ScaleCollider(float factor);
   void ResetShot();
   void EndFlash();
-  // Enters this bullet in the table behind Of, under its collider's id.
+  // Names this bullet as its collider's subject, which is what Of reads;
+  // the name is taken back when the bullet goes.
   void RegisterCollider();
-
-  struct ColliderEntry {
-    const Collider2D* collider = nullptr;
-    BulletBase* bullet = nullptr;
-  };
-  // Collider ids are never reused within a world, and every run makes its
-  // pools afresh: the table covers ids from `base` on, and starts again from
-  // the next bullet's id once no bullet is left in it, so it holds about one
-  // run's ids, not every id a long session made.
-  struct ColliderTable {
-    std::vector<ColliderEntry> entries;  // entries[id - base]
-    std::uint32_t base = 0;
-    std::size_t live = 0;  // entries that name a bullet
-    ColliderEntry* Find(std::uint32_t id) {
-      return id >= base && id - base < entries.size() ? &entries[id - base] : nullptr;
-    }
-  };
-  static ColliderTable& ByCollider();
   void UnregisterCollider();
-  std::uint32_t registeredId_ = 0;
+  static constexpr std::uint8_t kColliderMark = 1;
 
   rift::WeaponType weaponType_ = rift::WeaponType::无;
   CharaType ownerType_ = CharaType::none;

@@ -46,6 +46,16 @@ class Collider2D : public Component {
   // order of the pair's (lower id, higher id).
   std::uint32_t contactId() const { return contactId_; }
 
+  // The component that speaks for this collider's object in contacts, if
+  // its game named one (the object's bullet, say), under a mark of the
+  // game's choosing that tells its kind: a handler on the other side of a
+  // contact reaches it without a look-up. The engine never reads either.
+  Component* subject(std::uint8_t mark) const { return subjectMark_ == mark ? subject_ : nullptr; }
+  void subject(Component* component, std::uint8_t mark) {
+    subject_ = component;
+    subjectMark_ = component ? mark : 0;
+  }
+
  protected:
   explicit Collider2D(ColliderShape shape) {
     desc_.shape = shape;
@@ -89,7 +99,9 @@ class Collider2D : public Component {
   std::uint32_t contactId_ = 0;
   std::int32_t slot_ = -1;  // in the contact world while enabled, else -1
   bool ownerLeaving_ = false;  // the object's destroy is scheduled: it hears nothing more
+  std::uint8_t subjectMark_ = 0;
   Listeners listeners_;
+  Component* subject_ = nullptr;
   ContactWorld* contacts_ = nullptr;
   ColliderDesc desc_;
 };

@@ -50,6 +50,7 @@ class Event {
   Event& operator=(const Event&) = delete;
 
   EventToken Add(Handler handler) {
+    mayHaveHandlers_ = true;
     Core& c = *core_;
     std::uint64_t id = ++c.nextId;
     c.entries.push_back({id, std::move(handler), c.raiseSerial, 0, false});
@@ -60,6 +61,7 @@ class Event {
 
   template <class... A>
   void Raise(A&&... args) {
+    if (!mayHaveHandlers_) return;
     Core& c = *core_;
     std::uint64_t serial = ++c.raiseSerial;
     // Keeps the nesting count right even when a handler throws, so removed
@@ -83,21 +85,26 @@ class Event {
   void Invoke(A&&... args) { Raise(std::forward<A>(args)...); }
 
   bool HasHandlers() const {
+    if (!mayHaveHandlers_) return false;
     for (const auto& e : core_->entries)
       if (!e.removed) return true;
     return false;
   }
   std::size_t Count() const {
+    if (!mayHaveHandlers_) return 0;
     std::size_t n = 0;
     for (const auto& e : core_->entries) n += !e.removed;
     return n;
   }
   void Clear() {
+    if (!mayHaveHandlers_) return;
     for (auto& e : core_->entries) {
       e.removed = true;
       e.removedAt = core_->raiseSerial;
     }
-    if (core_->depth == 0) core_->Compact();
+    if (core_->depth != 0) return;
+    core_->Compact();
+    mayHaveHandlers_ = false;
   }
 
  private:
@@ -128,6 +135,11 @@ class Event {
     }
   };
   std::shared_ptr<Core> core_;
+  // False while no handler has been added since the event was last emptied:
+  // an event nobody listens to answers without reaching its core, which
+  // lives elsewhere on the heap (a pooled bullet clears its hit event on
+  // every reset). Tokens only remove handlers, so they never need to set it.
+  bool mayHaveHandlers_ = false;
 };
 
 }  // namespace rift

@@ -36,6 +36,9 @@
 #include <cstdio>
 #include <memory>
 #include <vector>
+#if defined(__x86_64__)
+#include <x86intrin.h>
+#endif
 
 #include "characters/chara_base.h"
 #include "frame/cv_game.h"
@@ -72,6 +75,35 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// The handlers are timed by the processor's time-stamp counter where there
+// is one: it is read in a few nanoseconds without touching memory, while a
+// reading of the system clock goes through a shared page that the handler's
+// own cache misses can push out, a cost that would be counted as the
+// handler's. The counter's rate is taken against the steady clock at start.
+namespace ticks {
+#if defined(__x86_64__)
+inline std::uint64_t Now() {
+  unsigned int core;
+  return __rdtscp(&core);  // waits for the instructions before it
+}
+#else
+inline std::uint64_t Now() {
+  return static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch()).count());
+}
+#endif
+double g_secondsPerTick = 1e-9;
+
+void Calibrate() {
+  const auto wallStart = Clock::now();
+  const std::uint64_t start = Now();
+  while (Clock::now() - wallStart < std::chrono::milliseconds(100)) {
+  }
+  const double wall = std::chrono::duration<double>(Clock::now() - wallStart).count();
+  g_secondsPerTick = wall / static_cast<double>(Now() - start);
+}
+double Since(std::uint64_t start) { return static_cast<double>(Now() - start) * g_secondsPerTick; }
+}  // namespace ticks
+
 constexpr int kEnemies = 200;
 constexpr float kRingRadius = 13.f;
 constexpr int kOtherBullets = 5000;
@@ -100,8 +132,8 @@ std::array<double, kKinds> g_kindSeconds{};
 std::array<long long, kKinds> g_kindCalls{};
 
 // Adds one timed handler call of `kind`.
-void NoteCall(Kind kind, Clock::time_point start, unsigned long long allocationsBefore) {
-  const double spent = std::chrono::duration<double>(Clock::now() - start).count();
+void NoteCall(Kind kind, std::uint64_t start, unsigned long long allocationsBefore) {
+  const double spent = ticks::Since(start);
   ++g_handlerCalls;
   ++g_callsThisStep;
   g_wormholeSeconds += spent;
@@ -124,7 +156,7 @@ class Timed : public Base {
  protected:
   void OnTriggerEnter2D(Collider2D* other) override {
     const auto allocations = AllocationCount();
-    const auto start = Clock::now();
+    const auto start = ticks::Now();
     Base::OnTriggerEnter2D(other);
     NoteCall(kKind, start, allocations);
   }
@@ -133,7 +165,7 @@ class TimedYanMie : public Timed<YanMieBullet, kAnnihilate> {
  protected:
   void OnTriggerExit2D(Collider2D* other) override {
     const auto allocations = AllocationCount();
-    const auto start = Clock::now();
+    const auto start = ticks::Now();
     YanMieBullet::OnTriggerExit2D(other);
     NoteCall(kAnnihilate, start, allocations);
   }
@@ -242,8 +274,8 @@ Kind* Stand(PoolMgr& pools, BulletType type, Vector2 at, float heading) {
 double ClockOverhead() {
   std::vector<double> samples(20000);
   for (double& d : samples) {
-    const auto start = Clock::now();
-    d = std::chrono::duration<double>(Clock::now() - start).count();
+    const auto start = ticks::Now();
+    d = ticks::Since(start);
   }
   std::sort(samples.begin(), samples.end());
   return samples[samples.size() / 2];
@@ -434,6 +466,7 @@ bool Run(int streamPerSecond, double clockOverhead, const RiderRun* rider = null
 }  // namespace rift::bench
 
 int main() {
+  rift::bench::ticks::Calibrate();
   const double overhead = rift::bench::ClockOverhead();
   bool met = true;
   for (int perSecond : rift::bench::kStreamsPerSecond) met = rift::bench::Run(perSecond, overhead) && met;

@@ -12,6 +12,7 @@
 #include "platform/component.h"
 #include "platform/event.h"
 #include "platform/object.h"
+#include "platform/tag_ids.h"
 #include "platform/transform.h"
 
 namespace rift {
@@ -26,8 +27,14 @@ class GameObject : public Object {
   const std::string& name() const { return name_; }
   void name(std::string n) { name_ = std::move(n); }
   const std::string& tag() const { return tag_; }
-  void tag(std::string t) { tag_ = std::move(t); }
+  void tag(std::string t) {
+    tag_ = std::move(t);
+    tagId_ = TagIds::Of(tag_);
+  }
   bool CompareTag(std::string_view t) const { return tag_ == t; }
+  // The tag's number (see tag_ids.h), kept beside the flags: a contact
+  // handler tells a tag without reading the text.
+  TagIds::Id tagId() const { return tagId_; }
   // Collision layer, read by the contact world's layer matrix (0..31).
   int layer() const { return layer_; }
   void layer(int l);
@@ -40,11 +47,11 @@ class GameObject : public Object {
   // Own flag and every parent's (kept up to date on every change).
   bool activeInHierarchy() const { return activeInHierarchy_; }
   // Starts loading what a contact's handlers read first of an object (its
-  // flags, placement and tag), so delivery can ask for it a few contacts ahead.
+  // flags, tag number and placement), so delivery can ask for it a few
+  // contacts ahead.
   void PrefetchForContact() const {
     __builtin_prefetch(&layer_);
     __builtin_prefetch(&transform_);
-    __builtin_prefetch(&tag_);
   }
   // Activation runs Awake (first time) and OnEnable; deactivation runs
   // OnDisable at once, for this object and every descendant it affects.
@@ -117,6 +124,7 @@ class GameObject : public Object {
   bool destroyPending_ = false;
   bool destroyed_ = false;           // OnDestroy ran; freed at the end of the frame
   bool hasDeadComponents_ = false;
+  TagIds::Id tagId_ = 0;             // of "Untagged"
   std::uint32_t worldSlot_ = 0;      // index in the world's object list
   bool dontDestroyOnLoad_ = false;
   World* world_;

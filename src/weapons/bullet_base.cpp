@@ -1,6 +1,7 @@
 #include "weapons/bullet_base.h"
 
 #include <algorithm>
+#include <array>
 
 #include "characters/chara_base.h"
 #include "platform/float_to_int.h"
@@ -10,6 +11,7 @@
 #include "platform/physics/circle_collider2d.h"
 #include "platform/render/sprite.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/tag_ids.h"
 #include "weapons/colour_palettes.h"
 #include "platform/time.h"
 #include "weapons/jing_du.h"
@@ -69,6 +71,7 @@ void BulletBase::Init(rift::WeaponType weaponType, float value, CharaType owner,
   initAtkValue = TruncToInt(value);
   ownerType_ = owner;
   targetTags_ = &targetTags;
+  targetMask_ = TagMaskOf(targetTags);
 }
 
 void BulletBase::SizeIncreasePercent(float value) {
@@ -90,7 +93,33 @@ namespace {
 bool SameTag(const std::string& a, std::string_view b) {
   return a.size() == b.size() && std::char_traits<char>::compare(a.data(), b.data(), b.size()) == 0;
 }
+
+// The shared lists nearly every launch names, and that a widened list may
+// turn out to equal.
+const BulletBase::TagList* const kSharedLists[] = {
+    &BulletBase::TagOnlyPlayer,  &BulletBase::TagOnlyEnemy,   &BulletBase::TagOnlyBullet,
+    &BulletBase::TagPlayerEnemy, &BulletBase::TagBulletEnemy, &BulletBase::TagBulletEnemyPlayer,
+};
+constexpr std::size_t kShared = std::size(kSharedLists);
+
+std::uint64_t MaskOfTags(const BulletBase::TagList& list) {
+  std::uint64_t mask = 0;
+  for (const std::string& tag : list) mask |= TagIds::Bit(TagIds::Of(tag));
+  return mask;
+}
 }  // namespace
+
+// A launch names a shared list: their masks are worked out once.
+std::uint64_t BulletBase::TagMaskOf(const TagList& list) {
+  static const auto sharedMasks = [] {
+    std::array<std::uint64_t, kShared> masks{};
+    for (std::size_t i = 0; i < kShared; ++i) masks[i] = MaskOfTags(*kSharedLists[i]);
+    return masks;
+  }();
+  for (std::size_t i = 0; i < kShared; ++i)
+    if (&list == kSharedLists[i]) return sharedMasks[i];
+  return MaskOfTags(list);
+}
 
 bool BulletBase::HasTargetTag(std::string_view tag) const {
   for (const std::string& t : *targetTags_)
@@ -98,13 +127,13 @@ bool BulletBase::HasTargetTag(std::string_view tag) const {
   return false;
 }
 
-namespace {
+// A tag past the mask's numbers can only equal a target that is past them too.
+bool BulletBase::HasTargetTag(const GameObject& object) const {
+  const TagIds::Id id = object.tagId();
+  return id < TagIds::kMaskBits ? (targetMask_ >> id) & 1u : HasTargetTag(object.tag());
+}
 
-// The shared lists a widened list may turn out to equal.
-const BulletBase::TagList* const kSharedLists[] = {
-    &BulletBase::TagOnlyPlayer,  &BulletBase::TagOnlyEnemy,   &BulletBase::TagOnlyBullet,
-    &BulletBase::TagPlayerEnemy, &BulletBase::TagBulletEnemy, &BulletBase::TagBulletEnemyPlayer,
-};
+namespace {
 
 // The shared list that holds `list` plus `tag` (in that order), if any. A
 // stream of bullets through a wormhole widens the same shared list by the
@@ -136,7 +165,11 @@ const BulletBase::TagList* SharedWidened(const BulletBase::TagList& list, std::s
 }  // namespace
 
 void BulletBase::AddTargetTag(std::string_view tag) {
-  if (HasTargetTag(tag)) return;
+  // A wormhole widens a stream of bullets by the same tag: its number, once
+  // known, answers whether the bullet has it already.
+  const TagIds::Id id = TagIds::Of(tag);
+  if (id < TagIds::kMaskBits ? (targetMask_ >> id) & 1u : HasTargetTag(tag)) return;
+  targetMask_ |= TagIds::Bit(id);
   if (const TagList* shared = SharedWidened(*targetTags_, tag)) {
     targetTags_ = shared;
     return;
@@ -185,6 +218,7 @@ void BulletBase::FixedUpdate() {
 
 void BulletBase::OnTriggerEnter2D(Collider2D* other) {
   GameObject* hit = other->gameObject();
+  if (!HasTargetTag(*hit)) return;  // most contacts: nothing this bullet strikes
   const Vector2 here = transform()->position();
   for (const std::string& tag : *targetTags_) {
     if (!hit->CompareTag(tag)) continue;
@@ -259,8 +293,11 @@ void BulletBase::DressForSide(bool hostile, bool tinted) {
 void BulletBase::ScaleCollider(float factor) {
   // A negative growth past -100 % would make a negative shape; keep it empty.
   factor = std::max(factor, 0.f);
-  if (auto* circle = dynamic_cast<CircleCollider2D*>(collider_)) circle->radius(colliderBase_.x * factor);
-  else if (auto* box = dynamic_cast<BoxCollider2D*>(collider_)) box->size(colliderBase_ * factor);
+  // Told apart by their shape, which each kind of collider sets: every reset
+  // of a pooled bullet comes here.
+  if (!collider_) return;
+  if (collider_->shape() == ColliderShape::Circle) static_cast<CircleCollider2D*>(collider_)->radius(colliderBase_.x * factor);
+  else static_cast<BoxCollider2D*>(collider_)->size(colliderBase_ * factor);
 }
 
 void BulletBase::EndFlash() {

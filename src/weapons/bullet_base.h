@@ -23,6 +23,16 @@ struct Sprite;
 class SpriteRenderer;
 
 class BulletBase : public CVcontroller, public IBullet, public IUsePool {
+  // What a contact reads of the bullet on either side, declared first so it
+  // sits just after the component's own fields, the lines contact delivery
+  // asks for before it calls the handlers.
+  std::uint64_t targetMask_ = 0;  // the targets' tag numbers (TagIds::Bit)
+  SpriteRenderer* spriteRenderer_ = nullptr;
+  CharaType ownerType_ = CharaType::none;
+  float maxFlyTimeScale_ = 1.f;
+  float flashUntil_ = 0.f;  // game time the flash ends; 0: none
+  bool isImmunity_ = false;
+
  public:
   // Trajectory kind; only the ordinary bullet's Move reads it.
   enum class DanDaoType : std::int32_t { 直线 = 0, sin曲线 = 1 };
@@ -92,6 +102,11 @@ class BulletBase : public CVcontroller, public IBullet, public IUsePool {
   bool IsImmunity() const final { return isImmunity_; }
   void IsImmunity(bool immune) final { isImmunity_ = immune; }
 
+  // Whether this bullet is a wormhole (the wormholes' floor answers yes):
+  // a handler on every contact asks, and a virtual call is cheaper than a
+  // cast across the hierarchy.
+  virtual bool IsWormhole() const { return false; }
+
   // ---- IUsePool ----
   ObjectPool* Pool() const final { return pool_; }
   void Pool(ObjectPool* pool) final { pool_ = pool; }
@@ -119,6 +134,9 @@ class BulletBase : public CVcontroller, public IBullet, public IUsePool {
 
   const TagList& targetTags() const { return *targetTags_; }
   bool HasTargetTag(std::string_view tag) const;
+  // Whether `object`'s tag is a target, by its tag number where one fits
+  // the mask of the targets' numbers.
+  bool HasTargetTag(const GameObject& object) const;
   // Widens this bullet's targets; shared lists stay untouched. When a
   // shared list already holds exactly the widened targets the bullet takes
   // that one, else a copy of its own, whose storage is kept for the next
@@ -208,9 +226,9 @@ class BulletBase : public CVcontroller, public IBullet, public IUsePool {
   void RegisterCollider();
   void UnregisterCollider();
   static constexpr std::uint8_t kColliderMark = 1;
+  static std::uint64_t TagMaskOf(const TagList& list);
 
   rift::WeaponType weaponType_ = rift::WeaponType::无;
-  CharaType ownerType_ = CharaType::none;
   rift::PlayerWeaponType playerweaponType_ = rift::PlayerWeaponType::none;
   HitCharaEvent onHitChara_;
   ObjectPool* pool_ = nullptr;
@@ -219,10 +237,8 @@ class BulletBase : public CVcontroller, public IBullet, public IUsePool {
   float hitDistance_ = 0.f;
   float sizeIncreasePercent_ = 0.f;
   Vector2 basicSize_{1.f, 1.f};
-  float maxFlyTimeScale_ = 1.f;
   const TagList* targetTags_ = &NoTargets;
   TagList ownTargetTags_;
-  SpriteRenderer* spriteRenderer_ = nullptr;
   const Sprite* ownSprite_ = nullptr;  // the template's, before any dressing
   Color ownColour_;
   Collider2D* collider_ = nullptr;
@@ -234,9 +250,7 @@ class BulletBase : public CVcontroller, public IBullet, public IUsePool {
   bool isCritical_ = false;
   float mainWeaponAtkUpFuShiEnemy_ = 0.f;
   float mainWeaponAtkUpSlowedEnemy_ = 0.f;
-  bool isImmunity_ = false;
   Vector2 hitPos_;
-  float flashUntil_ = 0.f;  // game time the flash ends; 0: none
   Color colorBeforeFlash_;
 };
 

@@ -117,7 +117,7 @@ void WormholeBulletBase::Fade() {
 
 void WormholeBulletBase::OnTriggerEnter2D(Collider2D* other) {
   GameObject* hit = other->gameObject();
-  if (!HasTargetTag(hit->tag())) return;
+  if (!HasTargetTag(*hit)) return;
   const Entering parts = FindParts(other);
   CharaBase* chara = parts.chara;
   if (chara) {

@@ -191,8 +191,10 @@ void ContactWorld::PrefetchHandlers(std::size_t busy) const {
     const Collider2D::Listeners& listeners = side->listeners_;
     for (std::size_t i = 0; i < listeners.count; ++i) {
       // The component's header, and the first fields of its own class.
-      Prefetch(listeners.component[i]);
-      Prefetch(reinterpret_cast<const char*>(listeners.component[i]) + 48);
+      const char* component = reinterpret_cast<const char*>(listeners.component[i]);
+      Prefetch(component);
+      Prefetch(component + 64);
+      Prefetch(component + 112);
     }
   }
 }

@@ -68,6 +68,7 @@ class WormholeBulletBase : public BulletBase, public IWormhole {
   // kinds clear their own fields too.
   virtual void ResetWormhole();
   bool Active(Collider2D* collision) override = 0;
+  bool IsWormhole() const final { return true; }
 
   // Adds corrosion to `charaBase`: a tenth of the bullet's attack each
   // second for 2 s.

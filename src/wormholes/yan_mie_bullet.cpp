@@ -24,7 +24,7 @@ bool YanMieBullet::Active(Collider2D* collision) {
   YanMieBullet* partner = Connected();
   GameObject* object = collision->gameObject();
   BulletBase* b = PartsOf(collision).bullet;
-  if (!partner || dynamic_cast<IWormhole*>(b) || (!b && object->GetComponent<IWormhole>())) return false;
+  if (!partner || (b && b->IsWormhole()) || (!b && object->GetComponent<IWormhole>())) return false;
   if (b && std::find(colliders.begin(), colliders.end(), b) == colliders.end()) colliders.push_back(b);
   const bool friendly = b && b->OwnerType() == CharaType::player;
 
@@ -81,10 +81,13 @@ void YanMieBullet::AddEp() {
 }
 
 void YanMieBullet::OnTriggerExit2D(Collider2D* other) {
-  // The bullets inside are few and were just handled: finding the leaving
-  // one among them is cheaper than looking its object's components up.
+  // The leaving bullet is its collider's subject, found among those inside
+  // without reading any of them; anything else is looked for by its object.
   GameObject* object = other->gameObject();
-  auto it = std::find_if(colliders.begin(), colliders.end(), [object](BulletBase* c) { return c->gameObject() == object; });
+  BulletBase* leaving = BulletBase::Of(other);
+  auto it = leaving ? std::find(colliders.begin(), colliders.end(), leaving)
+                    : std::find_if(colliders.begin(), colliders.end(),
+                                   [object](BulletBase* c) { return c->gameObject() == object; });
   BulletBase* b = it != colliders.end() ? *it : nullptr;
   if (b) colliders.erase(it);
   // Only an active hole annihilates: a hole being switched off (or ending its

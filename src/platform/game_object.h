@@ -46,12 +46,11 @@ class GameObject : public Object {
   bool activeSelf() const { return activeSelf_; }
   // Own flag and every parent's (kept up to date on every change).
   bool activeInHierarchy() const { return activeInHierarchy_; }
-  // Starts loading what a contact's handlers read first of an object (its
-  // flags, tag number and placement), so delivery can ask for it a few
-  // contacts ahead.
-  void PrefetchForContact() const {
-    __builtin_prefetch(&layer_);
-    __builtin_prefetch(&transform_);
+  // Loads what a contact's handlers read first of an object (its flags, tag
+  // number and placement), so delivery can bring it in a few contacts ahead.
+  void LoadForContact() const {
+    (void)*reinterpret_cast<const volatile unsigned char*>(&layer_);
+    (void)*reinterpret_cast<const volatile unsigned char*>(&transform_);
   }
   // Activation runs Awake (first time) and OnEnable; deactivation runs
   // OnDisable at once, for this object and every descendant it affects.

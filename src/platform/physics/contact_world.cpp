@@ -25,8 +25,16 @@ void Dispatch(Component* c, Collider2D* other) {
 // through two pointers (object and collider, then the listening
 // components). Asking for each level some contacts before it is needed
 // overlaps those cache misses instead of paying them one after another.
-constexpr std::size_t kAheadColliders = 24, kAheadBusyColliders = 16, kAheadBusyObjects = 8;
+constexpr std::size_t kAheadObject = 12, kAheadListeners = 6;
+// Counted in enters and exits only (see ListBusyContacts).
+constexpr std::size_t kAheadBusyColliders = 16, kAheadBusyObjects = 8;
 inline void Prefetch(const void* p) { __builtin_prefetch(p); }
+// The objects a handler reads are spread over the heap, and measured on
+// this game's fights the prefetch hint left most of them cold by the time
+// the handler ran. A plain load is always carried out, and the loads for
+// a few contacts, issued together, overlap their misses where the
+// handlers would pay them one after another.
+inline void LoadLine(const void* p) { (void)*static_cast<const volatile unsigned char*>(p); }
 
 // Restores a flag on every way out, exceptions included.
 class FlagScope {
@@ -110,15 +118,15 @@ void ContactWorld::DeliverStep() {
   ListBusyContacts();
   std::size_t busy = 0;  // position of the next enter or exit in busy_
   for (std::size_t k = 0; k < n; ++k) {
-    PrefetchColliders(k);
+    PrefetchAhead(k);
     switch (contacts[k].phase) {
       case ContactPhase::Enter:
-        PrefetchHandlers(busy++);
+        LoadAheadOfHandlers(busy++);
         DeliverContact<ContactPhase::Enter>(k);
         break;
       case ContactPhase::Stay: DeliverContact<ContactPhase::Stay>(k); break;
       case ContactPhase::Exit:
-        PrefetchHandlers(busy++);
+        LoadAheadOfHandlers(busy++);
         DeliverContact<ContactPhase::Exit>(k);
         break;
     }
@@ -126,13 +134,14 @@ void ContactWorld::DeliverStep() {
 }
 
 // Most contacts are stays that nobody hears, passed over in a few
-// nanoseconds; prefetching a fixed number of contacts ahead would ask for an
-// object just before its handler runs. The enters and exits, whose handlers
-// read their objects, are listed first so their objects are asked for a few
-// handled contacts ahead instead.
+// nanoseconds: a fixed number of contacts ahead is often just before the
+// handler runs. The enters and exits, whose handlers read their objects,
+// are listed first so their objects are loaded a few handled contacts ahead.
 void ContactWorld::ListBusyContacts() {
   busy_.clear();
   const std::vector<Contact>& contacts = list_.contacts();
+  // Grows with the contact list, in the step that list grew, never alone.
+  if (busy_.capacity() < contacts.capacity()) busy_.reserve(contacts.capacity());
   for (std::size_t k = 0; k < contacts.size(); ++k)
     if (contacts[k].phase != ContactPhase::Stay) busy_.push_back(static_cast<std::uint32_t>(k));
 }
@@ -159,42 +168,59 @@ void ContactWorld::DeliverContact(std::size_t k) {
 
 // Only contacts not yet ended are sure to have live slots: a handler may have
 // switched a collider off and freed its slot.
-void ContactWorld::PrefetchColliders(std::size_t k) const {
+void ContactWorld::PrefetchAhead(std::size_t k) const {
   const std::vector<Contact>& contacts = list_.contacts();
-  if (k + kAheadColliders >= contacts.size() || contacts[k + kAheadColliders].ended) return;
-  const Contact& c = contacts[k + kAheadColliders];
-  // Each side's owner and listeners, and the id that the other side's
-  // handlers read.
-  for (const Collider2D* side : {c.colliderLo, c.colliderHi}) {
-    Prefetch(&side->contactId_);
-    Prefetch(&side->listeners_.component);
+  const std::size_t n = contacts.size();
+  if (k + kAheadObject < n && !contacts[k + kAheadObject].ended) {
+    const Contact& c = contacts[k + kAheadObject];
+    // Each side's owner and listeners, and the id that the other side's
+    // handlers read.
+    for (const Collider2D* side : {c.colliderLo, c.colliderHi}) {
+      Prefetch(&side->contactId_);
+      Prefetch(&side->listeners_.component);
+    }
+  }
+  // A stale list only prefetches something useless: a prefetch never faults.
+  if (k + kAheadListeners < n && !contacts[k + kAheadListeners].ended) {
+    const Contact& c = contacts[k + kAheadListeners];
+    for (const Collider2D* side : {c.colliderLo, c.colliderHi}) {
+      const Collider2D::Listeners& listeners = side->listeners_;
+      for (std::size_t i = 0; i < listeners.count; ++i) {
+        // The component's header, and the first fields of its own class.
+        Prefetch(listeners.component[i]);
+        Prefetch(reinterpret_cast<const char*>(listeners.component[i]) + 48);
+      }
+    }
   }
 }
 
-// `busy` counts the enters and exits delivered so far. A stale list only
-// prefetches something useless: a prefetch never faults.
-void ContactWorld::PrefetchHandlers(std::size_t busy) const {
+// `busy` counts the enters and exits delivered so far. Only contacts not
+// yet ended are sure to have live colliders and objects, and only a valid
+// listener list live components: the loads below, unlike a prefetch, would
+// fault on anything else.
+void ContactWorld::LoadAheadOfHandlers(std::size_t busy) const {
   const std::vector<Contact>& contacts = list_.contacts();
   if (busy + kAheadBusyColliders < busy_.size()) {
     const Contact& c = contacts[busy_[busy + kAheadBusyColliders]];
     if (!c.ended)
       for (const Collider2D* side : {c.colliderLo, c.colliderHi}) {
-        Prefetch(side);
-        Prefetch(&side->listeners_.component);
+        LoadLine(side);
+        LoadLine(&side->listeners_.component);
       }
   }
   if (busy + kAheadBusyObjects >= busy_.size()) return;
   const Contact& c = contacts[busy_[busy + kAheadBusyObjects]];
   if (c.ended) return;
   for (const Collider2D* side : {c.colliderLo, c.colliderHi}) {
-    side->gameObject()->PrefetchForContact();
+    side->gameObject()->LoadForContact();
     const Collider2D::Listeners& listeners = side->listeners_;
+    if (!listeners.valid) continue;
     for (std::size_t i = 0; i < listeners.count; ++i) {
-      // The component's header, and the first fields of its own class.
+      // The component's header and the line after it, where its own class's
+      // first fields sit.
       const char* component = reinterpret_cast<const char*>(listeners.component[i]);
-      Prefetch(component);
-      Prefetch(component + 64);
-      Prefetch(component + 112);
+      LoadLine(component);
+      LoadLine(component + 64);
     }
   }
 }

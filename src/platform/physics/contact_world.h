@@ -86,8 +86,8 @@ class ContactWorld : public WorldModule {
   template <ContactPhase Phase>
   void DeliverContact(std::size_t k);
   void ListBusyContacts();
-  void PrefetchColliders(std::size_t k) const;
-  void PrefetchHandlers(std::size_t busy) const;
+  void PrefetchAhead(std::size_t k) const;
+  void LoadAheadOfHandlers(std::size_t busy) const;
   void EndContactsOf(std::uint32_t slot);
   // Tells one side of contact k (kLo or kHi). Inlined with Notify into the
   // delivery loop: they run for every side of every contact, and a call

@@ -10,12 +10,13 @@
 //     handlers (enter, and the annihilation hole's exit), timed by thin
 //     subclasses of the four kinds that the bench plugs into the bullet
 //     templates in place of the game's own.
-// The goal: wormhole handling under 10 % of the contact step. A replaced
+// The goal: wormhole handling at most 10 % of the contact step. A replaced
 // operator new counts heap allocations; frames where a pool grew are
 // counted apart, as in the pool benchmark.
 //
-// Two runs: 2,000 hostile bullets a second through the four kinds (500 into
-// each), the figure the goal is read on, and 8,000 (2,000 into each).
+// Two streams: 2,000 hostile bullets a second through the four kinds (500
+// into each) and 8,000 (2,000 into each), each run three times, interleaved;
+// the goal is read on the middle run of each.
 //
 // Then one shorter run for each rider an in-level upgrade puts on the holes
 // (none, the corrosion given to touched hostile bullets, the critical shot
@@ -27,9 +28,10 @@
 // Output, per run:
 //   2000 hostile bullets/s through the four kinds (500 into each), 200 enemies, 5000 other bullets (...)
 //       contact step 420 us/step median; wormhole handling 20.0 us/step median (4.8 %), ...
-//       61.2 handler calls/step (clock overhead of 20 ns a call taken off); goal under 10 %: met
+//       61.2 handler calls/step (clock overhead of 20 ns a call taken off)
 //       heap allocations in steps where no pool grew: 0 (0.000 per step); 0 steps where a pool grew
 //   rider corrosion: deflect 0.000, rebound 0.000, annihilate 0.000, teleport 0.000 allocations per effect ...
+//   goal: wormhole handling <= 10 % of the contact step,  2000 a second into each kind   met (6.7 %, ...)
 #include <algorithm>
 #include <array>
 #include <chrono>
@@ -304,23 +306,29 @@ void AddRiderTargets(World& world) {
   }
 }
 
-void PrintRiderLine(const RiderRun& rider, unsigned long long stepAllocations, int growthSteps) {
+// Returns the most allocations per effect inside any kind's handling.
+double PrintRiderLine(const RiderRun& rider, unsigned long long stepAllocations, int growthSteps) {
   long long effects = 0;
+  double worst = 0.0;
   std::printf("rider %-40s", rider.name);
   for (int k = 0; k < kKinds; ++k) {
     effects += g_effects[k];
-    std::printf(" %s %.3f", kKindNames[k],
-                g_effects[k] ? static_cast<double>(g_handlerAllocations[k]) / static_cast<double>(g_effects[k]) : 0.0);
+    const double perEffect =
+        g_effects[k] ? static_cast<double>(g_handlerAllocations[k]) / static_cast<double>(g_effects[k]) : 0.0;
+    worst = std::max(worst, perEffect);
+    std::printf(" %s %.3f", kKindNames[k], perEffect);
   }
   std::printf(" allocations per effect in the handling (%lld effects); whole steps %.3f per effect (%d steps of pool "
               "growth left out)\n",
               effects, effects ? static_cast<double>(stepAllocations) / static_cast<double>(effects) : 0.0,
               growthSteps);
+  return worst;
 }
 
-// One run; returns whether the wormhole handling stayed under 10 % of the
-// contact step. With a rider, a shorter run that only counts allocations.
-bool Run(int streamPerSecond, double clockOverhead, const RiderRun* rider = nullptr) {
+// One run; returns the wormhole handling's share of the contact step (the
+// ratio of their medians). With a rider, a shorter run that only counts
+// allocations and returns the worst allocations per effect of any kind.
+double Run(int streamPerSecond, double clockOverhead, const RiderRun* rider = nullptr) {
   const std::filesystem::path saves = PrepareGameBench("wormhole-bench", 11);
   PlugInWormholeClasses(&AddTimedWormhole);
   g_handlerCalls = 0;
@@ -427,10 +435,10 @@ bool Run(int streamPerSecond, double clockOverhead, const RiderRun* rider = null
   }
 
   if (rider) {
-    PrintRiderLine(*rider, outsideGrowth, growthSteps);
+    const double worst = PrintRiderLine(*rider, outsideGrowth, growthSteps);
     ShipStandIn::current = nullptr;
     FinishGameBench(world, saves);
-    return true;
+    return worst;
   }
   std::size_t live = 0;
   for (BulletBase* b : world.FindObjectsOfType<BulletBase>()) live += b->gameObject()->activeSelf();
@@ -447,9 +455,8 @@ bool Run(int streamPerSecond, double clockOverhead, const RiderRun* rider = null
               "mean %.1f of %.0f us (%.1f %%); %.1f effects/step\n",
               c, w, 100.0 * w / c, wSum / kMeasuredSteps, cSum / kMeasuredSteps, 100.0 * wSum / cSum,
               static_cast<double>(RunRecord::Latest().wormholeEffects - effectsBefore) / kMeasuredSteps);
-  std::printf("    %.1f handler calls/step (clock overhead of %.0f ns a call taken off); goal under 10 %%: %s\n",
-              static_cast<double>(g_handlerCalls - callsBefore) / kMeasuredSteps, clockOverhead * 1e9,
-              w < 0.1 * c ? "met" : "MISSED");
+  std::printf("    %.1f handler calls/step (clock overhead of %.0f ns a call taken off)\n",
+              static_cast<double>(g_handlerCalls - callsBefore) / kMeasuredSteps, clockOverhead * 1e9);
   std::printf("    per kind, us per step (calls per step):");
   for (int k = 0; k < kKinds; ++k)
     std::printf(" %s %.1f (%.1f)", kKindNames[k],
@@ -459,18 +466,34 @@ bool Run(int streamPerSecond, double clockOverhead, const RiderRun* rider = null
   std::printf("    heap allocations in steps where no pool grew: %llu (%.3f per step); %d steps where a pool grew\n",
               outsideGrowth, static_cast<double>(outsideGrowth) / kMeasuredSteps, growthSteps);
   FinishGameBench(world, saves);
-  return w < 0.1 * c;
+  return w / c;
 }
 
 }  // namespace
 }  // namespace rift::bench
 
 int main() {
-  rift::bench::ticks::Calibrate();
-  const double overhead = rift::bench::ClockOverhead();
-  bool met = true;
-  for (int perSecond : rift::bench::kStreamsPerSecond) met = rift::bench::Run(perSecond, overhead) && met;
-  (void)met;  // reported per line; the heavier run is there to show the trend
-  for (const rift::bench::RiderRun& rider : rift::bench::kRiderRuns) rift::bench::Run(2000, overhead, &rider);
+  using namespace rift::bench;
+  ticks::Calibrate();
+  const double overhead = ClockOverhead();
+  // Three runs of each stream, interleaved, so a slow spell on a shared
+  // machine falls on one run of each rather than all of one: the goals are
+  // read on the middle run.
+  constexpr int kRounds = 3;
+  std::vector<double> shares[std::size(kStreamsPerSecond)];
+  for (int round = 0; round < kRounds; ++round)
+    for (std::size_t i = 0; i < std::size(kStreamsPerSecond); ++i)
+      shares[i].push_back(Run(kStreamsPerSecond[i], overhead));
+  double worstRider = 0.0;
+  for (const RiderRun& rider : kRiderRuns) worstRider = std::max(worstRider, Run(2000, overhead, &rider));
+  for (std::size_t i = 0; i < std::size(kStreamsPerSecond); ++i) {
+    const double middle = Median(shares[i]);
+    std::printf("goal: wormhole handling <= 10 %% of the contact step, %5d a second into each kind   %s (%.1f %%, "
+                "runs %.1f / %.1f / %.1f %%)\n",
+                kStreamsPerSecond[i] / kKinds, middle <= 0.1 ? "met" : "NOT met", 100.0 * middle,
+                100.0 * shares[i][0], 100.0 * shares[i][1], 100.0 * shares[i][2]);
+  }
+  std::printf("goal: no heap allocation per effect from any rider, inside any kind's handling       %s (%.3f)\n",
+              worstRider == 0.0 ? "met" : "NOT met", worstRider);
   return 0;
 }

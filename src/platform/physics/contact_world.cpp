@@ -216,11 +216,9 @@ void ContactWorld::LoadAheadOfHandlers(std::size_t busy) const {
     const Collider2D::Listeners& listeners = side->listeners_;
     if (!listeners.valid) continue;
     for (std::size_t i = 0; i < listeners.count; ++i) {
-      // The component's header and the line after it, where its own class's
-      // first fields sit.
-      const char* component = reinterpret_cast<const char*>(listeners.component[i]);
-      LoadLine(component);
-      LoadLine(component + 64);
+      // The component's header: what lies past it belongs to its own class,
+      // whose size delivery does not know.
+      LoadLine(listeners.component[i]);
     }
   }
 }

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/physics/collider2d.h"
+#include "platform/tag_ids.h"
 #include "platform/render/sprite_renderer.h"
 #include "weapons/hit_eft.h"
 #include "weapons_fixture.h"
@@ -147,6 +151,49 @@ TEST_F(BulletTest, WideningTargetsLeavesTheSharedListAlone) {
   bullet->AddTargetTag(BulletBase::TagEnemy);
   EXPECT_EQ(bullet->targetTags(), (BulletBase::TagList{"player", "enemy"}));
   EXPECT_EQ(BulletBase::TagOnlyPlayer, (BulletBase::TagList{"player"}));
+}
+
+// A bullet answers "is this object a target" from its mask of tag numbers:
+// the answer must follow every way its targets change, and hold for tags
+// numbered past the mask, which are compared by their text.
+TEST_F(BulletTest, TellsTargetsByTagNumberAsByText) {
+  std::vector<GameObject*> objects;
+  for (int i = 0; i < TagIds::kMaskBits + 4; ++i) {  // enough tags to pass the mask
+    objects.push_back(world.CreateGameObject("tagged"));
+    objects.back()->tag("kind-" + std::to_string(i));
+  }
+  for (const char* tag : {"player", "enemy", "bullet"}) {
+    objects.push_back(world.CreateGameObject("tagged"));
+    objects.back()->tag(tag);
+  }
+  GameObject* farTag = objects[TagIds::kMaskBits + 3];
+  TestBullet* bullet = MakeBullet({0, 0}, 0.f, BulletBase::TagOnlyPlayer, CharaType::enemy);
+  auto agrees = [&] {
+    for (GameObject* o : objects)
+      if (bullet->HasTargetTag(*o) != bullet->HasTargetTag(o->tag())) return false;
+    return true;
+  };
+  EXPECT_TRUE(agrees());
+  bullet->AddTargetTag(BulletBase::TagEnemy);  // onto a shared list
+  EXPECT_TRUE(agrees());
+  bullet->AddTargetTag(farTag->tag());  // onto a list of its own, past the mask
+  EXPECT_TRUE(agrees());
+  EXPECT_TRUE(bullet->HasTargetTag(*farTag));
+  bullet->Init(WeaponType::速射炮, 1.f, CharaType::enemy, BulletBase::TagBulletEnemy);
+  EXPECT_TRUE(agrees());
+  EXPECT_FALSE(bullet->HasTargetTag(*farTag));
+}
+
+// A bullet destroyed on its own must not stay what its collider names, or a
+// wormhole meeting the collider would reach freed memory.
+TEST_F(BulletTest, ItsColliderForgetsABulletDestroyedAlone) {
+  TestBullet* bullet = MakeBullet({0, 0}, 0.f, BulletBase::TagOnlyPlayer, CharaType::enemy);
+  Collider2D* collider = bullet->gameObject()->GetComponent<Collider2D>();
+  ASSERT_NE(collider, nullptr);
+  EXPECT_EQ(BulletBase::Of(collider), bullet);
+  world.Destroy(static_cast<Component*>(bullet));
+  Frames(1);
+  EXPECT_EQ(BulletBase::Of(collider), nullptr);
 }
 
 }  // namespace

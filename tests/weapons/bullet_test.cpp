@@ -158,15 +158,17 @@ TEST_F(BulletTest, WideningTargetsLeavesTheSharedListAlone) {
 // numbered past the mask, which are compared by their text.
 TEST_F(BulletTest, TellsTargetsByTagNumberAsByText) {
   std::vector<GameObject*> objects;
+  for (const char* tag : {"player", "enemy", "bullet"}) {  // numbered first, inside the mask
+    objects.push_back(world.CreateGameObject("tagged"));
+    objects.back()->tag(tag);
+  }
   for (int i = 0; i < TagIds::kMaskBits + 4; ++i) {  // enough tags to pass the mask
     objects.push_back(world.CreateGameObject("tagged"));
     objects.back()->tag("kind-" + std::to_string(i));
   }
-  for (const char* tag : {"player", "enemy", "bullet"}) {
-    objects.push_back(world.CreateGameObject("tagged"));
-    objects.back()->tag(tag);
-  }
-  GameObject* farTag = objects[TagIds::kMaskBits + 3];
+  GameObject* farTag = objects.back();
+  ASSERT_LT(objects[1]->tagId(), TagIds::kMaskBits);
+  ASSERT_GE(farTag->tagId(), TagIds::kMaskBits);
   TestBullet* bullet = MakeBullet({0, 0}, 0.f, BulletBase::TagOnlyPlayer, CharaType::enemy);
   auto agrees = [&] {
     for (GameObject* o : objects)

@@ -15,8 +15,20 @@ constexpr float kDepths[3] = {0.85f, 0.65f, 0.4f};  // far layers follow the cam
 constexpr float kCloudDepth = 0.92f;
 constexpr Color kCloudColors[3] = {{0.35f, 0.2f, 0.65f, 0.09f}, {0.15f, 0.3f, 0.7f, 0.08f}, {0.55f, 0.18f, 0.45f, 0.06f}};
 
+// The nebula's mesh cells, about this many world units on a side: small
+// against the clouds (radius 7 at the least) so the interpolated
+// colour keeps their round, even fade; at most this many along a side for
+// a far zoomed-out view.
+constexpr float kNebulaCell = 1.5f;
+constexpr int kNebulaMaxCells = 48;
+
 // `v` moved into [-tile/2, tile/2) around the origin.
 float Wrap(float v, float tile) { return v - tile * std::floor(v / tile + 0.5f); }
+
+int Cells(float length) {
+  const int n = static_cast<int>(std::ceil(length / kNebulaCell));
+  return n < 1 ? 1 : n > kNebulaMaxCells ? kNebulaMaxCells : n;
+}
 }  // namespace
 
 void Backdrop::Awake() {
@@ -37,6 +49,28 @@ void Backdrop::Awake() {
   }
 }
 
+// The clouds that reach the view, as one opaque field over the camera's
+// clear colour rather than a blended disc each: the clouds are nearly as big
+// as the view, and blending each one reads and writes most of the window.
+// The backdrop is the first thing drawn over the clear, so the field may
+// replace the pixels instead of blending with them.
+void Backdrop::PaintNebula(DrawList& list, const Affine2& xf, const Rect& view, Vector2 eye, Color sky) const {
+  std::array<fx::FieldGlow, kClouds> seen;
+  std::size_t count = 0;
+  for (const Cloud& c : clouds_) {
+    const Vector2 at{eye.x + Wrap(c.p.x - eye.x * (1.f - kCloudDepth), kTile),
+                     eye.y + Wrap(c.p.y - eye.y * (1.f - kCloudDepth), kTile)};
+    if (at.x + c.radius < view.x || at.x - c.radius > view.xMax() || at.y + c.radius < view.y ||
+        at.y - c.radius > view.yMax())
+      continue;
+    seen[count++] = {at, c.radius, c.color};
+  }
+  // A little past the view's edges, so no rounding leaves a seam there.
+  const float margin = 0.01f * (view.w + view.h);
+  const Rect area{view.x - margin, view.y - margin, view.w + 2.f * margin, view.h + 2.f * margin};
+  fx::GlowField(list, xf, area, sky, std::span<const fx::FieldGlow>(seen.data(), count), Cells(area.w), Cells(area.h));
+}
+
 void Backdrop::Paint(Painter& painter) {
   const Camera* camera = Camera::main();
   if (!camera) return;
@@ -48,11 +82,7 @@ void Backdrop::Paint(Painter& painter) {
 
   // A layer at depth d sits at eye * d plus its tile place, so it moves by
   // (1 - d) of what the camera moves: the far sky barely drifts.
-  for (const Cloud& c : clouds_) {
-    const Vector2 at{eye.x + Wrap(c.p.x - eye.x * (1.f - kCloudDepth), kTile),
-                     eye.y + Wrap(c.p.y - eye.y * (1.f - kCloudDepth), kTile)};
-    fx::Glow(list, xf, at, c.radius, c.color, c.color.WithAlpha(0.f), 32);
-  }
+  PaintNebula(list, xf, view, eye, camera->backgroundColor());
   fx::QuadBatch quads(list, xf);
   for (const Star& s : stars_) {
     const Vector2 at{eye.x + Wrap(s.p.x - eye.x * (1.f - s.depth), kTile),

@@ -3,7 +3,8 @@
 // clouds, each layer sliding at its own fraction of the camera's motion so
 // depth reads while the ship flies. The field is laid out once (from
 // `FxRandom`, so a seeded run shows the same sky) and repeats on a tile, so
-// a frame only places a few hundred quads and allocates nothing.
+// a frame only places a few hundred quads and one coarse nebula mesh, and
+// allocates nothing.
 #include <array>
 
 #include "platform/math.h"
@@ -13,7 +14,9 @@ namespace rift {
 
 class Backdrop : public Renderable {
  public:
-  static constexpr int kSortingOrder = -200;  // under the arena's grid
+  // Under the arena's grid and everything else: the nebula is drawn opaque
+  // over the clear colour.
+  static constexpr int kSortingOrder = -200;
   static constexpr int kStars = 260;
   static constexpr int kClouds = 6;
   // The side of the repeating tile, wider than any view (a phone held
@@ -37,6 +40,8 @@ class Backdrop : public Renderable {
     float radius;
     Color color;
   };
+  void PaintNebula(DrawList& list, const Affine2& xf, const Rect& view, Vector2 eye, Color sky) const;
+
   std::array<Star, kStars> stars_{};
   std::array<Cloud, kClouds> clouds_{};
 };

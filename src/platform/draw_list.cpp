@@ -3,10 +3,11 @@
 #include <algorithm>
 
 namespace rift {
-std::uint32_t DrawList::BeginShape(int texture, std::uint32_t vertexCount) {
+std::uint32_t DrawList::BeginShape(int texture, std::uint32_t vertexCount, bool opaque) {
   shapeBase_ = static_cast<std::uint32_t>(vertices.size());
   shapeFirstIndex_ = static_cast<std::uint32_t>(indices.size());
   shapeTexture_ = texture;
+  shapeOpaque_ = opaque;
   // No reserve here: reserving exactly would defeat the vectors' geometric
   // growth and reallocate on every shape until capacity settles.
   (void)vertexCount;
@@ -18,7 +19,7 @@ void DrawList::EndShape() {
   if (count == 0) return;
   if (!commands.empty()) {
     DrawCommand& last = commands.back();
-    if (last.kind == DrawCommand::Kind::Triangles && last.texture == shapeTexture_ &&
+    if (last.kind == DrawCommand::Kind::Triangles && last.texture == shapeTexture_ && last.opaque == shapeOpaque_ &&
         last.firstIndex + last.indexCount == shapeFirstIndex_) {
       last.indexCount += count;
       return;
@@ -26,6 +27,7 @@ void DrawList::EndShape() {
   }
   DrawCommand cmd{DrawCommand::Kind::Triangles};
   cmd.texture = shapeTexture_;
+  cmd.opaque = shapeOpaque_;
   cmd.firstIndex = shapeFirstIndex_;
   cmd.indexCount = count;
   commands.push_back(cmd);

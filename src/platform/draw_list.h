@@ -77,6 +77,9 @@ struct TextRun {
 struct DrawCommand {
   enum class Kind : std::uint8_t { Triangles, Text, ClipPush, ClipPop } kind;
   int texture = 0;         // 0: untextured
+  // Written over what is there instead of blended with it, so a software
+  // rasteriser need not read the pixels back (opaque colours only).
+  bool opaque = false;
   std::uint32_t firstIndex = 0, indexCount = 0;
   std::uint32_t textIndex = 0;
   float clipX = 0, clipY = 0, clipW = 0, clipH = 0;
@@ -101,7 +104,8 @@ class DrawList {
 
   // Appends triangles: vertices, then indices relative to them.
   // Consecutive triangles with the same texture merge into one command.
-  std::uint32_t BeginShape(int texture, std::uint32_t vertexCount);
+  // An opaque shape replaces the pixels it covers (see DrawCommand::opaque).
+  std::uint32_t BeginShape(int texture, std::uint32_t vertexCount, bool opaque = false);
   void AddVertex(float x, float y, Color c, float u = 0.f, float v = 0.f) {
     vertices.push_back({x, y, ColorByte(c.r), ColorByte(c.g), ColorByte(c.b), ColorByte(c.a), u, v});
   }
@@ -149,6 +153,7 @@ class DrawList {
   std::uint32_t shapeBase_ = 0;
   std::uint32_t shapeFirstIndex_ = 0;
   int shapeTexture_ = 0;
+  bool shapeOpaque_ = false;
 };
 
 }  // namespace rift

@@ -1,11 +1,13 @@
-// Sprites from data, the camera, and the render system's ordering, culling,
-// batching and steady-state allocations.
+// Sprites from data, the camera, the render system's ordering, culling,
+// batching and steady-state allocations, and the glow field.
+#include <array>
 #include <filesystem>
 #include <fstream>
 
 #include "platform/assets.h"
 #include "platform/log.h"
 #include "platform/render/camera.h"
+#include "platform/render/fx_shapes.h"
 #include "platform/render/sprite_renderer.h"
 #include "ui_test_support.h"
 
@@ -34,6 +36,30 @@ TEST(GeometryTest, TriangulatesConcavePolygonsOfEitherWinding) {
   }
   std::vector<std::uint32_t> idx;
   EXPECT_FALSE(Triangulate({{0, 0}, {1, 1}, {2, 2}}, idx));  // no area
+}
+
+// Two overlapping glows over a dark base, on a grid with a vertex at every
+// whole unit: where both reach, the later lies over the earlier (the other
+// order gives 128, 0, 32 there); cells no glow reaches are left to the
+// clear; and what is drawn after the opaque field is still blended.
+TEST(GlowFieldTest, LaysGlowsOverTheBaseInOrderAndLeavesTheRestToTheClear) {
+  DrawList list;
+  const fx::FieldGlow glows[] = {{{1.f, 1.f}, 2.f, {1.f, 0.f, 0.f, 0.5f}}, {{2.f, 1.f}, 2.f, {0.f, 0.f, 1.f, 0.5f}}};
+  const Color base{0.f, 0.f, 0.f, 1.f};
+  constexpr int kColumns = 12, kRows = 4;
+  fx::GlowField(list, Affine2{}, {0.f, 0.f, 12.f, 4.f}, base, glows, kColumns, kRows);
+  fx::Quad(list, Affine2{}, {6.f, 2.f}, {1.f, 0.f}, 1.f, {1.f, 1.f, 1.f, 0.5f});
+  const auto at = [&](int i, int j) { return list.vertices[static_cast<std::size_t>(j * (kColumns + 1) + i)]; };
+  const DrawVertex both = at(1, 1);  // red at full reach (a 0.5), blue at half (a 0.25)
+  EXPECT_EQ((std::array<int, 4>{both.r, both.g, both.b, both.a}), (std::array<int, 4>{96, 0, 64, 255}));
+  const DrawVertex none = at(kColumns, kRows);
+  EXPECT_EQ((std::array<int, 3>{none.r, none.g, none.b}), (std::array<int, 3>{0, 0, 0}));
+  // The glows reach no further than x = 4 and y = 3, so only the 4 x 3
+  // cells next to them are drawn.
+  ASSERT_EQ(list.commands.size(), 2u);
+  EXPECT_TRUE(list.commands[0].opaque);
+  EXPECT_EQ(list.commands[0].indexCount, 4u * 3u * 6u);
+  EXPECT_FALSE(list.commands[1].opaque);
 }
 
 class SpriteFileTest : public ::testing::Test {

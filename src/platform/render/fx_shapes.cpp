@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstdlib>
 
 namespace rift::fx {
 namespace {
@@ -28,6 +29,21 @@ int Step(int segments) {
 void Vertex(DrawList& list, const Affine2& view, Vector2 p, Color c) {
   const Vector2 q = view.Apply(p);
   list.AddVertex(q.x, q.y, c);
+}
+
+// The glows at `p` laid over `base` in order, each as `Glow` blends it.
+Color Composite(std::span<const FieldGlow> glows, Vector2 p, Color base) {
+  Color c = base;
+  for (const FieldGlow& glow : glows) {
+    const Vector2 d = p - glow.center;
+    const float reach = 1.f - std::sqrt(d.x * d.x + d.y * d.y) / glow.radius;
+    if (reach <= 0.f) continue;
+    const float a = glow.color.a * reach;
+    c.r += (glow.color.r - c.r) * a;
+    c.g += (glow.color.g - c.g) * a;
+    c.b += (glow.color.b - c.b) * a;
+  }
+  return c;
 }
 }  // namespace
 
@@ -81,6 +97,32 @@ void Glow(DrawList& list, const Affine2& view, Vector2 center, float radius, Col
     list.AddIndex(1 + i);
     list.AddIndex(1 + (i + 1) % n);
   }
+  list.EndShape();
+}
+
+void GlowField(DrawList& list, const Affine2& view, const Rect& area, Color base, std::span<const FieldGlow> glows,
+               int columns, int rows) {
+  if (glows.empty() || columns < 1 || rows < 1 || area.w <= 0.f || area.h <= 0.f) return;
+  const auto across = static_cast<std::uint32_t>(columns) + 1;
+  list.BeginShape(0, across * static_cast<std::uint32_t>(rows + 1), true);
+  for (int j = 0; j <= rows; ++j) {
+    const float y = area.y + area.h * static_cast<float>(j) / static_cast<float>(rows);
+    for (int i = 0; i <= columns; ++i) {
+      const Vector2 p{area.x + area.w * static_cast<float>(i) / static_cast<float>(columns), y};
+      Vertex(list, view, p, Composite(glows, p, base).WithAlpha(1.f));
+    }
+  }
+  // A cell that is `base` at all four corners is left to the clear colour
+  // under it, which is the same picture for less fill.
+  const DrawVertex* v = list.vertices.data() + list.shapeBase();
+  const std::uint8_t r = DrawList::ColorByte(base.r), g = DrawList::ColorByte(base.g), b = DrawList::ColorByte(base.b);
+  const auto plain = [&](std::uint32_t k) { return v[k].r == r && v[k].g == g && v[k].b == b; };
+  for (std::uint32_t j = 0; j < static_cast<std::uint32_t>(rows); ++j)
+    for (std::uint32_t i = 0; i < static_cast<std::uint32_t>(columns); ++i) {
+      const std::uint32_t k00 = j * across + i, k10 = k00 + 1, k01 = k00 + across, k11 = k01 + 1;
+      if (plain(k00) && plain(k10) && plain(k01) && plain(k11)) continue;
+      for (std::uint32_t k : {k00, k10, k11, k00, k11, k01}) list.AddIndex(k);
+    }
   list.EndShape();
 }
 

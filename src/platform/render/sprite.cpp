@@ -118,13 +118,23 @@ class ShapeBuilder {
     return n < 6 ? 6 : n;
   }
 
+  // The rim's polygon in n - 2 triangles, zigzagging across it rather than
+  // fanning out from a centre vertex (n triangles): the same pixels for
+  // fewer triangles, which is what a software rasteriser pays by.
   void Circle(Vector2 c, float r, Color color) {
-    int n = Segments(r, 360.f);
-    std::uint32_t base = Base();
-    s_.vertices.push_back({c, color});
+    const int n = Segments(r, 360.f);
+    const std::uint32_t base = Base();
     for (int i = 0; i < n; ++i) s_.vertices.push_back({c + Vector2::FromAngle(360.f * i / n) * r, color});
-    for (int i = 0; i < n; ++i)
-      Tri(base, base + 1 + static_cast<std::uint32_t>(i), base + 1 + static_cast<std::uint32_t>((i + 1) % n));
+    auto lo = base, hi = base + static_cast<std::uint32_t>(n) - 1;
+    for (bool fromLow = true; hi - lo >= 2; fromLow = !fromLow) {
+      if (fromLow) {
+        Tri(lo, lo + 1, hi);
+        ++lo;
+      } else {
+        Tri(lo, hi - 1, hi);
+        --hi;
+      }
+    }
   }
 
   void Ring(const json& shape, Color color) {

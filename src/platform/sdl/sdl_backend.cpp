@@ -386,9 +386,11 @@ void SdlBackend::Draw(const DrawList& list) {
     switch (c.kind) {
       case DrawCommand::Kind::Triangles:
         if (c.indexCount == 0 || vertexCount == 0) break;
+        if (c.opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
         SDL_RenderGeometryRaw(renderer_, nullptr, &v->x, sizeof(DrawVertex), reinterpret_cast<const SDL_Color*>(&v->r),
                               sizeof(DrawVertex), &v->u, sizeof(DrawVertex), vertexCount,
                               list.indices.data() + c.firstIndex, static_cast<int>(c.indexCount), 4);
+        if (c.opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
         ++calls;
         break;
       case DrawCommand::Kind::Text:

@@ -39,13 +39,8 @@ void RaoDongBullet::FixedUpdate() {
 bool RaoDongBullet::Active(Collider2D* collision) {
   GameObject* object = collision->gameObject();
   IWormholeEffectable* effectable = PartsOf(collision).effectable;
-  // A hole of infinite life turns an object every time it enters, and its
-  // life is fixed for the launch, so it never reads the set: it keeps none,
-  // rather than one that grows with every bullet of a long stream.
-  if (effectable && !std::isinf(MaxFlyTime())) {
-    if (usedIWE_.Contains(effectable)) return false;
-    usedIWE_.Insert(effectable);
-  }
+  if (effectable && usedIWE_.Contains(effectable) && !std::isinf(MaxFlyTime())) return false;
+  if (effectable) usedIWE_.Insert(effectable);
 
   Transform* moved = object->transform();
   const Vector2 pos = moved->position();

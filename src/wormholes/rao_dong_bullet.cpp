@@ -1,6 +1,7 @@
 #include "wormholes/rao_dong_bullet.h"
 
 #include <cmath>
+#include <cstdint>
 #include <memory>
 
 #include "buffs/buff_pool.h"
@@ -19,6 +20,18 @@ void RaoDongBullet::OnEnable() {
   OnHitChara().Clear();
   OnHitChara().Add([this](CharaBase* chara) { LowerAccuracy(chara); });
   usedIWE_.Clear();
+  static std::uint64_t launches = 0;
+  launch_ = ++launches;
+}
+
+bool RaoDongBullet::Turned(const IWormholeEffectable& e) const {
+  return e.deflectedByLaunch == launch_ || usedIWE_.Contains(&e);
+}
+
+void RaoDongBullet::Remember(IWormholeEffectable& e) {
+  if (e.deflectedByLaunch == launch_) return;  // in the set already
+  usedIWE_.Insert(&e);
+  e.deflectedByLaunch = launch_;
 }
 
 void RaoDongBullet::LowerAccuracy(CharaBase* chara) {
@@ -39,8 +52,8 @@ void RaoDongBullet::FixedUpdate() {
 bool RaoDongBullet::Active(Collider2D* collision) {
   GameObject* object = collision->gameObject();
   IWormholeEffectable* effectable = PartsOf(collision).effectable;
-  if (effectable && usedIWE_.Contains(effectable) && !std::isinf(MaxFlyTime())) return false;
-  if (effectable) usedIWE_.Insert(effectable);
+  if (effectable && Turned(*effectable) && !std::isinf(MaxFlyTime())) return false;
+  if (effectable) Remember(*effectable);
 
   Transform* moved = object->transform();
   const Vector2 pos = moved->position();

@@ -3,6 +3,9 @@
 // enters it by `Angle` degrees, away from the player, once per bullet and
 // life; the first few bullets of an upgraded wormhole are aimed at the
 // nearest enemy instead, and the angle doubles while the player is near.
+#include <cstdint>
+
+#include "characters/i_wormhole_effectable.h"
 #include "wormholes/effected_set.h"
 #include "wormholes/wormhole_bullet_base.h"
 
@@ -37,8 +40,13 @@ class RaoDongBullet : public WormholeBulletBase {
  private:
   // The accuracy penalty for a character this wormhole hits.
   void LowerAccuracy(CharaBase* chara);
+  // Whether `e` is in usedIWE, and adding it: the object's note of the last
+  // launch that turned it answers first.
+  bool Turned(const IWormholeEffectable& e) const;
+  void Remember(IWormholeEffectable& e);
 
   EffectedSet usedIWE_;
+  std::uint64_t launch_ = 0;  // this life's number (see deflectedByLaunch)
 };
 
 }  // namespace rift

@@ -39,6 +39,32 @@ TEST_F(WormholeKindsTest, DeflectTurnsAwayFromThePlayerOncePerLife) {
   EXPECT_FLOAT_EQ(Heading(b), before) << "entering again turns nothing";
 }
 
+// Each hole remembers every object it turned, whichever hole turned the
+// object last; a hole of endless life turns it each time and still records it.
+TEST_F(WormholeKindsTest, DeflectRemembersWhatItTurnedAcrossOtherHoles) {
+  auto* first = Hole<RaoDongBullet>(BulletType::扰动, {-5.f, 5.f});
+  auto* second = Hole<RaoDongBullet>(BulletType::扰动, {5.f, 5.f});
+  BulletBase* b = Shot({-5.f, 5.f}, 180.f);
+  const auto enter = [&](Vector2 at) {
+    b->transform()->position({0.f, -8.f});
+    Step();
+    b->transform()->position(at);
+    const float before = Heading(b);
+    Step();
+    return Turned(b, before);
+  };
+  Step();
+  EXPECT_NE(enter({5.f, 5.f}), 0.f) << "the second hole turns it";
+  EXPECT_EQ(enter({-5.f, 5.f}), 0.f) << "the first still knows it";
+  EXPECT_TRUE(first->usedIWE().Contains(b));
+  EXPECT_TRUE(second->usedIWE().Contains(b));
+
+  first->basicMaxFlytime = WormholeBulletBase::kInfinity;
+  EXPECT_NE(enter({-5.f, 5.f}), 0.f) << "an endless hole turns it again";
+  EXPECT_NE(enter({-5.f, 5.f}), 0.f);
+  EXPECT_TRUE(first->usedIWE().Contains(b));
+}
+
 TEST_F(WormholeKindsTest, DeflectDoublesItsAngleNearThePlayerWithNoUpperLimit) {
   auto* hole = Hole<RaoDongBullet>(BulletType::扰动, {0.f, -2.f});
   hole->RaoDong_RangeWithPlayerAngleDouble = 3.f;

@@ -128,9 +128,13 @@ bool BulletBase::HasTargetTag(std::string_view tag) const {
 }
 
 // A tag past the mask's numbers can only equal a target that is past them too.
+bool BulletBase::HasTargetTag(TagIds::Id id, std::string_view tag) const {
+  return id < TagIds::kMaskBits ? (targetMask_ >> id) & 1u : HasTargetTag(tag);
+}
+
 bool BulletBase::HasTargetTag(const GameObject& object) const {
   const TagIds::Id id = object.tagId();
-  return id < TagIds::kMaskBits ? (targetMask_ >> id) & 1u : HasTargetTag(object.tag());
+  return HasTargetTag(id, object.tag());
 }
 
 namespace {
@@ -168,7 +172,7 @@ void BulletBase::AddTargetTag(std::string_view tag) {
   // A wormhole widens a stream of bullets by the same tag: its number, once
   // known, answers whether the bullet has it already.
   const TagIds::Id id = TagIds::Of(tag);
-  if (id < TagIds::kMaskBits ? (targetMask_ >> id) & 1u : HasTargetTag(tag)) return;
+  if (HasTargetTag(id, tag)) return;
   targetMask_ |= TagIds::Bit(id);
   if (const TagList* shared = SharedWidened(*targetTags_, tag)) {
     targetTags_ = shared;

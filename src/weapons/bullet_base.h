@@ -13,6 +13,7 @@
 #include "characters/i_bullet.h"
 #include "frame/cv_controller.h"
 #include "frame/enum_names.h"
+#include "platform/tag_ids.h"
 #include "weapons/i_use_pool.h"
 
 namespace rift {
@@ -227,6 +228,8 @@ class BulletBase : public CVcontroller, public IBullet, public IUsePool {
   void UnregisterCollider();
   static constexpr std::uint8_t kColliderMark = 1;
   static std::uint64_t TagMaskOf(const TagList& list);
+  // The same question for a tag whose number is known.
+  bool HasTargetTag(TagIds::Id id, std::string_view tag) const;
 
   rift::WeaponType weaponType_ = rift::WeaponType::无;
   rift::PlayerWeaponType playerweaponType_ = rift::PlayerWeaponType::none;

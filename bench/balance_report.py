@@ -106,8 +106,11 @@ def report(assets, work, mode, lo, hi):
             fights[fight["level"]].append(fight)
     first = bosses[0]
     killed = [f["fell"] - f["appeared"] for f in fights[first] if f["fell"] is not None]
-    print(f"  first boss (L{first})      killed in {100 * len(killed) / len(runs):.0f}% of runs; "
-          f"fight (s) {spread(killed)}")
+    if any("boss_fights" in r for r in runs):
+        print(f"  first boss (L{first})      killed in {100 * len(killed) / len(runs):.0f}% of runs; "
+              f"fight (s) {spread(killed)}")
+    else:  # summaries of a build older than the fight record
+        print(f"  first boss (L{first})      not in these summaries")
     if mode == "unhurt":
         for n in sorted(fights):
             lengths = [f["fell"] - f["appeared"] for f in fights[n] if f["fell"] is not None]
@@ -125,6 +128,20 @@ def report(assets, work, mode, lo, hi):
     weapons = [sum(1 for u in r["upgrades_bought"] if u["kind"] == "装备") for r in runs]
     print(f"  upgrades bought       {mean(bought):.1f} a run (weapons {mean(weapons):.2f})")
 
+    if all("damage_taken" in r for r in runs):
+        report_damage_taken(runs)
+    else:  # summaries of a build older than the damage record
+        print("  damage taken          not in these summaries")
+    if any("killed_by" in r for r in died):
+        causes = collections.Counter(
+            f"{r['killed_by']['shooter']} {r['killed_by']['weapon']}".strip() for r in died if "killed_by" in r)
+        top = ", ".join(f"{c} {100 * n / len(died):.0f}%" for c, n in causes.most_common(6))
+        print(f"  lost to               {top}")
+    print()
+
+
+def report_damage_taken(runs):
+    """Hit points lost in the first levels, and the share of damage from the ship's own moved bullets."""
     early = []
     for n in range(4):
         lost = [r["damage_taken"].get("by_level", [])[n:n + 1] for r in runs if r["levels_cleared"] > n]
@@ -148,12 +165,6 @@ def report(assets, work, mode, lo, hi):
         kinds.update(r["damage_taken"].get("from_own_wormholes_by_kind", {}))
     if moved:
         print("    by wormhole kind    " + ", ".join(f"{k} {100 * v / max(taken, 1):.1f}%" for k, v in kinds.items()))
-    if died:
-        causes = collections.Counter(
-            f"{r['killed_by']['shooter']} {r['killed_by']['weapon']}".strip() for r in died if "killed_by" in r)
-        top = ", ".join(f"{c} {100 * n / len(died):.0f}%" for c, n in causes.most_common(6))
-        print(f"  lost to               {top}")
-    print()
 
 
 def main(argv):
